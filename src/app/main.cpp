@@ -1,0 +1,17 @@
+#include "imageloader.h"
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Lumarin"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
+    allowLargeImages();
+
+    MainWindow window(nullptr);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class ImageListWidget;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+private slots:
+    void browseForImages();
+    void addImages(const QStringList &paths);
+    void removeSelectedImages();
+    void moveSelectedUp();
+    void moveSelectedDown();
+    void clearImages();
+    void browseOutputFile();
+    void browseFfmpeg();
+    void startEncode();
+    void onProgressChanged(int percent, const QString &message);
+    void onEncodingStarted();
+    void onEncodeFinished(bool success, const QString &message);
+
+private:
+    void buildUi();
+    void restoreSettings();
+    void saveFitMode();
+    QStringList imagePaths() const;
+    int currentFitMode() const;
+
+    ImageListWidget *imageList = nullptr;
+    QSpinBox *widthSpin = nullptr;
+    QSpinBox *heightSpin = nullptr;
+    QSpinBox *fpsSpin = nullptr;
+    QRadioButton *stretchRadio = nullptr;
+    QRadioButton *letterboxRadio = nullptr;
+    QRadioButton *cropRadio = nullptr;
+    QLineEdit *outputEdit = nullptr;
+    QLineEdit *ffmpegEdit = nullptr;
+    QProgressBar *progressBar = nullptr;
+    QLabel *statusLabel = nullptr;
+    QPushButton *createButton = nullptr;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class VideoBuilder : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How an image whose aspect ratio differs from the output is fitted; carried as a plain int.
+    enum FitMode { Stretch = 0, Letterbox = 1, Crop = 2 };
+
+    explicit VideoBuilder(QObject *parent = nullptr);
+    ~VideoBuilder() override;
+
+    void setImagePaths(const QStringList &paths);
+    void setOutputSize(int width, int height);
+    void setFps(int fps);
+    void setFitMode(int fitMode);
+    void setOutputPath(const QString &path);
+    void setFfmpegPath(const QString &path);
+
+    QImage composeFrame(const QImage &source, int width, int height, int fitMode) const;
+
+signals:
+    void progressChanged(int percent, const QString &message);
+    void encodingStarted();
+    void finished(bool success, const QString &message);
+
+public slots:
+    void run();
+
+private:
+    QStringList imagePaths;
+    int width = 1920;
+    int height = 1080;
+    int fps = 1;
+    int fitMode = Letterbox;
+    QString outputPath;
+    QString ffmpegPath = QStringLiteral("ffmpeg");
+};
