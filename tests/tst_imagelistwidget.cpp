@@ -1,4 +1,219 @@
+#include "imagelistwidget.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMetaMethod>
+#include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+#include <QUrl>
+
+namespace {
+
+// Records whether a drop reached QListWidget's own handling: the base class hands a drop it
+// can decode to dropMimeData, so offering the drag's formats makes that path visible.
+class ProbeList : public ImageListWidget
+{
+public:
+    int baseDrops = 0;
+
+protected:
+    QStringList mimeTypes() const override
+    {
+        return { QStringLiteral("text/uri-list"), QStringLiteral("text/plain") };
+    }
+    bool dropMimeData(int, const QMimeData *, Qt::DropAction) override
+    {
+        ++baseDrops;
+        return false;
+    }
+};
+
+QMimeData *urlData(const QStringList &urls)
+{
+    auto *data = new QMimeData;
+    QList<QUrl> list;
+    for (const QString &url : urls)
+        list.append(QUrl(url));
+    data->setUrls(list);
+    return data;
+}
+
+// Qt derives a drag's proposed action from the keyboard: Shift proposes a move.
+Qt::KeyboardModifiers modifiersProposing(Qt::DropAction action)
+{
+    return action == Qt::MoveAction ? Qt::ShiftModifier : Qt::NoModifier;
+}
+
+} // namespace
+
+class TestImageListWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void settings();
+    void metaObject();
+    void dragOver_data();
+    void dragOver();
+    void drop_data();
+    void drop();
+};
+
+void TestImageListWidget::settings()
+{
+    QWidget parent;
+    ImageListWidget list(&parent);
+    QCOMPARE(list.parentWidget(), &parent);
+    QVERIFY(list.acceptDrops());
+    QCOMPARE(list.dragDropMode(), QAbstractItemView::DragDrop);
+    QCOMPARE(list.defaultDropAction(), Qt::MoveAction);
+    QCOMPARE(list.selectionMode(), QAbstractItemView::ExtendedSelection);
+    QCOMPARE(list.iconSize(), QSize(64, 64));
+    QCOMPARE(list.viewMode(), QListView::ListMode);
+    QCOMPARE(list.flow(), QListView::TopToBottom);
+    QCOMPARE(list.count(), 0);
+}
+
+void TestImageListWidget::metaObject()
+{
+    const QMetaObject *meta = &ImageListWidget::staticMetaObject;
+    QCOMPARE(meta->className(), "ImageListWidget");
+    QCOMPARE(meta->superClass(), &QListWidget::staticMetaObject);
+    QCOMPARE(meta->methodCount() - meta->methodOffset(), 1);
+    QCOMPARE(meta->propertyCount() - meta->propertyOffset(), 0);
+    QCOMPARE(meta->classInfoCount() - meta->classInfoOffset(), 0);
+    const QMetaMethod signal = meta->method(meta->methodOffset());
+    QCOMPARE(signal.methodType(), QMetaMethod::Signal);
+    QCOMPARE(signal.access(), QMetaMethod::Public);
+    QCOMPARE(signal.methodSignature(), QByteArray("imagesDropped(QStringList)"));
+    QCOMPARE(signal.parameterNames(), QList<QByteArray>{ "paths" });
+    QCOMPARE(signal.returnType(), int(QMetaType::Void));
+
+    ImageListWidget list;
+    QCOMPARE(list.qt_metacast("ImageListWidget"), static_cast<void *>(&list));
+    QCOMPARE(list.qt_metacast("QListWidget"), static_cast<void *>(static_cast<QListWidget *>(&list)));
+}
+
+void TestImageListWidget::dragOver_data()
+{
+    QTest::addColumn<bool>("withUrls");
+    QTest::addColumn<Qt::DropAction>("proposed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("urls, copy") << true << Qt::CopyAction << true;
+    QTest::newRow("urls, move") << true << Qt::MoveAction << true;
+    // Plain text is left to the base class, which has no use for it.
+    QTest::newRow("plain text") << false << Qt::CopyAction << false;
+}
+
+void TestImageListWidget::dragOver()
+{
+    QFETCH(bool, withUrls);
+    QFETCH(Qt::DropAction, proposed);
+    QFETCH(bool, accepted);
+
+    ImageListWidget list;
+    list.resize(200, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    std::unique_ptr<QMimeData> data(withUrls ? urlData({ "https://example.org/a.png" })
+                                             : new QMimeData);
+    if (!withUrls)
+        data->setText(QStringLiteral("hello"));
+    const QPoint pos(50, 50);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+
+    const Qt::KeyboardModifiers modifiers = modifiersProposing(proposed);
+
+    QDragEnterEvent enter(pos, actions, data.get(), Qt::LeftButton, modifiers);
+    QCOMPARE(enter.proposedAction(), proposed);
+    QCoreApplication::sendEvent(list.viewport(), &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    if (!accepted)
+        return; // Qt delivers moves only to a widget that accepted the enter.
+    QCOMPARE(enter.dropAction(), proposed);
+
+    QDragMoveEvent move(pos, actions, data.get(), Qt::LeftButton, modifiers);
+    move.setDropAction(Qt::IgnoreAction);
+    move.ignore();
+    QCoreApplication::sendEvent(list.viewport(), &move);
+    QVERIFY(move.isAccepted());
+    QCOMPARE(move.dropAction(), proposed);
+
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(list.viewport(), &leave);
+}
+
+void TestImageListWidget::drop_data()
+{
+    QTest::addColumn<QStringList>("urls");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::DropAction>("proposed");
+    QTest::addColumn<QStringList>("emitted");
+    QTest::addColumn<bool>("reachesBase");
+
+    QTest::newRow("local files in drag order")
+            << QStringList{ "file:///p/c.png", "file:///p/a.jpg", "file:///p/b.bmp" } << QString()
+            << Qt::CopyAction << QStringList{ "/p/c.png", "/p/a.jpg", "/p/b.bmp" } << false;
+    QTest::newRow("mixed local and web")
+            << QStringList{ "https://example.org/x.png", "file:///p/a.png", "ftp://h/y.png",
+                            "file:///p/b.png" }
+            << QString() << Qt::CopyAction << QStringList{ "/p/a.png", "/p/b.png" } << false;
+    QTest::newRow("a folder and a repeat")
+            << QStringList{ "file:///p/dir", "file:///p/a.png", "file:///p/a.png" } << QString()
+            << Qt::CopyAction << QStringList{ "/p/dir", "/p/a.png", "/p/a.png" } << false;
+    QTest::newRow("web links only")
+            << QStringList{ "https://example.org/x.png", "http://example.org/y.jpg" } << QString()
+            << Qt::CopyAction << QStringList() << true;
+    QTest::newRow("no urls") << QStringList() << QStringLiteral("plain text") << Qt::CopyAction
+                             << QStringList() << true;
+    QTest::newRow("proposed move ends as copy")
+            << QStringList{ "file:///p/a.png" } << QString() << Qt::MoveAction
+            << QStringList{ "/p/a.png" } << false;
+}
+
+void TestImageListWidget::drop()
+{
+    QFETCH(QStringList, urls);
+    QFETCH(QString, text);
+    QFETCH(Qt::DropAction, proposed);
+    QFETCH(QStringList, emitted);
+    QFETCH(bool, reachesBase);
+
+    ProbeList list;
+    list.resize(200, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy spy(&list, &ImageListWidget::imagesDropped);
+
+    std::unique_ptr<QMimeData> data(urls.isEmpty() ? new QMimeData : urlData(urls));
+    if (!text.isEmpty())
+        data->setText(text);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    const Qt::KeyboardModifiers modifiers = modifiersProposing(proposed);
+    // Qt sends a drop to the widget that accepted the drag's enter.
+    QDragEnterEvent enter(QPoint(50, 50), actions, data.get(), Qt::LeftButton, modifiers);
+    QCoreApplication::sendEvent(list.viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+
+    QDropEvent event(QPointF(50, 50), actions, data.get(), Qt::LeftButton, modifiers);
+    QCOMPARE(event.proposedAction(), proposed);
+    QCoreApplication::sendEvent(list.viewport(), &event);
+
+    if (emitted.isEmpty()) {
+        QCOMPARE(spy.count(), 0);
+    } else {
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toStringList(), emitted);
+        QVERIFY(event.isAccepted());
+        // Never a move: the source must not delete the files it handed over.
+        QCOMPARE(event.dropAction(), Qt::CopyAction);
+    }
+    QCOMPARE(list.baseDrops > 0, reachesBase);
+    QCOMPARE(list.count(), 0);
+}
+
+QTEST_MAIN(TestImageListWidget)
 #include "tst_imagelistwidget.moc"
