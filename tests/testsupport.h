@@ -8,14 +8,14 @@
 
 // A test that needs an external tool skips without it on a developer's machine, but fails under
 // CI, so that CI can never pass by skipping.
-#define REQUIRE_TOOL(variable, name)                                                              \
-    const QString variable = QStandardPaths::findExecutable(QStringLiteral(name));                \
-    do {                                                                                          \
-        if (variable.isEmpty()) {                                                                 \
-            if (qEnvironmentVariableIsSet("CI"))                                                  \
-                QFAIL(name " is not installed");                                                  \
-            QSKIP(name " is not installed");                                                      \
-        }                                                                                         \
+#define REQUIRE_TOOL(variable, name)                                                               \
+    const QString variable = QStandardPaths::findExecutable(QStringLiteral(name));                 \
+    do {                                                                                           \
+        if (variable.isEmpty()) {                                                                  \
+            if (qEnvironmentVariableIsSet("CI"))                                                   \
+                QFAIL(name " is not installed");                                                   \
+            QSKIP(name " is not installed");                                                       \
+        }                                                                                          \
     } while (false)
 
 inline bool writeExecutable(const QString &path, const QByteArray &content)

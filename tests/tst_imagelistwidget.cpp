@@ -88,12 +88,13 @@ void TestImageListWidget::metaObject()
     QCOMPARE(signal.methodType(), QMetaMethod::Signal);
     QCOMPARE(signal.access(), QMetaMethod::Public);
     QCOMPARE(signal.methodSignature(), QByteArray("imagesDropped(QStringList)"));
-    QCOMPARE(signal.parameterNames(), QList<QByteArray>{ "paths" });
+    QCOMPARE(signal.parameterNames(), QList<QByteArray> { "paths" });
     QCOMPARE(signal.returnType(), int(QMetaType::Void));
 
     ImageListWidget list;
     QCOMPARE(list.qt_metacast("ImageListWidget"), static_cast<void *>(&list));
-    QCOMPARE(list.qt_metacast("QListWidget"), static_cast<void *>(static_cast<QListWidget *>(&list)));
+    QCOMPARE(
+        list.qt_metacast("QListWidget"), static_cast<void *>(static_cast<QListWidget *>(&list)));
 }
 
 void TestImageListWidget::dragOver_data()
@@ -118,8 +119,8 @@ void TestImageListWidget::dragOver()
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
 
-    std::unique_ptr<QMimeData> data(withUrls ? urlData({ "https://example.org/a.png" })
-                                             : new QMimeData);
+    std::unique_ptr<QMimeData> data(
+        withUrls ? urlData({ "https://example.org/a.png" }) : new QMimeData);
     if (!withUrls)
         data->setText(QStringLiteral("hello"));
     const QPoint pos(50, 50);
@@ -155,23 +156,23 @@ void TestImageListWidget::drop_data()
     QTest::addColumn<bool>("reachesBase");
 
     QTest::newRow("local files in drag order")
-            << QStringList{ "file:///p/c.png", "file:///p/a.jpg", "file:///p/b.bmp" } << QString()
-            << Qt::CopyAction << QStringList{ "/p/c.png", "/p/a.jpg", "/p/b.bmp" } << false;
+        << QStringList { "file:///p/c.png", "file:///p/a.jpg", "file:///p/b.bmp" } << QString()
+        << Qt::CopyAction << QStringList { "/p/c.png", "/p/a.jpg", "/p/b.bmp" } << false;
     QTest::newRow("mixed local and web")
-            << QStringList{ "https://example.org/x.png", "file:///p/a.png", "ftp://h/y.png",
-                            "file:///p/b.png" }
-            << QString() << Qt::CopyAction << QStringList{ "/p/a.png", "/p/b.png" } << false;
+        << QStringList { "https://example.org/x.png", "file:///p/a.png", "ftp://h/y.png",
+               "file:///p/b.png" }
+        << QString() << Qt::CopyAction << QStringList { "/p/a.png", "/p/b.png" } << false;
     QTest::newRow("a folder and a repeat")
-            << QStringList{ "file:///p/dir", "file:///p/a.png", "file:///p/a.png" } << QString()
-            << Qt::CopyAction << QStringList{ "/p/dir", "/p/a.png", "/p/a.png" } << false;
+        << QStringList { "file:///p/dir", "file:///p/a.png", "file:///p/a.png" } << QString()
+        << Qt::CopyAction << QStringList { "/p/dir", "/p/a.png", "/p/a.png" } << false;
     QTest::newRow("web links only")
-            << QStringList{ "https://example.org/x.png", "http://example.org/y.jpg" } << QString()
-            << Qt::CopyAction << QStringList() << true;
+        << QStringList { "https://example.org/x.png", "http://example.org/y.jpg" } << QString()
+        << Qt::CopyAction << QStringList() << true;
     QTest::newRow("no urls") << QStringList() << QStringLiteral("plain text") << Qt::CopyAction
                              << QStringList() << true;
     QTest::newRow("proposed move ends as copy")
-            << QStringList{ "file:///p/a.png" } << QString() << Qt::MoveAction
-            << QStringList{ "/p/a.png" } << false;
+        << QStringList { "file:///p/a.png" } << QString() << Qt::MoveAction
+        << QStringList { "/p/a.png" } << false;
 }
 
 void TestImageListWidget::drop()

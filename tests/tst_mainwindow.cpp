@@ -101,9 +101,9 @@ void TestMainWindow::firstStart_data()
     QTest::addColumn<QVariant>("expected");
 
     const auto row = [](const char *name, const char *property, const QVariant &expected) {
-        QTest::newRow(qPrintable(QStringLiteral("%1.%2").arg(QLatin1String(name),
-                                                             QLatin1String(property))))
-                << QString::fromUtf8(name) << QByteArray(property) << expected;
+        QTest::newRow(
+            qPrintable(QStringLiteral("%1.%2").arg(QLatin1String(name), QLatin1String(property))))
+            << QString::fromUtf8(name) << QByteArray(property) << expected;
     };
     row("imageList", "count", 0);
     row("widthSpin", "minimum", 1);
@@ -123,8 +123,7 @@ void TestMainWindow::firstStart_data()
     row("outputEdit", "text", QString());
     row("outputEdit", "placeholderText", QString());
     row("ffmpegEdit", "text", QString());
-    row("ffmpegEdit", "placeholderText",
-        QStringLiteral("ffmpeg (uses system PATH if left as-is)"));
+    row("ffmpegEdit", "placeholderText", QStringLiteral("ffmpeg (uses system PATH if left as-is)"));
     row("button:Create Video", "enabled", true);
     row("button:Add Images...", "enabled", true);
     row("button:Remove", "enabled", true);
@@ -168,29 +167,29 @@ void TestMainWindow::layoutTree()
     QLayout *windowLayout = window.layout();
     QVERIFY(qobject_cast<QVBoxLayout *>(windowLayout));
     QCOMPARE(layoutContents(windowLayout),
-             QStringList({ "QHBoxLayout/1", "group Video Settings/0", "QHBoxLayout/0",
-                           "QHBoxLayout/0", "Create Video/0", "QProgressBar/0",
-                           "Drag and drop images onto the list, or use Add Images./0" }));
+        QStringList({ "QHBoxLayout/1", "group Video Settings/0", "QHBoxLayout/0", "QHBoxLayout/0",
+            "Create Video/0", "QProgressBar/0",
+            "Drag and drop images onto the list, or use Add Images./0" }));
 
     QLayout *listRow = windowLayout->itemAt(0)->layout();
     QCOMPARE(layoutContents(listRow), QStringList({ "ImageListWidget/1", "QVBoxLayout/0" }));
     QCOMPARE(layoutContents(listRow->itemAt(1)->layout()),
-             QStringList({ "Add Images.../0", "Remove/0", "Move Up/0", "Move Down/0", "Clear/0",
-                           "stretch/0" }));
+        QStringList(
+            { "Add Images.../0", "Remove/0", "Move Up/0", "Move Down/0", "Clear/0", "stretch/0" }));
 
     auto *group = qobject_cast<QGroupBox *>(windowLayout->itemAt(1)->widget());
     QVERIFY(qobject_cast<QVBoxLayout *>(group->layout()));
     QCOMPARE(layoutContents(group->layout()), QStringList({ "QHBoxLayout/0", "QHBoxLayout/0" }));
     QCOMPARE(layoutContents(group->layout()->itemAt(0)->layout()),
-             QStringList({ "Width:/0", "QSpinBox/0", "Height:/0", "QSpinBox/0", "FPS:/0",
-                           "QSpinBox/0", "stretch/0" }));
+        QStringList({ "Width:/0", "QSpinBox/0", "Height:/0", "QSpinBox/0", "FPS:/0", "QSpinBox/0",
+            "stretch/0" }));
     QCOMPARE(layoutContents(group->layout()->itemAt(1)->layout()),
-             QStringList({ "If aspect ratio doesn't match:/0", "Stretch to fill/0",
-                           "Fit with letterbox/0", "Crop to fill/0", "stretch/0" }));
+        QStringList({ "If aspect ratio doesn't match:/0", "Stretch to fill/0",
+            "Fit with letterbox/0", "Crop to fill/0", "stretch/0" }));
     QCOMPARE(layoutContents(windowLayout->itemAt(2)->layout()),
-             QStringList({ "Output MP4:/0", "QLineEdit/1", "Browse.../0" }));
+        QStringList({ "Output MP4:/0", "QLineEdit/1", "Browse.../0" }));
     QCOMPARE(layoutContents(windowLayout->itemAt(3)->layout()),
-             QStringList({ "ffmpeg Path:/0", "QLineEdit/1", "Browse.../0" }));
+        QStringList({ "ffmpeg Path:/0", "QLineEdit/1", "Browse.../0" }));
     // The output field is the one in the output row, the ffmpeg field the other.
     QCOMPARE(windowLayout->itemAt(2)->layout()->itemAt(1)->widget(), outputEdit(&window));
     QCOMPARE(windowLayout->itemAt(3)->layout()->itemAt(1)->widget(), ffmpegEdit(&window));
@@ -210,11 +209,10 @@ void TestMainWindow::slotsAndOwnership()
         methods.append(QString::fromLatin1(method.methodSignature()));
     }
     QCOMPARE(methods,
-             QStringList({ "browseForImages()", "addImages(QStringList)", "removeSelectedImages()",
-                           "moveSelectedUp()", "moveSelectedDown()", "clearImages()",
-                           "browseOutputFile()", "browseFfmpeg()", "startEncode()",
-                           "onProgressChanged(int,QString)", "onEncodingStarted()",
-                           "onEncodeFinished(bool,QString)" }));
+        QStringList({ "browseForImages()", "addImages(QStringList)", "removeSelectedImages()",
+            "moveSelectedUp()", "moveSelectedDown()", "clearImages()", "browseOutputFile()",
+            "browseFfmpeg()", "startEncode()", "onProgressChanged(int,QString)",
+            "onEncodingStarted()", "onEncodeFinished(bool,QString)" }));
     QCOMPARE(meta->propertyCount(), meta->propertyOffset());
 
     QPointer<QWidget> list;

@@ -70,7 +70,7 @@ QList<Resource> parseRes(const QByteArray &data)
 // Walks a version record's tree (root, StringFileInfo, string table, strings) and collects the
 // key and text of every entry of the string tables.
 void collectStrings(const QByteArray &data, qsizetype offset, qsizetype end, int depth,
-                    bool inStringFileInfo, QMap<QString, QString> *strings)
+    bool inStringFileInfo, QMap<QString, QString> *strings)
 {
     while (offset + 6 <= end) {
         const quint16 length = word(data, offset);
@@ -93,7 +93,7 @@ void collectStrings(const QByteArray &data, qsizetype offset, qsizetype end, int
             strings->insert(key, value);
         }
         collectStrings(data, aligned(at + valueBytes), offset + length, depth + 1,
-                       inStringFileInfo || key == QLatin1String("StringFileInfo"), strings);
+            inStringFileInfo || key == QLatin1String("StringFileInfo"), strings);
         offset = aligned(offset + length);
     }
 }
@@ -124,9 +124,9 @@ void TestResources::initTestCase()
     QProcess process;
     process.setWorkingDirectory(script.absolutePath());
     // Debian's windres would preprocess with a mingw gcc that is not installed.
-    process.start(windres, { QStringLiteral("--preprocessor=cpp"), QStringLiteral("-O"),
-                             QStringLiteral("res"), QStringLiteral("-i"), script.fileName(),
-                             QStringLiteral("-o"), output });
+    process.start(windres,
+        { QStringLiteral("--preprocessor=cpp"), QStringLiteral("-O"), QStringLiteral("res"),
+            QStringLiteral("-i"), script.fileName(), QStringLiteral("-o"), output });
     QVERIFY(process.waitForFinished(60000));
     QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
     QFile file(output);
@@ -182,14 +182,22 @@ void TestResources::versionRecord_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    QTest::newRow("FileVersion") << "FileVersion" << "0.0.0.0";
-    QTest::newRow("ProductVersion") << "ProductVersion" << "0.0.0.0";
-    QTest::newRow("ProductName") << "ProductName" << "Lumarin";
-    QTest::newRow("OriginalFilename") << "OriginalFilename" << "Lumarin.exe";
-    QTest::newRow("CompanyName") << "CompanyName" << "";
-    QTest::newRow("FileDescription") << "FileDescription" << "";
-    QTest::newRow("InternalName") << "InternalName" << "";
-    QTest::newRow("LegalCopyright") << "LegalCopyright" << "";
+    QTest::newRow("FileVersion") << "FileVersion"
+                                 << "0.0.0.0";
+    QTest::newRow("ProductVersion") << "ProductVersion"
+                                    << "0.0.0.0";
+    QTest::newRow("ProductName") << "ProductName"
+                                 << "Lumarin";
+    QTest::newRow("OriginalFilename") << "OriginalFilename"
+                                      << "Lumarin.exe";
+    QTest::newRow("CompanyName") << "CompanyName"
+                                 << "";
+    QTest::newRow("FileDescription") << "FileDescription"
+                                     << "";
+    QTest::newRow("InternalName") << "InternalName"
+                                  << "";
+    QTest::newRow("LegalCopyright") << "LegalCopyright"
+                                    << "";
 }
 
 void TestResources::versionRecord()

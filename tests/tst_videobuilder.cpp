@@ -1,4 +1,635 @@
-#include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+#include "imageloader.h"
+#include "testsupport.h"
+#include "videobuilder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QImage>
+#include <QMetaMethod>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+const QList<QRgb> palette
+    = { qRgb(230, 30, 30), qRgb(30, 200, 40), qRgb(40, 60, 230), qRgb(240, 230, 40),
+          qRgb(220, 40, 220), qRgb(40, 220, 220), qRgb(250, 250, 250), qRgb(120, 120, 120) };
+
+int nearestPaletteIndex(QRgb colour)
+{
+    int best = -1;
+    int bestDistance = INT_MAX;
+    for (int i = 0; i < palette.size(); ++i) {
+        const int dr = qRed(colour) - qRed(palette.at(i));
+        const int dg = qGreen(colour) - qGreen(palette.at(i));
+        const int db = qBlue(colour) - qBlue(palette.at(i));
+        const int distance = dr * dr + dg * dg + db * db;
+        if (distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    return bestDistance < 60 * 60 ? best : -1;
+}
+
+// Records every signal of a build as one line, in the order of emission.
+struct SignalLog
+{
+    QStringList lines;
+
+    void attach(VideoBuilder *builder)
+    {
+        QObject::connect(
+            builder, &VideoBuilder::progressChanged, [this](int percent, const QString &message) {
+                lines.append(QStringLiteral("progress %1 %2").arg(percent).arg(message));
+            });
+        QObject::connect(builder, &VideoBuilder::encodingStarted,
+            [this] { lines.append(QStringLiteral("encodingStarted")); });
+        QObject::connect(
+            builder, &VideoBuilder::finished, [this](bool success, const QString &message) {
+                lines.append(QStringLiteral("finished %1 %2").arg(success).arg(message));
+            });
+    }
+};
+
+QStringList frameProgress(int count)
+{
+    QStringList lines;
+    for (int k = 1; k <= count; ++k)
+        lines.append(QStringLiteral("progress %1 Preparing frame %2 of %3")
+                         .arg(k * 50 / count)
+                         .arg(k)
+                         .arg(count));
+    return lines;
+}
+
+QStringList encodeStart()
+{
+    return { QStringLiteral("progress 50 Starting ffmpeg..."), QStringLiteral("encodingStarted") };
+}
+
+} // namespace
+
+class TestVideoBuilder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void metaObject();
+    void defaults();
+    void emptyList();
+    void progressPercentages_data();
+    void progressPercentages();
+    void failures_data();
+    void failures();
+    void listFileAndArguments_data();
+    void listFileAndArguments();
+    void processOutcome_data();
+    void processOutcome();
+    void framesWritten();
+    void photosLoadUpright_data();
+    void photosLoadUpright();
+    void largePhotoLoads();
+    void realVideo_data();
+    void realVideo();
+
+private:
+    QString makeImages(int count, const QSize &size, const char *format = "PNG");
+    QString fakeFfmpeg(const QByteArray &body);
+    QString capturePath(const QString &name) const { return capture->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> work;
+    std::unique_ptr<QTemporaryDir> capture;
+    QByteArray outerTemp;
+    QString tempRoot;
+    QStringList images;
+};
+
+void TestVideoBuilder::initTestCase()
+{
+    // The temporary folder of a build is named after the application.
+    QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
+    outerTemp = qgetenv("TMPDIR");
+}
+
+void TestVideoBuilder::init()
+{
+    qputenv("TMPDIR", outerTemp);
+    // Every run gets an empty temporary folder of its own, checked in cleanup().
+    work = std::make_unique<QTemporaryDir>();
+    capture = std::make_unique<QTemporaryDir>();
+    QVERIFY(work->isValid() && capture->isValid());
+    tempRoot = work->filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(tempRoot));
+    qputenv("TMPDIR", QFile::encodeName(tempRoot));
+    images.clear();
+}
+
+void TestVideoBuilder::cleanup()
+{
+    const QStringList left
+        = QDir(tempRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    qputenv("TMPDIR", outerTemp);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+}
+
+QString TestVideoBuilder::makeImages(int count, const QSize &size, const char *format)
+{
+    const QString folder = work->filePath(QStringLiteral("images"));
+    QDir().mkpath(folder);
+    for (int i = 0; i < count; ++i) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(palette.at(i % palette.size()));
+        const QString path = QStringLiteral("%1/image %2.%3")
+                                 .arg(folder)
+                                 .arg(i)
+                                 .arg(QString::fromLatin1(format).toLower());
+        if (!image.save(path, format))
+            return {};
+        images.append(path);
+    }
+    return folder;
+}
+
+// A stand-in for ffmpeg: records its arguments one per line and keeps a copy of the list file
+// and the frames while the build's temporary folder still exists.
+QString TestVideoBuilder::fakeFfmpeg(const QByteArray &body)
+{
+    const QString path = capture->filePath(QStringLiteral("fake-ffmpeg"));
+    const QByteArray script = "#!/bin/sh\n"
+                              "out='"
+        + QFile::encodeName(capture->path())
+        + "'\n"
+          "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$out/args\"\n"
+          "cp \"$7\" \"$out/frames.txt\"\n"
+          "mkdir -p \"$out/frames\" && cp \"$(dirname \"$7\")\"/*.png \"$out/frames/\"\n"
+        + body + "\n";
+    return writeExecutable(path, script) ? path : QString();
+}
+
+void TestVideoBuilder::metaObject()
+{
+    const QMetaObject *meta = &VideoBuilder::staticMetaObject;
+    QCOMPARE(meta->className(), "VideoBuilder");
+    QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
+    QCOMPARE(meta->propertyCount() - meta->propertyOffset(), 0);
+    QCOMPARE(meta->enumeratorCount() - meta->enumeratorOffset(), 0);
+    QCOMPARE(meta->constructorCount(), 0);
+    QStringList methods;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        QCOMPARE(method.access(), QMetaMethod::Public);
+        methods.append(QStringLiteral("%1 %2 %3")
+                           .arg(method.methodType() == QMetaMethod::Signal ? "signal" : "slot")
+                           .arg(QString::fromLatin1(method.methodSignature()))
+                           .arg(QString::fromLatin1(method.parameterNames().join(','))));
+    }
+    QCOMPARE(methods,
+        QStringList(
+            { "signal progressChanged(int,QString) percent,message", "signal encodingStarted() ",
+                "signal finished(bool,QString) success,message", "slot run() " }));
+}
+
+void TestVideoBuilder::defaults()
+{
+    // Nothing set but the images: the program is "ffmpeg" from PATH, 1 fps, 1920 x 1080,
+    // letterboxed, and an empty output path.
+    makeImages(1, QSize(400, 400));
+    const QString fake = fakeFfmpeg("exit 0");
+    QVERIFY(QFile::rename(fake, capturePath(QStringLiteral("ffmpeg"))));
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(capture->path()) + ':' + oldPath);
+
+    VideoBuilder builder;
+    builder.setImagePaths(images);
+    SignalLog log;
+    log.attach(&builder);
+    builder.run();
+    qputenv("PATH", oldPath);
+
+    QCOMPARE(log.lines.constLast(), QStringLiteral("finished 1 Video created: "));
+    QFile args(capturePath(QStringLiteral("args")));
+    QVERIFY(args.open(QIODevice::ReadOnly));
+    const QStringList arguments = QString::fromUtf8(args.readAll()).split(u'\n');
+    QCOMPARE(arguments.mid(7, 8),
+        QStringList({ "-vf", "fps=1", "-pix_fmt", "yuv420p", "-r", "1", "-t", "1" }));
+    QCOMPARE(arguments.at(15), QString());
+
+    const QImage frame(capturePath(QStringLiteral("frames/frame_00000.png")));
+    QCOMPARE(frame.size(), QSize(1920, 1080));
+    QCOMPARE(frame.pixel(100, 540), qRgb(0, 0, 0));
+    QCOMPARE(frame.pixel(960, 540), palette.at(0));
+
+    // The builder keeps its own copy of the list.
+    QStringList paths = images;
+    VideoBuilder other;
+    other.setImagePaths(paths);
+    paths.clear();
+    other.setFfmpegPath(capturePath(QStringLiteral("missing")));
+    SignalLog otherLog;
+    otherLog.attach(&other);
+    other.run();
+    QVERIFY(otherLog.lines.contains(QStringLiteral("encodingStarted")));
+}
+
+void TestVideoBuilder::emptyList()
+{
+    VideoBuilder builder;
+    SignalLog log;
+    log.attach(&builder);
+    builder.run();
+    QCOMPARE(log.lines, QStringList { "finished 0 No images to process." });
+}
+
+void TestVideoBuilder::progressPercentages_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("one") << 1;
+    QTest::newRow("three") << 3;
+    QTest::newRow("two hundred") << 200;
+}
+
+void TestVideoBuilder::progressPercentages()
+{
+    QFETCH(int, count);
+    makeImages(count, QSize(8, 8));
+    VideoBuilder builder;
+    builder.setImagePaths(images);
+    builder.setOutputSize(8, 8);
+    builder.setFfmpegPath(fakeFfmpeg("exit 0"));
+    builder.setOutputPath(QStringLiteral("out.mp4"));
+    SignalLog log;
+    log.attach(&builder);
+    builder.run();
+
+    const QStringList expected = frameProgress(count) + encodeStart()
+        + QStringList { "progress 100 Done.", "finished 1 Video created: out.mp4" };
+    QCOMPARE(log.lines, expected);
+    if (count == 3)
+        QCOMPARE(log.lines.mid(0, 3),
+            QStringList({ "progress 16 Preparing frame 1 of 3",
+                "progress 33 Preparing frame 2 of 3", "progress 50 Preparing frame 3 of 3" }));
+    if (count == 200) {
+        QCOMPARE(log.lines.first(), QStringLiteral("progress 0 Preparing frame 1 of 200"));
+        QCOMPARE(log.lines.at(199), QStringLiteral("progress 50 Preparing frame 200 of 200"));
+    }
+}
+
+void TestVideoBuilder::failures_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("third of five does not load") << "unloadable";
+    QTest::newRow("third of five is missing") << "missing";
+    QTest::newRow("frame cannot be written") << "frame";
+    QTest::newRow("ffmpeg not found") << "notfound";
+    QTest::newRow("ffmpeg not executable") << "notexecutable";
+    QTest::newRow("ffmpeg is a directory") << "directory";
+}
+
+void TestVideoBuilder::failures()
+{
+    QFETCH(QString, failure);
+    makeImages(5, QSize(16, 16));
+    VideoBuilder builder;
+    builder.setOutputSize(16, 16);
+    builder.setOutputPath(QStringLiteral("out.mp4"));
+    builder.setFfmpegPath(fakeFfmpeg("exit 0"));
+    QStringList expected;
+    const QString notStarted
+        = QStringLiteral("finished 0 Could not start ffmpeg. Check the ffmpeg path field.");
+
+    if (failure == QLatin1String("unloadable") || failure == QLatin1String("missing")) {
+        if (failure == QLatin1String("unloadable")) {
+            QFile text(images.at(2));
+            QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            text.write("not an image\n");
+        } else {
+            QVERIFY(QFile::remove(images.at(2)));
+        }
+        expected = QStringList { "progress 10 Preparing frame 1 of 5",
+            "progress 20 Preparing frame 2 of 5",
+            "finished 0 Failed to load image: " + images.at(2) };
+    } else if (failure == QLatin1String("frame")) {
+        builder.setOutputSize(0, 0); // a null frame cannot be saved
+        expected = QStringList { "finished 0 Failed to write temporary frame: " };
+    } else {
+        QString program = capturePath(QStringLiteral("no-such-ffmpeg"));
+        if (failure == QLatin1String("notexecutable")) {
+            QVERIFY(writeExecutable(program, "#!/bin/sh\nexit 0\n"));
+            QVERIFY(
+                QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        } else if (failure == QLatin1String("directory")) {
+            program = capture->path();
+        }
+        builder.setFfmpegPath(program);
+        expected = frameProgress(5) + encodeStart() + QStringList { notStarted };
+    }
+    builder.setImagePaths(images);
+    SignalLog log;
+    log.attach(&builder);
+    builder.run();
+
+    if (failure == QLatin1String("frame")) {
+        QCOMPARE(log.lines.size(), 1);
+        QVERIFY(log.lines.at(0).startsWith(expected.at(0) + tempRoot));
+        QVERIFY(log.lines.at(0).endsWith(QStringLiteral("/frame_00000.png")));
+    } else {
+        QCOMPARE(log.lines, expected);
+    }
+}
+
+void TestVideoBuilder::listFileAndArguments_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<QString>("tempName");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("one image, 1 fps") << 1 << 1 << "tmp"
+                                      << "out.mp4";
+    QTest::newRow("two images, 24 fps") << 2 << 24 << "tmp"
+                                        << "/videos/my holiday.mp4";
+    QTest::newRow("quote in the temporary folder") << 3 << 30 << "it's here"
+                                                   << "x.mp4";
+}
+
+void TestVideoBuilder::listFileAndArguments()
+{
+    QFETCH(int, count);
+    QFETCH(int, fps);
+    QFETCH(QString, tempName);
+    QFETCH(QString, output);
+    tempRoot = work->filePath(tempName);
+    QVERIFY(QDir().mkpath(tempRoot));
+    qputenv("TMPDIR", QFile::encodeName(tempRoot));
+
+    makeImages(count, QSize(16, 16));
+    VideoBuilder builder;
+    builder.setImagePaths(images);
+    builder.setOutputSize(16, 16);
+    builder.setFps(fps);
+    builder.setOutputPath(output);
+    builder.setFfmpegPath(fakeFfmpeg("exit 0"));
+    SignalLog log;
+    log.attach(&builder);
+    builder.run();
+    QCOMPARE(log.lines.constLast(), "finished 1 Video created: " + output);
+
+    QFile argsFile(capturePath(QStringLiteral("args")));
+    QVERIFY(argsFile.open(QIODevice::ReadOnly));
+    QStringList arguments = QString::fromUtf8(argsFile.readAll()).split(u'\n');
+    QCOMPARE(arguments.takeLast(), QString()); // the final line end
+    const QString listPath = arguments.value(6);
+    const QString dir = QFileInfo(listPath).path();
+    QVERIFY2(dir.startsWith(tempRoot + QStringLiteral("/Lumarin-")), qPrintable(dir));
+    QCOMPARE(QFileInfo(listPath).fileName(), QStringLiteral("frames.txt"));
+    const QString rate = QString::number(fps);
+    QCOMPARE(arguments,
+        QStringList({ "-y", "-f", "concat", "-safe", "0", "-i", listPath, "-vf", "fps=" + rate,
+            "-pix_fmt", "yuv420p", "-r", rate, "-t", QString::number(count), output }));
+
+    QString quotedDir = dir;
+    quotedDir.replace(QStringLiteral("'"), QStringLiteral("'\\''"));
+    QByteArray expected;
+    for (int i = 0; i < count; ++i)
+        expected += QStringLiteral("file '%1/frame_%2.png'\nduration 1\n")
+                        .arg(quotedDir)
+                        .arg(i, 5, 10, QLatin1Char('0'))
+                        .toUtf8();
+    expected += QStringLiteral("file '%1/frame_%2.png'\n")
+                    .arg(quotedDir)
+                    .arg(count - 1, 5, 10, QLatin1Char('0'))
+                    .toUtf8();
+    QFile list(capturePath(QStringLiteral("frames.txt")));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QCOMPARE(list.readAll(), expected);
+}
+
+void TestVideoBuilder::processOutcome_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("finished");
+    QTest::newRow("success") << QByteArray("exit 0") << "finished 1 Video created: out.mp4";
+    QTest::newRow("exit 1, silent") << QByteArray("exit 1") << "finished 0 ffmpeg failed:\n";
+    QTest::newRow("exit 1 although the video was written")
+        << QByteArray("touch \"$out/written.mp4\"; exit 1") << "finished 0 ffmpeg failed:\n";
+    QTest::newRow("standard error in the message")
+        << QByteArray("echo 'on stdout'; printf 'first line\\nInvalid argument' >&2; exit 234")
+        << "finished 0 ffmpeg failed:\nfirst line\nInvalid argument";
+    QTest::newRow("crash") << QByteArray("printf 'about to crash' >&2; kill -SEGV $$")
+                           << "finished 0 ffmpeg failed:\nabout to crash";
+    QTest::newRow("killed with exit code 0 pending")
+        << QByteArray("kill -KILL $$; exit 0") << "finished 0 ffmpeg failed:\n";
+    QTest::newRow("slow but successful")
+        << QByteArray("sleep 1; exit 0") << "finished 1 Video created: out.mp4";
+}
+
+void TestVideoBuilder::processOutcome()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, finished);
+    makeImages(2, QSize(16, 16));
+    VideoBuilder builder;
+    builder.setImagePaths(images);
+    builder.setOutputSize(16, 16);
+    builder.setOutputPath(QStringLiteral("out.mp4"));
+    builder.setFfmpegPath(fakeFfmpeg(body));
+    SignalLog log;
+    log.attach(&builder);
+    builder.run();
+
+    QStringList expected = frameProgress(2) + encodeStart();
+    if (finished.startsWith(QLatin1String("finished 1")))
+        expected.append(QStringLiteral("progress 100 Done."));
+    expected.append(finished);
+    QCOMPARE(log.lines, expected);
+}
+
+void TestVideoBuilder::framesWritten()
+{
+    // Images of different sizes and formats all become frames of the output size, in order.
+    makeImages(2, QSize(300, 100));
+    makeImages(1, QSize(50, 80), "JPG");
+    images.move(2, 0);
+    VideoBuilder builder;
+    builder.setImagePaths(images);
+    builder.setOutputSize(160, 90);
+    builder.setFitMode(VideoBuilder::Crop);
+    builder.setFfmpegPath(fakeFfmpeg("exit 0"));
+    builder.run();
+
+    const QStringList frames = QDir(capturePath(QStringLiteral("frames"))).entryList(QDir::Files);
+    QCOMPARE(frames, QStringList({ "frame_00000.png", "frame_00001.png", "frame_00002.png" }));
+    const QList<int> colours = { 0, 0, 1 };
+    for (int i = 0; i < frames.size(); ++i) {
+        const QImage frame(capturePath(QStringLiteral("frames/") + frames.at(i)));
+        QCOMPARE(frame.size(), QSize(160, 90));
+        QVERIFY(!frame.hasAlphaChannel());
+        QCOMPARE(nearestPaletteIndex(frame.pixel(1, 1)), colours.at(i));
+    }
+}
+
+void TestVideoBuilder::photosLoadUpright_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("swapped");
+    QTest::addColumn<QPoint>("redCorner"); // where the stored top-left corner ends up
+    QTest::newRow("1 normal") << 1 << false << QPoint(0, 0);
+    QTest::newRow("2 mirrored") << 2 << false << QPoint(1, 0);
+    QTest::newRow("3 rotated 180") << 3 << false << QPoint(1, 1);
+    QTest::newRow("4 flipped") << 4 << false << QPoint(0, 1);
+    QTest::newRow("5 transposed") << 5 << true << QPoint(0, 0);
+    QTest::newRow("6 rotated 90 cw") << 6 << true << QPoint(1, 0);
+    QTest::newRow("7 transversed") << 7 << true << QPoint(1, 1);
+    QTest::newRow("8 rotated 90 ccw") << 8 << true << QPoint(0, 1);
+}
+
+void TestVideoBuilder::photosLoadUpright()
+{
+    QFETCH(int, orientation);
+    QFETCH(bool, swapped);
+    QFETCH(QPoint, redCorner);
+    REQUIRE_TOOL(exiftool, "exiftool");
+
+    // A 4:3 "photo", stored landscape, with a red block in its stored top-left corner.
+    QImage stored(400, 300, QImage::Format_RGB32);
+    stored.fill(Qt::white);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+            stored.setPixel(x, y, qRgb(255, 0, 0));
+    const QString path = work->filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(stored.save(path, "JPEG", 95));
+    QCOMPARE(QProcess::execute(exiftool,
+                 { QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                     QStringLiteral("-Orientation#=%1").arg(orientation), path }),
+        0);
+
+    const QImage image = loadImage(path);
+    QCOMPARE(image.size(), swapped ? QSize(300, 400) : QSize(400, 300));
+    const int x = redCorner.x() ? image.width() - 10 : 10;
+    const int y = redCorner.y() ? image.height() - 10 : 10;
+    QVERIFY2(qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 60,
+        qPrintable(QStringLiteral("no red at (%1, %2)").arg(x).arg(y)));
+}
+
+void TestVideoBuilder::largePhotoLoads()
+{
+    // 48 megapixels, as an ordinary phone camera takes them: beyond Qt's default decode limit.
+    QImage photo(8000, 6000, QImage::Format_RGB32);
+    photo.fill(palette.at(2));
+    const QString path = work->filePath(QStringLiteral("large.jpg"));
+    QVERIFY(photo.save(path, "JPEG", 80));
+    photo = QImage();
+
+    allowLargeImages();
+    const QImage image = loadImage(path);
+    QCOMPARE(image.size(), QSize(8000, 6000));
+}
+
+void TestVideoBuilder::realVideo_data()
+{
+    QTest::addColumn<QString>("ffmpeg");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<int>("fitMode");
+    QTest::addColumn<QString>("tempName");
+
+    const QString second = qEnvironmentVariable("LUMARIN_SECOND_FFMPEG");
+    for (const QString &ffmpeg : { QStringLiteral("ffmpeg"), second }) {
+        if (ffmpeg.isEmpty())
+            continue;
+        const char *name = ffmpeg == QLatin1String("ffmpeg") ? "system" : "second";
+        QTest::addRow("%s: 3 at 24 fps, letterbox", name) << ffmpeg << 3 << 24 << 1 << "tmp";
+        QTest::addRow("%s: 3 at 24 fps, stretch", name) << ffmpeg << 3 << 24 << 0 << "tmp";
+        QTest::addRow("%s: 3 at 24 fps, crop", name) << ffmpeg << 3 << 24 << 2 << "tmp";
+        QTest::addRow("%s: 3 at 1 fps", name) << ffmpeg << 3 << 1 << 1 << "tmp";
+        QTest::addRow("%s: 1 at 1 fps", name) << ffmpeg << 1 << 1 << 1 << "tmp";
+        QTest::addRow("%s: 8 at 30 fps", name) << ffmpeg << 8 << 30 << 1 << "tmp";
+        QTest::addRow("%s: 5 at 7 fps", name) << ffmpeg << 5 << 7 << 2 << "tmp";
+        QTest::addRow("%s: 2 at 240 fps", name) << ffmpeg << 2 << 240 << 0 << "tmp";
+        QTest::addRow("%s: quote in the temporary folder", name)
+            << ffmpeg << 2 << 5 << 1 << "it's here";
+    }
+}
+
+void TestVideoBuilder::realVideo()
+{
+    QFETCH(QString, ffmpeg);
+    QFETCH(int, count);
+    QFETCH(int, fps);
+    QFETCH(int, fitMode);
+    QFETCH(QString, tempName);
+    REQUIRE_TOOL(systemFfmpeg, "ffmpeg");
+    tempRoot = work->filePath(tempName);
+    QVERIFY(QDir().mkpath(tempRoot));
+    qputenv("TMPDIR", QFile::encodeName(tempRoot));
+    REQUIRE_TOOL(ffprobe, "ffprobe");
+
+    // Square JPEG "photos" in a 16:9 video, so every fit mode shows what it does at the edges.
+    makeImages(count, QSize(240, 240), "JPG");
+    const QSize size(160, 90);
+    const QString output = work->filePath(QStringLiteral("video out.mp4"));
+    VideoBuilder builder;
+    builder.setImagePaths(images);
+    builder.setOutputSize(size.width(), size.height());
+    builder.setFps(fps);
+    builder.setFitMode(fitMode);
+    builder.setOutputPath(output);
+    builder.setFfmpegPath(ffmpeg);
+    SignalLog log;
+    log.attach(&builder);
+    builder.run();
+    QCOMPARE(log.lines.constLast(), "finished 1 Video created: " + output);
+
+    QProcess probe;
+    probe.start(ffprobe,
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+            QStringLiteral("-show_entries"),
+            QStringLiteral("stream=nb_read_frames,r_frame_rate,width,height"),
+            QStringLiteral("-of"), QStringLiteral("csv=p=0"), output });
+    QVERIFY(probe.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(),
+        QStringLiteral("%1,%2,%3/1,%4")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(fps)
+            .arg(count * fps));
+
+    // Decode every frame and tell which image it shows, and whether the side bands are black.
+    QProcess decode;
+    decode.start(systemFfmpeg,
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), output,
+            QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
+            QStringLiteral("rgb24"), QStringLiteral("-") });
+    QVERIFY(decode.waitForFinished(120000));
+    const QByteArray raw = decode.readAllStandardOutput();
+    const int frameBytes = size.width() * size.height() * 3;
+    QCOMPARE(raw.size(), qsizetype(frameBytes) * count * fps);
+    const auto pixel = [&](int frame, int x, int y) {
+        const char *p
+            = raw.constData() + qsizetype(frame) * frameBytes + (y * size.width() + x) * 3;
+        return qRgb(quint8(p[0]), quint8(p[1]), quint8(p[2]));
+    };
+    QStringList shown;
+    for (int frame = 0; frame < count * fps; ++frame) {
+        const int image = nearestPaletteIndex(pixel(frame, size.width() / 2, size.height() / 2));
+        const QRgb edge = pixel(frame, 4, size.height() / 2);
+        const bool black = qRed(edge) < 30 && qGreen(edge) < 30 && qBlue(edge) < 30;
+        QCOMPARE(black, fitMode == VideoBuilder::Letterbox);
+        if (shown.isEmpty() || !shown.constLast().startsWith(QString::number(image) + u'x'))
+            shown.append(QStringLiteral("%1x0").arg(image));
+        const QStringList run = shown.constLast().split(u'x');
+        shown.last() = QStringLiteral("%1x%2").arg(run.at(0)).arg(run.at(1).toInt() + 1);
+    }
+    QStringList expected;
+    for (int i = 0; i < count; ++i)
+        expected.append(QStringLiteral("%1x%2").arg(i).arg(fps));
+    QCOMPARE(shown, expected);
+}
+
+QTEST_GUILESS_MAIN(TestVideoBuilder)
 #include "tst_videobuilder.moc"

@@ -25,8 +25,7 @@ inline void useTestSettings(const QString &folder)
     QSettings().clear();
 }
 
-template<typename T>
-T *buttonWithText(QWidget *window, const QString &text, int occurrence = 0)
+template <typename T> T *buttonWithText(QWidget *window, const QString &text, int occurrence = 0)
 {
     const QList<T *> buttons = window->findChildren<T *>();
     for (T *button : buttons) {
@@ -51,8 +50,8 @@ inline QSpinBox *spinWithMaximum(QWidget *window, int maximum)
 // ffmpeg field has a placeholder.
 inline QLineEdit *pathEdit(QWidget *window, bool withPlaceholder)
 {
-    const QList<QLineEdit *> edits =
-            window->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QLineEdit *> edits
+        = window->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
     for (QLineEdit *edit : edits) {
         if (edit->placeholderText().isEmpty() != withPlaceholder)
             return edit;

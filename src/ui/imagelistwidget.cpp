@@ -7,7 +7,8 @@
 #include <QSize>
 #include <QUrl>
 
-ImageListWidget::ImageListWidget(QWidget *parent) : QListWidget(parent)
+ImageListWidget::ImageListWidget(QWidget *parent)
+    : QListWidget(parent)
 {
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);

@@ -28,7 +28,8 @@ const QString fitModeKey = QStringLiteral("fitMode");
 const QString ffmpegPathKey = QStringLiteral("ffmpegPath");
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
+MainWindow::MainWindow(QWidget *parent)
+    : QWidget(parent)
 {
     setWindowTitle(tr("Lumarin"));
     buildUi();
@@ -167,9 +168,8 @@ void MainWindow::buildUi()
 
 void MainWindow::browseForImages()
 {
-    const QStringList paths = QFileDialog::getOpenFileNames(
-            this, tr("Select Images"), QString(),
-            tr("Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)"));
+    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Select Images"), QString(),
+        tr("Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)"));
     if (!paths.isEmpty())
         addImages(paths);
 }
@@ -182,8 +182,8 @@ void MainWindow::addImages(const QStringList &paths)
             continue;
         auto *item = new QListWidgetItem(QFileInfo(path).fileName());
         item->setData(Qt::DecorationRole,
-                      QIcon(QPixmap::fromImage(
-                              image.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+            QIcon(QPixmap::fromImage(
+                image.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
         item->setData(Qt::UserRole, path);
         imageList->insertItem(imageList->count(), item);
     }
@@ -253,8 +253,8 @@ void MainWindow::saveFitMode()
 
 void MainWindow::browseOutputFile()
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Output Video"), QString(),
-                                                          tr("MP4 Video (*.mp4)"));
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, tr("Output Video"), QString(), tr("MP4 Video (*.mp4)"));
     if (!fileName.isEmpty())
         outputEdit->setText(fileName);
 }
@@ -282,14 +282,14 @@ void MainWindow::startEncode()
 {
     if (imageList->count() == 0) {
         QMessageBox::warning(this, tr("No Images"), tr("Add at least one image first."),
-                             QMessageBox::Ok, QMessageBox::NoButton);
+            QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }
 
     QString outputPath = outputEdit->text().trimmed();
     if (outputPath.isEmpty()) {
         QMessageBox::warning(this, tr("No Output File"), tr("Choose an output .mp4 file."),
-                             QMessageBox::Ok, QMessageBox::NoButton);
+            QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }
     if (!outputPath.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive)) {

@@ -44,31 +44,22 @@ bool writeFrameList(const QString &listPath, const QStringList &framePaths)
 // rate at the output instead loses the first image's first frame and doubles the repeated last
 // entry. -t ends the video after the last image's second. Both options are accepted by every
 // ffmpeg from 4.x on, unlike -vsync (gone in newer releases) and -fps_mode (new in 5.1).
-QStringList ffmpegArguments(const QString &listPath, int fps, int imageCount,
-                            const QString &outputPath)
+QStringList ffmpegArguments(
+    const QString &listPath, int fps, int imageCount, const QString &outputPath)
 {
     const QString rate = QString::number(fps, 10);
-    return { QStringLiteral("-y"),
-             QStringLiteral("-f"),
-             QStringLiteral("concat"),
-             QStringLiteral("-safe"),
-             QStringLiteral("0"),
-             QStringLiteral("-i"),
-             listPath,
-             QStringLiteral("-vf"),
-             QStringLiteral("fps=") + rate,
-             QStringLiteral("-pix_fmt"),
-             QStringLiteral("yuv420p"),
-             QStringLiteral("-r"),
-             rate,
-             QStringLiteral("-t"),
-             QString::number(imageCount, 10),
-             outputPath };
+    return { QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("concat"),
+        QStringLiteral("-safe"), QStringLiteral("0"), QStringLiteral("-i"), listPath,
+        QStringLiteral("-vf"), QStringLiteral("fps=") + rate, QStringLiteral("-pix_fmt"),
+        QStringLiteral("yuv420p"), QStringLiteral("-r"), rate, QStringLiteral("-t"),
+        QString::number(imageCount, 10), outputPath };
 }
 
 } // namespace
 
-VideoBuilder::VideoBuilder(QObject *parent) : QObject(parent) { }
+VideoBuilder::VideoBuilder(QObject *parent)
+    : QObject(parent)
+{ }
 
 VideoBuilder::~VideoBuilder() = default;
 
@@ -152,8 +143,8 @@ void VideoBuilder::run()
     const int imageCount = int(imagePaths.size());
     QStringList framePaths;
     for (int i = 0; i < imageCount; ++i) {
-        const QString framePath =
-                tempDir.filePath(QStringLiteral("frame_%1.png").arg(i, 5, 10, QLatin1Char('0')));
+        const QString framePath
+            = tempDir.filePath(QStringLiteral("frame_%1.png").arg(i, 5, 10, QLatin1Char('0')));
         {
             // Scoped so that only one source image and one frame are held at a time.
             const QImage image = loadImage(imagePaths.at(i));
@@ -169,7 +160,7 @@ void VideoBuilder::run()
         }
         framePaths.append(framePath);
         emit progressChanged(int((i + 1) * 50.0 / imageCount),
-                             tr("Preparing frame %1 of %2").arg(i + 1).arg(imageCount));
+            tr("Preparing frame %1 of %2").arg(i + 1).arg(imageCount));
     }
 
     const QString listPath = tempDir.filePath(QStringLiteral("frames.txt"));
