@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
@@ -92,7 +93,6 @@ struct SeenBox
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttonCount = 0;
-    bool hasDefaultButton = true;
     QWidget *parent = nullptr;
 };
 
@@ -107,11 +107,42 @@ inline void answerNextMessageBox(SeenBox *seen)
         seen->text = box->text();
         seen->icon = box->icon();
         seen->buttonCount = int(box->buttons().size());
-        seen->hasDefaultButton = box->defaultButton() != nullptr;
         seen->parent = box->parentWidget();
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             ok->click();
         else
             box->reject();
+    });
+}
+
+// Chooses files in the next file dialog (or cancels it when `names` is empty) and reports its
+// caption and filters.
+struct SeenDialog
+{
+    QString title;
+    QStringList nameFilters;
+    bool opened = false;
+};
+
+inline void answerNextFileDialog(const QString &folder, const QStringList &names, SeenDialog *seen)
+{
+    whenModalOpens([folder, names, seen](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog)
+            return;
+        seen->opened = true;
+        seen->title = dialog->windowTitle();
+        seen->nameFilters = dialog->nameFilters();
+        if (names.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->setDirectory(folder);
+        QStringList quoted;
+        for (const QString &name : names)
+            quoted.append(u'"' + name + u'"');
+        auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        nameEdit->setText(names.size() == 1 ? names.first() : quoted.join(u' '));
+        QMetaObject::invokeMethod(dialog, "accept");
     });
 }

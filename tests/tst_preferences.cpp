@@ -1,0 +1,179 @@
+#include "mainwindow.h"
+#include "windowsupport.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString checkedFitMode(QWidget *window)
+{
+    const QList<QRadioButton *> radios = window->findChildren<QRadioButton *>();
+    QStringList checked;
+    for (QRadioButton *radio : radios) {
+        if (radio->isChecked())
+            checked.append(radio->text());
+    }
+    return checked.join(u',');
+}
+
+QVariant storedFitMode()
+{
+    return QSettings().value(QStringLiteral("fitMode"));
+}
+
+} // namespace
+
+class TestPreferences : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void restoreFitMode_data();
+    void restoreFitMode();
+    void switchingFitMode();
+    void ffmpegPath();
+    void outputDialog();
+
+private:
+    QTemporaryDir settingsDir;
+    QTemporaryDir files;
+};
+
+void TestPreferences::initTestCase()
+{
+    QVERIFY(settingsDir.isValid() && files.isValid());
+    useTestSettings(settingsDir.path());
+}
+
+void TestPreferences::init()
+{
+    QSettings().clear();
+}
+
+void TestPreferences::restoreFitMode_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QVariant>("storedAfter");
+    QTest::newRow("empty store stays empty") << QVariant() << "Fit with letterbox" << QVariant();
+    QTest::newRow("0") << QVariant(0) << "Stretch to fill" << QVariant(0);
+    QTest::newRow("1") << QVariant(1) << "Fit with letterbox" << QVariant(1);
+    QTest::newRow("2") << QVariant(2) << "Crop to fill" << QVariant(2);
+    QTest::newRow("7 stays stored") << QVariant(7) << "Fit with letterbox" << QVariant(7);
+    QTest::newRow("-1 stays stored") << QVariant(-1) << "Fit with letterbox" << QVariant(-1);
+    QTest::newRow("text becomes 0")
+        << QVariant(QStringLiteral("wide")) << "Stretch to fill" << QVariant(0);
+}
+
+void TestPreferences::restoreFitMode()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, checked);
+    QFETCH(QVariant, storedAfter);
+    if (stored.isValid())
+        QSettings().setValue(QStringLiteral("fitMode"), stored);
+
+    MainWindow window(nullptr);
+    QCOMPARE(checkedFitMode(&window), checked);
+    QCOMPARE(storedFitMode().isValid(), storedAfter.isValid());
+    if (storedAfter.isValid())
+        QCOMPARE(storedFitMode().toString(), storedAfter.toString());
+    if (!stored.isValid())
+        QVERIFY(QSettings().allKeys().isEmpty());
+    QCOMPARE(ffmpegEdit(&window)->text(), QString());
+}
+
+void TestPreferences::switchingFitMode()
+{
+    MainWindow window(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *crop = buttonWithText<QRadioButton>(&window, "Crop to fill");
+    auto *letterbox = buttonWithText<QRadioButton>(&window, "Fit with letterbox");
+    auto *stretch = buttonWithText<QRadioButton>(&window, "Stretch to fill");
+
+    // Clicking the button that is already on stores nothing.
+    QTest::mouseClick(letterbox, Qt::LeftButton);
+    QVERIFY(!storedFitMode().isValid());
+
+    QTest::mouseClick(crop, Qt::LeftButton);
+    QCOMPARE(storedFitMode().toInt(), 2);
+    QTest::mouseClick(letterbox, Qt::LeftButton);
+    QCOMPARE(storedFitMode().toInt(), 1);
+    QTest::mouseClick(stretch, Qt::LeftButton);
+    QCOMPARE(storedFitMode().toInt(), 0);
+
+    // Removed behind the window's back, it comes back only with the next real switch.
+    QSettings().remove(QStringLiteral("fitMode"));
+    QTest::mouseClick(stretch, Qt::LeftButton);
+    QVERIFY(!storedFitMode().isValid());
+    QTest::mouseClick(crop, Qt::LeftButton);
+    QCOMPARE(storedFitMode().toInt(), 2);
+
+    MainWindow next(nullptr);
+    QCOMPARE(checkedFitMode(&next), QStringLiteral("Crop to fill"));
+}
+
+void TestPreferences::ffmpegPath()
+{
+    const QString chosen = files.filePath(QStringLiteral("my ffmpeg"));
+    QFile file(chosen);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    {
+        MainWindow window(nullptr);
+        auto *browse = buttonWithText<QPushButton>(&window, "Browse...", 1);
+
+        SeenDialog cancelled;
+        answerNextFileDialog(files.path(), {}, &cancelled);
+        browse->click();
+        QVERIFY(cancelled.opened);
+        QCOMPARE(ffmpegEdit(&window)->text(), QString());
+        QVERIFY(QSettings().allKeys().isEmpty());
+
+        SeenDialog seen;
+        answerNextFileDialog(files.path(), { "my ffmpeg" }, &seen);
+        browse->click();
+        QCOMPARE(seen.title, QStringLiteral("Locate ffmpeg"));
+        QCOMPARE(ffmpegEdit(&window)->text(), chosen);
+        // Stored at once, before the window goes.
+        QCOMPARE(QSettings().value(QStringLiteral("ffmpegPath")).toString(), chosen);
+        QVERIFY(outputEdit(&window)->text().isEmpty());
+
+        ffmpegEdit(&window)->setText(QStringLiteral("/typed/by/hand/ffmpeg"));
+    }
+    MainWindow next(nullptr);
+    QCOMPARE(ffmpegEdit(&next)->text(), chosen);
+    QCOMPARE(QSettings().allKeys(), QStringList { "ffmpegPath" });
+}
+
+void TestPreferences::outputDialog()
+{
+    MainWindow window(nullptr);
+    auto *browse = buttonWithText<QPushButton>(&window, "Browse...", 0);
+    outputEdit(&window)->setText(QStringLiteral("kept.mp4"));
+
+    SeenDialog cancelled;
+    answerNextFileDialog(files.path(), {}, &cancelled);
+    browse->click();
+    QVERIFY(cancelled.opened);
+    QCOMPARE(outputEdit(&window)->text(), QStringLiteral("kept.mp4"));
+
+    SeenDialog seen;
+    answerNextFileDialog(files.path(), { "holiday" }, &seen);
+    browse->click();
+    QCOMPARE(seen.title, QStringLiteral("Output Video"));
+    QCOMPARE(seen.nameFilters, QStringList { "MP4 Video (*.mp4)" });
+    QCOMPARE(outputEdit(&window)->text(), files.filePath(QStringLiteral("holiday")));
+    QCOMPARE(ffmpegEdit(&window)->text(), QString());
+    QVERIFY(QSettings().allKeys().isEmpty());
+}
+
+QTEST_MAIN(TestPreferences)
+#include "tst_preferences.moc"
