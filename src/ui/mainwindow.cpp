@@ -6,6 +6,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -18,14 +19,55 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QThread>
 #include <QVBoxLayout>
 
 namespace {
+
 const QString fitModeKey = QStringLiteral("fitMode");
 const QString ffmpegPathKey = QStringLiteral("ffmpegPath");
+
+// The status line shows at most this many lines of a long message, such as ffmpeg's error
+// output, so that the window keeps its size; the message box shows all of it.
+constexpr int statusLineCount = 4;
+
+// A box as QMessageBox::warning() and its siblings show it: the window as parent, the single
+// button Ok and no default button. A text taller than half the screen (ffmpeg's error output
+// runs to dozens of lines) would push the box and its Ok button off the screen, so such a text
+// scrolls inside the box instead.
+void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setDefaultButton(QMessageBox::NoButton);
+
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    const QRect screen = parent->screen()->availableGeometry();
+    const int textWidth = qMin(600, screen.width() / 2);
+    if (label && grid) {
+        label->setWordWrap(true);
+        if (label->heightForWidth(textWidth) > screen.height() / 2) {
+            int row, column, rowSpan, columnSpan;
+            grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+            grid->removeWidget(label);
+            auto *scrollArea = new QScrollArea(&box);
+            scrollArea->setFrameShape(QFrame::NoFrame);
+            scrollArea->setWidgetResizable(true);
+            scrollArea->setWidget(label);
+            scrollArea->setMinimumSize(
+                textWidth + scrollArea->verticalScrollBar()->sizeHint().width(),
+                screen.height() / 2);
+            grid->addWidget(scrollArea, row, column, rowSpan, columnSpan);
+        }
+    }
+    box.exec();
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -155,6 +197,8 @@ void MainWindow::buildUi()
 
     statusLabel = new QLabel(tr("Drag and drop images onto the list, or use Add Images."), this);
     statusLabel->setWordWrap(true);
+    statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    statusLabel->setMaximumHeight(statusLabel->fontMetrics().lineSpacing() * statusLineCount);
 
     auto *windowLayout = new QVBoxLayout(this);
     windowLayout->addLayout(listRow, 1);
@@ -281,15 +325,15 @@ int MainWindow::currentFitMode() const
 void MainWindow::startEncode()
 {
     if (imageList->count() == 0) {
-        QMessageBox::warning(this, tr("No Images"), tr("Add at least one image first."),
-            QMessageBox::Ok, QMessageBox::NoButton);
+        showMessage(
+            this, QMessageBox::Warning, tr("No Images"), tr("Add at least one image first."));
         return;
     }
 
     QString outputPath = outputEdit->text().trimmed();
     if (outputPath.isEmpty()) {
-        QMessageBox::warning(this, tr("No Output File"), tr("Choose an output .mp4 file."),
-            QMessageBox::Ok, QMessageBox::NoButton);
+        showMessage(
+            this, QMessageBox::Warning, tr("No Output File"), tr("Choose an output .mp4 file."));
         return;
     }
     if (!outputPath.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive)) {
@@ -347,7 +391,7 @@ void MainWindow::onEncodeFinished(bool success, const QString &message)
     createButton->setEnabled(true);
     statusLabel->setText(message);
     if (success)
-        QMessageBox::information(this, tr("Done"), message, QMessageBox::Ok, QMessageBox::NoButton);
+        showMessage(this, QMessageBox::Information, tr("Done"), message);
     else
-        QMessageBox::critical(this, tr("Failed"), message, QMessageBox::Ok, QMessageBox::NoButton);
+        showMessage(this, QMessageBox::Critical, tr("Failed"), message);
 }
