@@ -6,7 +6,8 @@ LUMARIN_RUN_PACKAGES="cmake g++ make qt6-base-dev libgl-dev qt6-image-formats-pl
 # The tests also use a virtual X server, ImageMagick and exiftool for their fixtures, mingw's
 # windres for the Windows resources, and the Linux desktop-file and AppStream validators.
 LUMARIN_TEST_PACKAGES="$LUMARIN_RUN_PACKAGES xvfb xauth x11-apps xdotool imagemagick
-    libimage-exiftool-perl binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file"
+    libimage-exiftool-perl binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
+    libx11-dev"
 
 LUMARIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 LUMARIN_BUILD=${LUMARIN_BUILD:-$LUMARIN_ROOT/build}

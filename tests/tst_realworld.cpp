@@ -428,7 +428,7 @@ void TestRealWorld::cases()
     // size whatever the message, and the box stays well within the screen with its Ok button.
     const QRect screen = window.screen()->availableGeometry();
     QVERIFY2(boxGeometry.height() <= screen.height() * 3 / 4,
-             qPrintable(QStringLiteral("box is %1 px high").arg(boxGeometry.height())));
+        qPrintable(QStringLiteral("box is %1 px high").arg(boxGeometry.height())));
     QVERIFY(screen.contains(okGeometry));
     QCOMPARE(window.size(), QSize(640, 580));
     QVERIFY(list->height() >= 200);
