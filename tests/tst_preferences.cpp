@@ -1,13 +1,54 @@
 #include "mainwindow.h"
 #include "windowsupport.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
+
+// Counts the times the settings file is written: Qt writes a uniquely named temporary file and
+// renames it over the old one, so every write moves one such file away. (The renames onto the
+// settings file itself cannot be counted: the kernel merges identical events.)
+class WriteCounter
+{
+public:
+    explicit WriteCounter(const QString &folder)
+    {
+        QDir().mkpath(folder);
+        fd = inotify_init1(IN_NONBLOCK);
+        inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_MOVED_FROM);
+    }
+    ~WriteCounter() { close(fd); }
+    WriteCounter(const WriteCounter &) = delete;
+    WriteCounter &operator=(const WriteCounter &) = delete;
+
+    // Writes of the settings file since the last call.
+    int take()
+    {
+        int writes = 0;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length;
+        while ((length = read(fd, buffer, sizeof buffer)) > 0) {
+            for (char *at = buffer; at < buffer + length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                if (event->len > 0 && QByteArray(event->name).startsWith("Lumarin.conf."))
+                    ++writes;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return writes;
+    }
+
+private:
+    int fd = -1;
+};
 
 QString checkedFitMode(QWidget *window)
 {
@@ -41,6 +82,9 @@ private slots:
     void outputDialog();
 
 private:
+    // Where the default-constructed store keeps its file: a folder named after the organisation.
+    QString storeFolder() const { return settingsDir.filePath(QStringLiteral("Lumarin")); }
+
     QTemporaryDir settingsDir;
     QTemporaryDir files;
 };
@@ -61,14 +105,16 @@ void TestPreferences::restoreFitMode_data()
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QString>("checked");
     QTest::addColumn<QVariant>("storedAfter");
-    QTest::newRow("empty store stays empty") << QVariant() << "Fit with letterbox" << QVariant();
-    QTest::newRow("0") << QVariant(0) << "Stretch to fill" << QVariant(0);
-    QTest::newRow("1") << QVariant(1) << "Fit with letterbox" << QVariant(1);
-    QTest::newRow("2") << QVariant(2) << "Crop to fill" << QVariant(2);
-    QTest::newRow("7 stays stored") << QVariant(7) << "Fit with letterbox" << QVariant(7);
-    QTest::newRow("-1 stays stored") << QVariant(-1) << "Fit with letterbox" << QVariant(-1);
+    QTest::addColumn<int>("writes"); // at start-up: a restored 0 or 2 is written back
+    QTest::newRow("empty store stays empty")
+        << QVariant() << "Fit with letterbox" << QVariant() << 0;
+    QTest::newRow("0") << QVariant(0) << "Stretch to fill" << QVariant(0) << 1;
+    QTest::newRow("1") << QVariant(1) << "Fit with letterbox" << QVariant(1) << 0;
+    QTest::newRow("2") << QVariant(2) << "Crop to fill" << QVariant(2) << 1;
+    QTest::newRow("7 stays stored") << QVariant(7) << "Fit with letterbox" << QVariant(7) << 0;
+    QTest::newRow("-1 stays stored") << QVariant(-1) << "Fit with letterbox" << QVariant(-1) << 0;
     QTest::newRow("text becomes 0")
-        << QVariant(QStringLiteral("wide")) << "Stretch to fill" << QVariant(0);
+        << QVariant(QStringLiteral("wide")) << "Stretch to fill" << QVariant(0) << 1;
 }
 
 void TestPreferences::restoreFitMode()
@@ -76,10 +122,13 @@ void TestPreferences::restoreFitMode()
     QFETCH(QVariant, stored);
     QFETCH(QString, checked);
     QFETCH(QVariant, storedAfter);
+    QFETCH(int, writes);
     if (stored.isValid())
         QSettings().setValue(QStringLiteral("fitMode"), stored);
 
+    WriteCounter counter(storeFolder());
     MainWindow window(nullptr);
+    QCOMPARE(counter.take(), writes);
     QCOMPARE(checkedFitMode(&window), checked);
     QCOMPARE(storedFitMode().isValid(), storedAfter.isValid());
     if (storedAfter.isValid())
@@ -98,16 +147,25 @@ void TestPreferences::switchingFitMode()
     auto *letterbox = buttonWithText<QRadioButton>(&window, "Fit with letterbox");
     auto *stretch = buttonWithText<QRadioButton>(&window, "Stretch to fill");
 
+    WriteCounter counter(storeFolder());
+
     // Clicking the button that is already on stores nothing.
     QTest::mouseClick(letterbox, Qt::LeftButton);
     QVERIFY(!storedFitMode().isValid());
+    QCOMPARE(counter.take(), 0);
 
+    // Each switch is written once, at once.
     QTest::mouseClick(crop, Qt::LeftButton);
+    QCOMPARE(counter.take(), 1);
     QCOMPARE(storedFitMode().toInt(), 2);
     QTest::mouseClick(letterbox, Qt::LeftButton);
+    QCOMPARE(counter.take(), 1);
     QCOMPARE(storedFitMode().toInt(), 1);
     QTest::mouseClick(stretch, Qt::LeftButton);
+    QCOMPARE(counter.take(), 1);
     QCOMPARE(storedFitMode().toInt(), 0);
+    QTest::mouseClick(stretch, Qt::LeftButton);
+    QCOMPARE(counter.take(), 0);
 
     // Removed behind the window's back, it comes back only with the next real switch.
     QSettings().remove(QStringLiteral("fitMode"));
