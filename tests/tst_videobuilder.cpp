@@ -539,6 +539,8 @@ void TestVideoBuilder::realVideo_data()
     QTest::addColumn<QString>("tempName");
 
     const QString second = qEnvironmentVariable("LUMARIN_SECOND_FFMPEG");
+    if (second.isEmpty()) // reported as a skip, so that its absence shows
+        QTest::newRow("second ffmpeg") << QString() << 0 << 0 << 0 << QString();
     for (const QString &ffmpeg : { QStringLiteral("ffmpeg"), second }) {
         if (ffmpeg.isEmpty())
             continue;
@@ -563,6 +565,8 @@ void TestVideoBuilder::realVideo()
     QFETCH(int, fps);
     QFETCH(int, fitMode);
     QFETCH(QString, tempName);
+    if (ffmpeg.isEmpty())
+        QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with npm)");
     REQUIRE_TOOL(systemFfmpeg, "ffmpeg");
     tempRoot = work->filePath(tempName);
     QVERIFY(QDir().mkpath(tempRoot));
