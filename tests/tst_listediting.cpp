@@ -45,6 +45,7 @@ private slots:
     void removeAndClear_data();
     void removeAndClear();
     void addDialog();
+    void twoColourThumbnail();
     void portraitPhotoThumbnail();
 
 private:
@@ -261,6 +262,23 @@ void TestListEditing::addDialog()
     const QIcon small = list->item(1)->icon();
     QCOMPARE(big.availableSizes(), QList<QSize> { QSize(64, 36) });
     QCOMPARE(small.availableSizes(), QList<QSize> { QSize(64, 32) });
+}
+
+void TestListEditing::twoColourThumbnail()
+{
+    // One bit per pixel, red and blue: the thumbnail keeps both colours.
+    QImage mono(400, 300, QImage::Format_Mono);
+    mono.setColorTable({ qRgb(220, 30, 30), qRgb(30, 60, 220) });
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            mono.setPixel(x, y, x < 200 ? 0 : 1);
+    const QString path = files.filePath(QStringLiteral("two colours.png"));
+    QVERIFY(mono.save(path));
+    add({ path });
+    const QImage thumbnail = list->item(0)->icon().pixmap(QSize(64, 48)).toImage();
+    QCOMPARE(thumbnail.size(), QSize(64, 48));
+    QCOMPARE(thumbnail.pixel(10, 24), qRgb(220, 30, 30));
+    QCOMPARE(thumbnail.pixel(54, 24), qRgb(30, 60, 220));
 }
 
 void TestListEditing::portraitPhotoThumbnail()

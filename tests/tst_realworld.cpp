@@ -151,6 +151,16 @@ QString TestRealWorld::makeInputs(
     } else if (kind == QLatin1String("indexed png")) {
         first = path("indexed.png");
         error = magick({ "-size", "400x300", "xc:rgb(40,200,60)", "PNG8:" + first });
+    } else if (kind == QLatin1String("1-bit png")) {
+        // A two-colour picture stored with one bit per pixel: blue left half, green right.
+        first = path("two colours.png");
+        QImage mono(400, 300, QImage::Format_Mono);
+        mono.setColorTable({ qRgb(30, 60, 220), green });
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x)
+                mono.setPixel(x, y, x < 200 ? 0 : 1);
+        if (!mono.save(first))
+            error = QStringLiteral("cannot write a 1-bit PNG");
     } else if (kind == QLatin1String("greyscale jpeg")) {
         first = path("grey.jpg");
         error = magick({ "-size", "400x300", "xc:rgb(128,128,128)", "-colorspace", "Gray", first });
@@ -293,6 +303,8 @@ void TestRealWorld::cases_data()
                                 << created << centreGreen;
     QTest::newRow("indexed png") << "indexed png" << QStringList { "indexed.png", "plain.jpg" }
                                  << done << created << centreGreen;
+    QTest::newRow("1-bit png") << "1-bit png" << QStringList { "two colours.png", "plain.jpg" }
+                               << done << created << probe(140, 45, green);
     QTest::newRow("greyscale jpeg") << "greyscale jpeg" << QStringList { "grey.jpg", "plain.jpg" }
                                     << done << created << probe(80, 45, qRgb(128, 128, 128));
     QTest::newRow("cmyk jpeg") << "cmyk jpeg" << QStringList { "cmyk.jpg", "plain.jpg" } << done

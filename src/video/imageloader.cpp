@@ -13,7 +13,13 @@ QImage loadImage(const QString &path)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    return reader.read();
+    QImage image = reader.read();
+    // Qt 6.4 shrinks a 1-bit image (a two-colour PNG, a fax-style TIFF) with smooth scaling into
+    // black and white, whatever its two colours are; at 32 bits it scales like any photo.
+    if (image.depth() == 1)
+        image = image.convertToFormat(
+            image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    return image;
 }
 
 void allowLargeImages()
