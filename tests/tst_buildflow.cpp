@@ -296,7 +296,8 @@ void TestBuildFlow::parametersReachBuilder()
     QCOMPARE(box.title, QStringLiteral("Done"));
     const QStringList arguments = fakeArguments();
     QCOMPARE(arguments.mid(8, 7),
-        QStringList({ "-vf", "fps=12", "-pix_fmt", "yuv420p", "-r", "12", "-t" }));
+        QStringList({ "-vf", "fps=12,pad=ceil(iw/2)*2:ceil(ih/2)*2", "-pix_fmt", "yuv420p", "-r",
+            "12", "-t" }));
     QCOMPARE(arguments.at(15), QStringLiteral("2"));
     const QImage frame(work->filePath(QStringLiteral("frame.png")));
     QCOMPARE(frame.size(), QSize(320, 200));

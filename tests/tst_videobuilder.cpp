@@ -95,6 +95,8 @@ private slots:
     void photosLoadUpright_data();
     void photosLoadUpright();
     void largePhotoLoads();
+    void oddSizes_data();
+    void oddSizes();
     void realVideo_data();
     void realVideo();
 
@@ -217,7 +219,8 @@ void TestVideoBuilder::defaults()
     QVERIFY(args.open(QIODevice::ReadOnly));
     const QStringList arguments = QString::fromUtf8(args.readAll()).split(u'\n');
     QCOMPARE(arguments.mid(7, 8),
-        QStringList({ "-vf", "fps=1", "-pix_fmt", "yuv420p", "-r", "1", "-t", "1" }));
+        QStringList({ "-vf", "fps=1,pad=ceil(iw/2)*2:ceil(ih/2)*2", "-pix_fmt", "yuv420p", "-r",
+            "1", "-t", "1" }));
     QCOMPARE(arguments.at(15), QString());
 
     const QImage frame(capturePath(QStringLiteral("frames/frame_00000.png")));
@@ -389,8 +392,9 @@ void TestVideoBuilder::listFileAndArguments()
     QCOMPARE(QFileInfo(listPath).fileName(), QStringLiteral("frames.txt"));
     const QString rate = QString::number(fps);
     QCOMPARE(arguments,
-        QStringList({ "-y", "-f", "concat", "-safe", "0", "-i", listPath, "-vf", "fps=" + rate,
-            "-pix_fmt", "yuv420p", "-r", rate, "-t", QString::number(count), output }));
+        QStringList({ "-y", "-f", "concat", "-safe", "0", "-i", listPath, "-vf",
+            "fps=" + rate + ",pad=ceil(iw/2)*2:ceil(ih/2)*2", "-pix_fmt", "yuv420p", "-r", rate,
+            "-t", QString::number(count), output }));
 
     QString quotedDir = dir;
     quotedDir.replace(QStringLiteral("'"), QStringLiteral("'\\''"));
@@ -528,6 +532,43 @@ void TestVideoBuilder::largePhotoLoads()
     allowLargeImages();
     const QImage image = loadImage(path);
     QCOMPARE(image.size(), QSize(8000, 6000));
+}
+
+void TestVideoBuilder::oddSizes_data()
+{
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("encoded");
+    QTest::newRow("odd width") << QSize(161, 90) << QSize(162, 90);
+    QTest::newRow("odd height") << QSize(160, 91) << QSize(160, 92);
+    QTest::newRow("one pixel") << QSize(1, 1) << QSize(2, 2);
+}
+
+void TestVideoBuilder::oddSizes()
+{
+    // Every size the window offers makes a video; an odd side gains one black column or row,
+    // which the encoder needs.
+    QFETCH(QSize, requested);
+    QFETCH(QSize, encoded);
+    REQUIRE_TOOL(ffprobe, "ffprobe");
+    makeImages(2, QSize(100, 100));
+    const QString output = work->filePath(QStringLiteral("odd.mp4"));
+    VideoBuilder builder;
+    builder.setImagePaths(images);
+    builder.setOutputSize(requested.width(), requested.height());
+    builder.setFps(5);
+    builder.setOutputPath(output);
+    SignalLog log;
+    log.attach(&builder);
+    builder.run();
+    QCOMPARE(log.lines.constLast(), "finished 1 Video created: " + output);
+
+    QProcess probe;
+    probe.start(ffprobe,
+        { "-v", "error", "-count_frames", "-show_entries", "stream=nb_read_frames,width,height",
+            "-of", "csv=p=0", output });
+    QVERIFY(probe.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(),
+        QStringLiteral("%1,%2,10").arg(encoded.width()).arg(encoded.height()));
 }
 
 void TestVideoBuilder::realVideo_data()

@@ -44,15 +44,18 @@ bool writeFrameList(const QString &listPath, const QStringList &framePaths)
 // rate at the output instead loses the first image's first frame and doubles the repeated last
 // entry. -t ends the video after the last image's second. Both options are accepted by every
 // ffmpeg from 4.x on, unlike -vsync (gone in newer releases) and -fps_mode (new in 5.1).
+// yuv420p cannot hold an odd width or height, so the pad filter adds a black column or row
+// where one is odd; for even sizes it does nothing.
 QStringList ffmpegArguments(
     const QString &listPath, int fps, int imageCount, const QString &outputPath)
 {
     const QString rate = QString::number(fps, 10);
+    const QString filters = QStringLiteral("fps=%1,pad=ceil(iw/2)*2:ceil(ih/2)*2").arg(rate);
     return { QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("concat"),
         QStringLiteral("-safe"), QStringLiteral("0"), QStringLiteral("-i"), listPath,
-        QStringLiteral("-vf"), QStringLiteral("fps=") + rate, QStringLiteral("-pix_fmt"),
-        QStringLiteral("yuv420p"), QStringLiteral("-r"), rate, QStringLiteral("-t"),
-        QString::number(imageCount, 10), outputPath };
+        QStringLiteral("-vf"), filters, QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+        QStringLiteral("-r"), rate, QStringLiteral("-t"), QString::number(imageCount, 10),
+        outputPath };
 }
 
 } // namespace
