@@ -83,16 +83,15 @@ void TestXServer::initTestCase()
     importPath = importTool;
     QVERIFY(work.isValid());
 
-    // A display number nobody else uses.
-    int number = 90;
-    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
-        || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-        ++number;
-    display = QStringLiteral(":%1").arg(number);
-    xvfb.start(xvfbPath, { display, "-screen", "0", "1024x768x24", "-nolisten", "tcp" });
+    // Xvfb picks a free display itself and names it on its standard output once it accepts
+    // connections.
+    xvfb.start(xvfbPath, { "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp" });
     QVERIFY(xvfb.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(
-        QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)), 10000);
+    QByteArray number;
+    while (!number.endsWith('\n') && xvfb.waitForReadyRead(20000))
+        number += xvfb.readAllStandardOutput();
+    QVERIFY2(!number.trimmed().isEmpty(), "Xvfb did not start");
+    display = u':' + QString::fromLatin1(number.trimmed());
 }
 
 void TestXServer::cleanupTestCase()
@@ -179,8 +178,8 @@ void TestXServer::dragRowsAndClose()
             colours.insert(first.pixel(x, y));
     QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
 
-    // "Add Images..." comes after the list in the focus chain; the dialog takes a folder and
-    // then the three names.
+    // "Add Images..." comes after the list in the focus chain; the dialog takes the three
+    // paths at once.
     xdotool({ "windowfocus", "--sync", window });
     xdotool({ "key", "--window", window, "Tab", "space" });
     QString dialog;
@@ -188,10 +187,10 @@ void TestXServer::dragRowsAndClose()
         !(dialog = xdotool({ "search", "--onlyvisible", "--name", "^Select Images$" })).isEmpty(),
         10000);
     QTest::qWait(500);
-    xdotool({ "type", "--delay", "20", images + u'/' });
-    xdotool({ "key", "Return" });
-    QTest::qWait(500);
-    xdotool({ "type", "--delay", "20", "\"A.png\" \"B.png\" \"C.png\"" });
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted.append(u'"' + images + u'/' + name + u'"');
+    xdotool({ "type", "--delay", "10", quoted.join(u' ') });
     xdotool({ "key", "Return" });
     QTRY_VERIFY_WITH_TIMEOUT(
         xdotool({ "search", "--onlyvisible", "--name", "^Select Images$" }).isEmpty(), 10000);
