@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <QTest>
@@ -26,4 +27,18 @@ inline bool writeExecutable(const QString &path, const QByteArray &content)
     file.write(content);
     file.close();
     return file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+}
+
+// What ffprobe reports of a video's stream, as "a,b,c" in the order ffprobe prints the entries
+// (frames are counted by decoding them all).
+inline QString probeStream(const QString &ffprobe, const QString &video, const QString &entries)
+{
+    QProcess probe;
+    probe.start(ffprobe,
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+            QStringLiteral("-show_entries"), QStringLiteral("stream=") + entries,
+            QStringLiteral("-of"), QStringLiteral("csv=p=0"), video });
+    if (!probe.waitForFinished(60000))
+        return QStringLiteral("ffprobe did not finish");
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
 }

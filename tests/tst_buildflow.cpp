@@ -353,13 +353,8 @@ void TestBuildFlow::endToEnd()
     QCOMPARE(outputEdit(window.get())->text(), output);
     QVERIFY(createButton()->isEnabled());
 
-    QProcess probe;
-    probe.start(ffprobe,
-        { "-v", "error", "-count_frames", "-show_entries", "stream=nb_read_frames,width,height",
-            "-of", "csv=p=0", output });
-    QVERIFY(probe.waitForFinished(60000));
-    QCOMPARE(
-        QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), QStringLiteral("320,180,72"));
+    QCOMPARE(probeStream(ffprobe, output, QStringLiteral("nb_read_frames,width,height")),
+        QStringLiteral("320,180,72"));
 }
 
 void TestBuildFlow::failedBuild()

@@ -562,12 +562,7 @@ void TestVideoBuilder::oddSizes()
     builder.run();
     QCOMPARE(log.lines.constLast(), "finished 1 Video created: " + output);
 
-    QProcess probe;
-    probe.start(ffprobe,
-        { "-v", "error", "-count_frames", "-show_entries", "stream=nb_read_frames,width,height",
-            "-of", "csv=p=0", output });
-    QVERIFY(probe.waitForFinished(60000));
-    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(),
+    QCOMPARE(probeStream(ffprobe, output, QStringLiteral("nb_read_frames,width,height")),
         QStringLiteral("%1,%2,10").arg(encoded.width()).arg(encoded.height()));
 }
 
@@ -630,14 +625,8 @@ void TestVideoBuilder::realVideo()
     builder.run();
     QCOMPARE(log.lines.constLast(), "finished 1 Video created: " + output);
 
-    QProcess probe;
-    probe.start(ffprobe,
-        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-            QStringLiteral("-show_entries"),
-            QStringLiteral("stream=nb_read_frames,r_frame_rate,width,height"),
-            QStringLiteral("-of"), QStringLiteral("csv=p=0"), output });
-    QVERIFY(probe.waitForFinished(60000));
-    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(),
+    QCOMPARE(
+        probeStream(ffprobe, output, QStringLiteral("nb_read_frames,r_frame_rate,width,height")),
         QStringLiteral("%1,%2,%3/1,%4")
             .arg(size.width())
             .arg(size.height())
