@@ -1,11 +1,21 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <stdlib.h>
+#include <windows.h>
+#else
+#include <signal.h>
+#endif
 
 // A test that needs an external tool skips without it on a developer's machine, but fails under
 // CI, so that CI can never pass by skipping.
@@ -18,16 +28,6 @@
             QSKIP(name " is not installed");                                                       \
         }                                                                                          \
     } while (false)
-
-inline bool writeExecutable(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(content);
-    file.close();
-    return file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
-}
 
 // What ffprobe reports of a video's stream, as "a,b,c" in the order ffprobe prints the entries
 // (frames are counted by decoding them all).
@@ -42,3 +42,139 @@ inline QString probeStream(const QString &ffprobe, const QString &video, const Q
         return QStringLiteral("ffprobe did not finish");
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
 }
+
+// Sets an environment variable for this process and the programs it starts. On Windows the
+// value goes in as wide text, so that a path with any character survives.
+inline void setEnvironment(const char *name, const QString &value)
+{
+#ifdef Q_OS_WIN
+    _wputenv_s(reinterpret_cast<const wchar_t *>(QString::fromLatin1(name).utf16()),
+        reinterpret_cast<const wchar_t *>(value.utf16()));
+#else
+    qputenv(name, value.toLocal8Bit());
+#endif
+}
+
+inline void unsetEnvironment(const char *name)
+{
+#ifdef Q_OS_WIN
+    setEnvironment(name, QString());
+#else
+    qunsetenv(name);
+#endif
+}
+
+// The system's temporary folder, as QTemporaryDir uses it: TMPDIR on Unix, TMP and TEMP on
+// Windows.
+inline QString temporaryFolder()
+{
+    return QDir::tempPath();
+}
+
+inline void setTemporaryFolder(const QString &folder)
+{
+#ifdef Q_OS_WIN
+    setEnvironment("TMP", QDir::toNativeSeparators(folder));
+    setEnvironment("TEMP", QDir::toNativeSeparators(folder));
+#else
+    setEnvironment("TMPDIR", folder);
+#endif
+}
+
+inline bool killProcess(qint64 pid)
+{
+#ifdef Q_OS_WIN
+    HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, DWORD(pid));
+    if (!process)
+        return false;
+    const bool killed = TerminateProcess(process, 1);
+    CloseHandle(process);
+    return killed;
+#else
+    return ::kill(pid_t(pid), SIGKILL) == 0;
+#endif
+}
+
+inline QString executableName(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return name + QStringLiteral(".exe");
+#else
+    return name;
+#endif
+}
+
+// The tests' stand-in for ffmpeg (tests/fakeffmpeg.cpp), built beside the test programs. It
+// behaves as its LUMARIN_FAKE_* variables say while an object of this class lives: each entry of
+// `behaviour` is "NAME=value", for example "EXIT=1" or "STDERR=text".
+class FakeFfmpeg
+{
+public:
+    explicit FakeFfmpeg(const QStringList &behaviour = {})
+    {
+        for (const QString &entry : behaviour) {
+            const qsizetype equals = entry.indexOf(u'=');
+            set(entry.left(equals).toLatin1(), entry.mid(equals + 1));
+        }
+    }
+    FakeFfmpeg(const FakeFfmpeg &) = delete;
+    FakeFfmpeg &operator=(const FakeFfmpeg &) = delete;
+    ~FakeFfmpeg()
+    {
+        for (const QByteArray &name : qAsConst(names))
+            unsetEnvironment(name.constData());
+    }
+
+    void set(const QByteArray &key, const QString &value)
+    {
+        const QByteArray name = "LUMARIN_FAKE_" + key;
+        names.append(name);
+        setEnvironment(name.constData(), value);
+    }
+
+    static QString program()
+    {
+        return QCoreApplication::applicationDirPath() + u'/'
+            + executableName(QStringLiteral("fakeffmpeg"));
+    }
+
+    // A copy of the program under another name, such as "ffmpeg" in a folder put on PATH.
+    static QString copyTo(const QString &folder, const QString &name)
+    {
+        const QString path = folder + u'/' + executableName(name);
+        QDir().mkpath(folder);
+        QFile::remove(path);
+        return QFile::copy(program(), path) ? path : QString();
+    }
+
+private:
+    QList<QByteArray> names;
+};
+
+// What the stand-in recorded in its capture folder: the path it ran from, then its arguments.
+inline QStringList capturedArguments(const QString &captureFolder)
+{
+    QFile file(captureFolder + QStringLiteral("/args"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    lines.removeLast();
+    return lines;
+}
+
+// Puts a folder in front of the program search path for as long as the object lives.
+class PathPrefix
+{
+public:
+    explicit PathPrefix(const QString &folder)
+        : old(qEnvironmentVariable("PATH"))
+    {
+        setEnvironment("PATH", QDir::toNativeSeparators(folder) + QDir::listSeparator() + old);
+    }
+    PathPrefix(const PathPrefix &) = delete;
+    PathPrefix &operator=(const PathPrefix &) = delete;
+    ~PathPrefix() { setEnvironment("PATH", old); }
+
+private:
+    QString old;
+};

@@ -36,8 +36,8 @@ private slots:
 
 private:
     QString image(int index, const QSize &size = QSize(64, 48));
-    QString fakeFfmpeg(const QString &name, const QByteArray &body);
-    QStringList fakeArguments() const;
+    QStringList fakeArguments() const { return capturedArguments(capture()); }
+    QString capture() const { return work->filePath(QStringLiteral("capture")); }
     void dropOnList(const QStringList &paths);
     void clickCreateAndAnswer(SeenBox *box);
     QPushButton *createButton() const
@@ -49,8 +49,9 @@ private:
 
     QTemporaryDir settingsDir;
     std::unique_ptr<QTemporaryDir> work;
+    std::unique_ptr<FakeFfmpeg> capturing;
     QString tempRoot;
-    QByteArray outerTemp;
+    QString outerTemp;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -58,17 +59,19 @@ void TestBuildFlow::initTestCase()
 {
     QVERIFY(settingsDir.isValid());
     useTestSettings(settingsDir.path());
-    outerTemp = qgetenv("TMPDIR");
+    outerTemp = temporaryFolder();
 }
 
 void TestBuildFlow::init()
 {
-    qputenv("TMPDIR", outerTemp);
+    setTemporaryFolder(outerTemp);
     work = std::make_unique<QTemporaryDir>();
     QVERIFY(work->isValid());
+    QVERIFY(QDir().mkpath(capture()));
+    capturing = std::make_unique<FakeFfmpeg>(QStringList { "CAPTURE=" + capture() });
     tempRoot = work->filePath(QStringLiteral("tmp"));
     QVERIFY(QDir().mkpath(tempRoot));
-    qputenv("TMPDIR", QFile::encodeName(tempRoot));
+    setTemporaryFolder(tempRoot);
     QSettings().clear();
     window = std::make_unique<MainWindow>(nullptr);
     window->show();
@@ -80,7 +83,8 @@ void TestBuildFlow::cleanup()
     window.reset();
     // Builds leave nothing behind in the temporary folder, and nothing in the preferences.
     const QStringList left = QDir(tempRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    qputenv("TMPDIR", outerTemp);
+    setTemporaryFolder(outerTemp);
+    capturing.reset();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
     QVERIFY(QSettings().allKeys().isEmpty());
 }
@@ -92,27 +96,6 @@ QString TestBuildFlow::image(int index, const QSize &size)
     QImage image(size, QImage::Format_RGB32);
     image.fill(colours.at(index % colours.size()));
     return image.save(path, "JPEG", 95) ? path : QString();
-}
-
-// Records the program name it was started as and its arguments, one per line.
-QString TestBuildFlow::fakeFfmpeg(const QString &name, const QByteArray &body)
-{
-    const QString path = work->filePath(name);
-    const QByteArray script
-        = "#!/bin/sh\n"
-          "{ printf '%s\\n' \"$0\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '"
-        + QFile::encodeName(work->filePath(QStringLiteral("args"))) + "'\n" + body + "\n";
-    return writeExecutable(path, script) ? path : QString();
-}
-
-QStringList TestBuildFlow::fakeArguments() const
-{
-    QFile file(work->filePath(QStringLiteral("args")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    lines.removeLast();
-    return lines;
 }
 
 void TestBuildFlow::dropOnList(const QStringList &paths)
@@ -242,13 +225,13 @@ void TestBuildFlow::normalisation()
     QFETCH(QString, ffmpegTyped);
     QFETCH(QString, program);
 
-    const QString fake = fakeFfmpeg(QStringLiteral("fake ffmpeg"), "exit 0");
+    const FakeFfmpeg noVideo({ QStringLiteral("OUTPUT=none") });
+    const QString fake = FakeFfmpeg::copyTo(work->path(), QStringLiteral("fake ffmpeg"));
     // A bare "ffmpeg" is looked up on PATH, where this test puts a fake of its own.
     const QString pathDir = work->filePath(QStringLiteral("bin"));
-    QVERIFY(QDir().mkpath(pathDir));
-    QVERIFY(QFile::copy(fake, pathDir + QStringLiteral("/ffmpeg")));
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(pathDir) + ':' + oldPath);
+    const QString onPath = FakeFfmpeg::copyTo(pathDir, QStringLiteral("ffmpeg"));
+    QVERIFY(!fake.isEmpty() && !onPath.isEmpty());
+    auto searchPath = std::make_unique<PathPrefix>(pathDir);
 
     dropOnList({ image(0) });
     outputEdit(window.get())->setText(typed);
@@ -257,7 +240,7 @@ void TestBuildFlow::normalisation()
 
     SeenBox box;
     clickCreateAndAnswer(&box);
-    qputenv("PATH", oldPath);
+    searchPath.reset();
 
     QCOMPARE(box.title, QStringLiteral("Done"));
     QCOMPARE(box.text, "Video created: " + passed);
@@ -265,8 +248,8 @@ void TestBuildFlow::normalisation()
     QCOMPARE(ffmpegEdit(window.get())->text(), ffmpegTyped);
     const QStringList arguments = fakeArguments();
     QCOMPARE(arguments.constLast(), passed);
-    QCOMPARE(arguments.constFirst(),
-        program == QLatin1String("PATH") ? pathDir + QStringLiteral("/ffmpeg") : fake);
+    QCOMPARE(QFileInfo(arguments.constFirst()).canonicalFilePath(),
+        QFileInfo(program == QLatin1String("PATH") ? onPath : fake).canonicalFilePath());
 }
 
 void TestBuildFlow::parametersReachBuilder()
@@ -274,11 +257,8 @@ void TestBuildFlow::parametersReachBuilder()
     // Size, rate and fit mode come from the controls; changes after the start reach only the
     // next build.
     dropOnList({ image(0, QSize(100, 100)), image(1, QSize(100, 100)) });
-    outputEdit(window.get())->setText(QStringLiteral("v.mp4"));
-    const QString fake = fakeFfmpeg(QStringLiteral("ffmpeg"),
-        "cp \"$(dirname \"$7\")/frame_00000.png\" \""
-            + QFile::encodeName(work->filePath("frame.png")) + "\"");
-    ffmpegEdit(window.get())->setText(fake);
+    outputEdit(window.get())->setText(work->filePath(QStringLiteral("v.mp4")));
+    ffmpegEdit(window.get())->setText(FakeFfmpeg::program());
     spinWithMaximum(window.get(), 7680)->setValue(320);
     spinWithMaximum(window.get(), 4320)->setValue(200);
     spinWithMaximum(window.get(), 240)->setValue(12);
@@ -299,7 +279,7 @@ void TestBuildFlow::parametersReachBuilder()
         QStringList({ "-vf", "fps=12,pad=ceil(iw/2)*2:ceil(ih/2)*2", "-pix_fmt", "yuv420p", "-r",
             "12", "-t" }));
     QCOMPARE(arguments.at(15), QStringLiteral("2"));
-    const QImage frame(work->filePath(QStringLiteral("frame.png")));
+    const QImage frame(capture() + QStringLiteral("/frames/frame_00000.png"));
     QCOMPARE(frame.size(), QSize(320, 200));
     QCOMPARE(frame.pixel(2, 100), frame.pixel(160, 100)); // stretched: no black band
 }
@@ -316,8 +296,8 @@ void TestBuildFlow::endToEnd()
     spinWithMaximum(window.get(), 4320)->setValue(180);
     spinWithMaximum(window.get(), 240)->setValue(24);
     // ffmpeg waits a moment first, so the test sees the window while it encodes.
-    const QByteArray body = "sleep 1; exec '" + QFile::encodeName(ffmpeg) + "' \"$@\"";
-    ffmpegEdit(window.get())->setText(fakeFfmpeg(QStringLiteral("slow ffmpeg"), body));
+    const FakeFfmpeg slow({ QStringLiteral("DELAY_MS=1000"), "EXEC=" + ffmpeg });
+    ffmpegEdit(window.get())->setText(FakeFfmpeg::program());
 
     QList<QPair<int, int>> values; // value and maximum of the bar, as it changes
     connect(bar(), &QProgressBar::valueChanged, this, [&](int value) {
@@ -391,9 +371,8 @@ void TestBuildFlow::closeDuringBuild()
     dropOnList({ image(0), image(1) });
     const QString output = work->filePath(QStringLiteral("closed.mp4"));
     outputEdit(window.get())->setText(output);
-    ffmpegEdit(window.get())
-        ->setText(fakeFfmpeg(
-            QStringLiteral("slow ffmpeg"), "sleep 2; touch \"$(eval echo \\${$#})\"; exit 0"));
+    const FakeFfmpeg slow({ QStringLiteral("DELAY_MS=2000") });
+    ffmpegEdit(window.get())->setText(FakeFfmpeg::program());
     createButton()->click();
     QTRY_COMPARE(status()->text(), QStringLiteral("Encoding with ffmpeg..."));
 

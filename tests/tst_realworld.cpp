@@ -18,8 +18,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <signal.h>
-
 namespace {
 
 const QSize videoSize(160, 90);
@@ -73,7 +71,8 @@ private:
     std::unique_ptr<QTemporaryDir> work;
     QString sources; // every file a case makes for the list lies below this folder
     QString tempRoot;
-    QByteArray outerTemp;
+    QString outerTemp;
+    std::unique_ptr<FakeFfmpeg> fake;
     QString convert;
     QString exiftool;
     QString ffmpeg;
@@ -84,7 +83,7 @@ void TestRealWorld::initTestCase()
     QVERIFY(settingsDir.isValid());
     useTestSettings(settingsDir.path());
     allowLargeImages(); // as at start-up
-    outerTemp = qgetenv("TMPDIR");
+    outerTemp = temporaryFolder();
     REQUIRE_TOOL(convertTool, "convert");
     REQUIRE_TOOL(exiftoolTool, "exiftool");
     REQUIRE_TOOL(ffmpegTool, "ffmpeg");
@@ -95,7 +94,7 @@ void TestRealWorld::initTestCase()
 
 void TestRealWorld::init()
 {
-    qputenv("TMPDIR", outerTemp);
+    setTemporaryFolder(outerTemp);
     work = std::make_unique<QTemporaryDir>();
     QVERIFY(work->isValid());
     sources = work->filePath(QStringLiteral("photos"));
@@ -105,7 +104,8 @@ void TestRealWorld::init()
 
 void TestRealWorld::cleanup()
 {
-    qputenv("TMPDIR", outerTemp);
+    setTemporaryFolder(outerTemp);
+    fake.reset();
 }
 
 QString TestRealWorld::run(const QString &tool, const QStringList &arguments)
@@ -225,33 +225,32 @@ QString TestRealWorld::makeInputs(
     } else if (kind.startsWith(QLatin1String("ffmpeg "))) {
         first = path("a.jpg");
         error = magick({ "-size", "400x300", "xc:rgb(40,200,60)", first });
-        const QString fake = work->filePath("fake ffmpeg");
+        QString program = FakeFfmpeg::program();
         if (kind == QLatin1String("ffmpeg killed")) {
-            writeExecutable(fake,
-                "#!/bin/sh\nprintf 'frame=    1 fps=0.0 q=0.0 size=  0kB\\r' >&2\n"
-                "echo $$ > '"
-                    + QFile::encodeName(work->filePath("pid"))
-                    + "'\n"
-                      "sleep 30\n");
+            fake = std::make_unique<FakeFfmpeg>(
+                QStringList { "STDERR=frame=    1 fps=0.0 q=0.0 size=  0kB\r",
+                    "PIDFILE=" + work->filePath("pid"), "DELAY_MS=30000" });
         } else if (kind == QLatin1String("ffmpeg is a directory")) {
-            QDir().mkpath(fake);
+            program = work->filePath("fake ffmpeg");
+            QDir().mkpath(program);
         } else if (kind == QLatin1String("ffmpeg not executable")) {
-            QFile file(fake);
+            program = work->filePath(executableName("fake ffmpeg"));
+            QFile file(program);
             file.open(QIODevice::WriteOnly);
-            file.write("#!/bin/sh\nexit 0\n");
+            file.write("ffmpeg\n");
         } else if (kind == QLatin1String("ffmpeg long error")) {
             // As long as a real failure: about twenty lines, one of 1,400 characters.
-            QByteArray script = "#!/bin/sh\ncat >&2 <<'EOF'\nffmpeg version 9.0 Copyright\n"
-                                "  configuration:";
+            QString text = QStringLiteral("ffmpeg version 9.0 Copyright\n  configuration:");
             for (int i = 0; i < 70; ++i)
-                script += " --enable-lib" + QByteArray::number(i).rightJustified(6, 'x');
-            script += "\n";
+                text
+                    += QStringLiteral(" --enable-lib") + QString::number(i).rightJustified(6, u'x');
+            text += u'\n';
             for (int i = 0; i < 18; ++i)
-                script += "  libav" + QByteArray::number(i) + "     61. 19.100 / 61. 19.100\n";
-            script += "Error opening output file: Invalid argument\nEOF\nexit 1\n";
-            writeExecutable(fake, script);
+                text += QStringLiteral("  libav%1     61. 19.100 / 61. 19.100\n").arg(i);
+            text += QStringLiteral("Error opening output file: Invalid argument\n");
+            fake = std::make_unique<FakeFfmpeg>(QStringList { "STDERR=" + text, "EXIT=1" });
         }
-        *ffmpegPath = fake;
+        *ffmpegPath = program;
     }
     if (!error.isEmpty())
         return error;
@@ -380,7 +379,7 @@ void TestRealWorld::cases()
     const QString error = makeInputs(kind, &paths, &output, &ffmpegPath);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(QDir().mkpath(tempRoot));
-    qputenv("TMPDIR", QFile::encodeName(tempRoot));
+    setTemporaryFolder(tempRoot);
     const QMap<QString, QByteArray> before = checksums(sources);
 
     MainWindow window(nullptr);
@@ -405,7 +404,7 @@ void TestRealWorld::cases()
         QFile pidFile(work->filePath(QStringLiteral("pid")));
         if (pidFile.open(QIODevice::ReadOnly)) {
             const int pid = pidFile.readAll().trimmed().toInt();
-            if (pid > 0 && ::kill(pid, SIGKILL) == 0)
+            if (pid > 0 && killProcess(pid))
                 killer.stop();
         }
     });

@@ -102,12 +102,15 @@ private slots:
 
 private:
     QString makeImages(int count, const QSize &size, const char *format = "PNG");
-    QString fakeFfmpeg(const QByteArray &body);
     QString capturePath(const QString &name) const { return capture->filePath(name); }
+    QStringList arguments() const { return capturedArguments(capture->path()); }
 
     std::unique_ptr<QTemporaryDir> work;
     std::unique_ptr<QTemporaryDir> capture;
-    QByteArray outerTemp;
+    // The stand-in ffmpeg keeps a copy of its arguments, the list file and the frames, while the
+    // build's temporary folder still exists.
+    std::unique_ptr<FakeFfmpeg> capturing;
+    QString outerTemp;
     QString tempRoot;
     QStringList images;
 };
@@ -116,19 +119,20 @@ void TestVideoBuilder::initTestCase()
 {
     // The temporary folder of a build is named after the application.
     QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
-    outerTemp = qgetenv("TMPDIR");
+    outerTemp = temporaryFolder();
 }
 
 void TestVideoBuilder::init()
 {
-    qputenv("TMPDIR", outerTemp);
+    setTemporaryFolder(outerTemp);
     // Every run gets an empty temporary folder of its own, checked in cleanup().
     work = std::make_unique<QTemporaryDir>();
     capture = std::make_unique<QTemporaryDir>();
     QVERIFY(work->isValid() && capture->isValid());
+    capturing = std::make_unique<FakeFfmpeg>(QStringList { "CAPTURE=" + capture->path() });
     tempRoot = work->filePath(QStringLiteral("tmp"));
     QVERIFY(QDir().mkpath(tempRoot));
-    qputenv("TMPDIR", QFile::encodeName(tempRoot));
+    setTemporaryFolder(tempRoot);
     images.clear();
 }
 
@@ -136,7 +140,8 @@ void TestVideoBuilder::cleanup()
 {
     const QStringList left
         = QDir(tempRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    qputenv("TMPDIR", outerTemp);
+    setTemporaryFolder(outerTemp);
+    capturing.reset();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
 }
 
@@ -156,22 +161,6 @@ QString TestVideoBuilder::makeImages(int count, const QSize &size, const char *f
         images.append(path);
     }
     return folder;
-}
-
-// A stand-in for ffmpeg: records its arguments one per line and keeps a copy of the list file
-// and the frames while the build's temporary folder still exists.
-QString TestVideoBuilder::fakeFfmpeg(const QByteArray &body)
-{
-    const QString path = capture->filePath(QStringLiteral("fake-ffmpeg"));
-    const QByteArray script = "#!/bin/sh\n"
-                              "out='"
-        + QFile::encodeName(capture->path())
-        + "'\n"
-          "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$out/args\"\n"
-          "cp \"$7\" \"$out/frames.txt\"\n"
-          "mkdir -p \"$out/frames\" && cp \"$(dirname \"$7\")\"/*.png \"$out/frames/\"\n"
-        + body + "\n";
-    return writeExecutable(path, script) ? path : QString();
 }
 
 void TestVideoBuilder::metaObject()
@@ -202,26 +191,26 @@ void TestVideoBuilder::defaults()
     // Nothing set but the images: the program is "ffmpeg" from PATH, 1 fps, 1920 x 1080,
     // letterboxed, and an empty output path.
     makeImages(1, QSize(400, 400));
-    const QString fake = fakeFfmpeg("exit 0");
-    QVERIFY(QFile::rename(fake, capturePath(QStringLiteral("ffmpeg"))));
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(capture->path()) + ':' + oldPath);
+    const QString bin = work->filePath(QStringLiteral("bin"));
+    QVERIFY(!FakeFfmpeg::copyTo(bin, QStringLiteral("ffmpeg")).isEmpty());
 
     VideoBuilder builder;
     builder.setImagePaths(images);
     SignalLog log;
     log.attach(&builder);
-    builder.run();
-    qputenv("PATH", oldPath);
+    {
+        const PathPrefix onPath(bin);
+        builder.run();
+    }
 
     QCOMPARE(log.lines.constLast(), QStringLiteral("finished 1 Video created: "));
-    QFile args(capturePath(QStringLiteral("args")));
-    QVERIFY(args.open(QIODevice::ReadOnly));
-    const QStringList arguments = QString::fromUtf8(args.readAll()).split(u'\n');
-    QCOMPARE(arguments.mid(7, 8),
+    const QStringList arguments = this->arguments();
+    QCOMPARE(QFileInfo(arguments.value(0)).canonicalFilePath(),
+        QFileInfo(bin + u'/' + executableName(QStringLiteral("ffmpeg"))).canonicalFilePath());
+    QCOMPARE(arguments.mid(8, 8),
         QStringList({ "-vf", "fps=1,pad=ceil(iw/2)*2:ceil(ih/2)*2", "-pix_fmt", "yuv420p", "-r",
             "1", "-t", "1" }));
-    QCOMPARE(arguments.at(15), QString());
+    QCOMPARE(arguments.value(16), QString());
 
     const QImage frame(capturePath(QStringLiteral("frames/frame_00000.png")));
     QCOMPARE(frame.size(), QSize(1920, 1080));
@@ -264,14 +253,15 @@ void TestVideoBuilder::progressPercentages()
     VideoBuilder builder;
     builder.setImagePaths(images);
     builder.setOutputSize(8, 8);
-    builder.setFfmpegPath(fakeFfmpeg("exit 0"));
-    builder.setOutputPath(QStringLiteral("out.mp4"));
+    builder.setFfmpegPath(FakeFfmpeg::program());
+    const QString output = work->filePath(QStringLiteral("out.mp4"));
+    builder.setOutputPath(output);
     SignalLog log;
     log.attach(&builder);
     builder.run();
 
     const QStringList expected = frameProgress(count) + encodeStart()
-        + QStringList { "progress 100 Done.", "finished 1 Video created: out.mp4" };
+        + QStringList { "progress 100 Done.", "finished 1 Video created: " + output };
     QCOMPARE(log.lines, expected);
     if (count == 3)
         QCOMPARE(log.lines.mid(0, 3),
@@ -290,7 +280,7 @@ void TestVideoBuilder::failures_data()
     QTest::newRow("third of five is missing") << "missing";
     QTest::newRow("frame cannot be written") << "frame";
     QTest::newRow("ffmpeg not found") << "notfound";
-    QTest::newRow("ffmpeg not executable") << "notexecutable";
+    QTest::newRow("ffmpeg not a program") << "notaprogram";
     QTest::newRow("ffmpeg is a directory") << "directory";
 }
 
@@ -300,8 +290,8 @@ void TestVideoBuilder::failures()
     makeImages(5, QSize(16, 16));
     VideoBuilder builder;
     builder.setOutputSize(16, 16);
-    builder.setOutputPath(QStringLiteral("out.mp4"));
-    builder.setFfmpegPath(fakeFfmpeg("exit 0"));
+    builder.setOutputPath(work->filePath(QStringLiteral("out.mp4")));
+    builder.setFfmpegPath(FakeFfmpeg::program());
     QStringList expected;
     const QString notStarted
         = QStringLiteral("finished 0 Could not start ffmpeg. Check the ffmpeg path field.");
@@ -321,11 +311,12 @@ void TestVideoBuilder::failures()
         builder.setOutputSize(0, 0); // a null frame cannot be saved
         expected = QStringList { "finished 0 Failed to write temporary frame: " };
     } else {
-        QString program = capturePath(QStringLiteral("no-such-ffmpeg"));
-        if (failure == QLatin1String("notexecutable")) {
-            QVERIFY(writeExecutable(program, "#!/bin/sh\nexit 0\n"));
-            QVERIFY(
-                QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QString program = capturePath(executableName(QStringLiteral("no-such-ffmpeg")));
+        if (failure == QLatin1String("notaprogram")) {
+            // A text file: without the execute permission on Unix, not an executable on Windows.
+            QFile file(program);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("ffmpeg\n");
         } else if (failure == QLatin1String("directory")) {
             program = capture->path();
         }
@@ -355,7 +346,7 @@ void TestVideoBuilder::listFileAndArguments_data()
     QTest::newRow("one image, 1 fps") << 1 << 1 << "tmp"
                                       << "out.mp4";
     QTest::newRow("two images, 24 fps") << 2 << 24 << "tmp"
-                                        << "/videos/my holiday.mp4";
+                                        << "my holiday.mp4";
     QTest::newRow("quote in the temporary folder") << 3 << 30 << "it's here"
                                                    << "x.mp4";
 }
@@ -366,9 +357,10 @@ void TestVideoBuilder::listFileAndArguments()
     QFETCH(int, fps);
     QFETCH(QString, tempName);
     QFETCH(QString, output);
+    output = work->filePath(output);
     tempRoot = work->filePath(tempName);
     QVERIFY(QDir().mkpath(tempRoot));
-    qputenv("TMPDIR", QFile::encodeName(tempRoot));
+    setTemporaryFolder(tempRoot);
 
     makeImages(count, QSize(16, 16));
     VideoBuilder builder;
@@ -376,16 +368,15 @@ void TestVideoBuilder::listFileAndArguments()
     builder.setOutputSize(16, 16);
     builder.setFps(fps);
     builder.setOutputPath(output);
-    builder.setFfmpegPath(fakeFfmpeg("exit 0"));
+    builder.setFfmpegPath(FakeFfmpeg::program());
     SignalLog log;
     log.attach(&builder);
     builder.run();
     QCOMPARE(log.lines.constLast(), "finished 1 Video created: " + output);
 
-    QFile argsFile(capturePath(QStringLiteral("args")));
-    QVERIFY(argsFile.open(QIODevice::ReadOnly));
-    QStringList arguments = QString::fromUtf8(argsFile.readAll()).split(u'\n');
-    QCOMPARE(arguments.takeLast(), QString()); // the final line end
+    QStringList arguments = this->arguments();
+    QCOMPARE(QFileInfo(arguments.takeFirst()).canonicalFilePath(),
+        QFileInfo(FakeFfmpeg::program()).canonicalFilePath());
     const QString listPath = arguments.value(6);
     const QString dir = QFileInfo(listPath).path();
     QVERIFY2(dir.startsWith(tempRoot + QStringLiteral("/Lumarin-")), qPrintable(dir));
@@ -396,56 +387,60 @@ void TestVideoBuilder::listFileAndArguments()
             "fps=" + rate + ",pad=ceil(iw/2)*2:ceil(ih/2)*2", "-pix_fmt", "yuv420p", "-r", rate,
             "-t", QString::number(count), output }));
 
-    QString quotedDir = dir;
-    quotedDir.replace(QStringLiteral("'"), QStringLiteral("'\\''"));
-    QByteArray expected;
+    // The frames are named relative to the list, whatever the temporary folder's path holds;
+    // the list is a text file with the platform's line ends.
+    QString expected;
     for (int i = 0; i < count; ++i)
-        expected += QStringLiteral("file '%1/frame_%2.png'\nduration 1\n")
-                        .arg(quotedDir)
-                        .arg(i, 5, 10, QLatin1Char('0'))
-                        .toUtf8();
-    expected += QStringLiteral("file '%1/frame_%2.png'\n")
-                    .arg(quotedDir)
-                    .arg(count - 1, 5, 10, QLatin1Char('0'))
-                    .toUtf8();
+        expected
+            += QStringLiteral("file 'frame_%1.png'\nduration 1\n").arg(i, 5, 10, QLatin1Char('0'));
+    expected += QStringLiteral("file 'frame_%1.png'\n").arg(count - 1, 5, 10, QLatin1Char('0'));
+#ifdef Q_OS_WIN
+    expected.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+#endif
     QFile list(capturePath(QStringLiteral("frames.txt")));
     QVERIFY(list.open(QIODevice::ReadOnly));
-    QCOMPARE(list.readAll(), expected);
+    QCOMPARE(list.readAll(), expected.toUtf8());
 }
 
 void TestVideoBuilder::processOutcome_data()
 {
-    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("behaviour");
     QTest::addColumn<QString>("finished");
-    QTest::newRow("success") << QByteArray("exit 0") << "finished 1 Video created: out.mp4";
-    QTest::newRow("exit 1, silent") << QByteArray("exit 1") << "finished 0 ffmpeg failed:\n";
+    QTest::newRow("success") << QStringList() << "finished 1 Video created: out.mp4";
+    QTest::newRow("exit 1, silent")
+        << QStringList { "EXIT=1", "OUTPUT=none" } << "finished 0 ffmpeg failed:\n";
     QTest::newRow("exit 1 although the video was written")
-        << QByteArray("touch \"$out/written.mp4\"; exit 1") << "finished 0 ffmpeg failed:\n";
+        << QStringList { "EXIT=1" } << "finished 0 ffmpeg failed:\n";
     QTest::newRow("standard error in the message")
-        << QByteArray("echo 'on stdout'; printf 'first line\\nInvalid argument' >&2; exit 234")
+        << QStringList { "STDOUT=on stdout\n", "STDERR=first line\nInvalid argument", "EXIT=234" }
         << "finished 0 ffmpeg failed:\nfirst line\nInvalid argument";
-    QTest::newRow("crash") << QByteArray("printf 'about to crash' >&2; kill -SEGV $$")
+    QTest::newRow("standard error is UTF-8") << QStringList { "STDERR=Espa\u00f1a: No such file",
+        "EXIT=1" } << "finished 0 ffmpeg failed:\nEspa\u00f1a: No such file";
+    QTest::newRow("crash") << QStringList { "STDERR=about to crash", "END=crash" }
                            << "finished 0 ffmpeg failed:\nabout to crash";
     QTest::newRow("killed with exit code 0 pending")
-        << QByteArray("kill -KILL $$; exit 0") << "finished 0 ffmpeg failed:\n";
+        << QStringList { "END=kill" } << "finished 0 ffmpeg failed:\n";
     QTest::newRow("slow but successful")
-        << QByteArray("sleep 1; exit 0") << "finished 1 Video created: out.mp4";
+        << QStringList { "DELAY_MS=1000" } << "finished 1 Video created: out.mp4";
 }
 
 void TestVideoBuilder::processOutcome()
 {
-    QFETCH(QByteArray, body);
+    QFETCH(QStringList, behaviour);
     QFETCH(QString, finished);
+    const FakeFfmpeg fake(behaviour);
     makeImages(2, QSize(16, 16));
     VideoBuilder builder;
     builder.setImagePaths(images);
     builder.setOutputSize(16, 16);
-    builder.setOutputPath(QStringLiteral("out.mp4"));
-    builder.setFfmpegPath(fakeFfmpeg(body));
+    const QString output = work->filePath(QStringLiteral("out.mp4"));
+    builder.setOutputPath(output);
+    builder.setFfmpegPath(FakeFfmpeg::program());
     SignalLog log;
     log.attach(&builder);
     builder.run();
 
+    finished.replace(QStringLiteral("out.mp4"), output);
     QStringList expected = frameProgress(2) + encodeStart();
     if (finished.startsWith(QLatin1String("finished 1")))
         expected.append(QStringLiteral("progress 100 Done."));
@@ -463,7 +458,7 @@ void TestVideoBuilder::framesWritten()
     builder.setImagePaths(images);
     builder.setOutputSize(160, 90);
     builder.setFitMode(VideoBuilder::Crop);
-    builder.setFfmpegPath(fakeFfmpeg("exit 0"));
+    builder.setFfmpegPath(FakeFfmpeg::program());
     builder.run();
 
     const QStringList frames = QDir(capturePath(QStringLiteral("frames"))).entryList(QDir::Files);
@@ -606,7 +601,7 @@ void TestVideoBuilder::realVideo()
     REQUIRE_TOOL(systemFfmpeg, "ffmpeg");
     tempRoot = work->filePath(tempName);
     QVERIFY(QDir().mkpath(tempRoot));
-    qputenv("TMPDIR", QFile::encodeName(tempRoot));
+    setTemporaryFolder(tempRoot);
     REQUIRE_TOOL(ffprobe, "ffprobe");
 
     // Square JPEG "photos" in a 16:9 video, so every fit mode shows what it does at the edges.

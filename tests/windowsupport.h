@@ -21,6 +21,10 @@ inline void useTestSettings(const QString &folder)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Lumarin"));
     QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
+#ifdef Q_OS_WIN
+    // The native store on Windows is the registry, which setPath() cannot move.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+#endif
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
     QSettings().clear();

@@ -3,6 +3,7 @@
 #include "imageloader.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPointF>
 #include <QProcess>
@@ -23,7 +24,9 @@ QString quotedForConcat(const QString &path)
 }
 
 // Every frame is listed with a duration of one second. The last frame is named once more
-// because the concat demuxer ignores the duration of the final entry.
+// because the concat demuxer ignores the duration of the final entry. Frames are named relative
+// to the list, which lies beside them: ffmpeg on Windows takes a drive-letter path in the list
+// for a relative one and puts the list's folder in front of it.
 bool writeFrameList(const QString &listPath, const QStringList &framePaths)
 {
     QFile file(listPath);
@@ -31,10 +34,10 @@ bool writeFrameList(const QString &listPath, const QStringList &framePaths)
         return false;
     QTextStream out(&file);
     for (const QString &framePath : framePaths) {
-        out << "file " << quotedForConcat(framePath) << '\n';
+        out << "file " << quotedForConcat(QFileInfo(framePath).fileName()) << '\n';
         out << "duration 1\n";
     }
-    out << "file " << quotedForConcat(framePaths.last()) << '\n';
+    out << "file " << quotedForConcat(QFileInfo(framePaths.last()).fileName()) << '\n';
     out.flush();
     file.close();
     return true;
@@ -190,6 +193,7 @@ void VideoBuilder::run()
         emit finished(true, tr("Video created: %1").arg(outputPath));
         return;
     }
-    const QString errorText = QString::fromLocal8Bit(process.readAllStandardError());
+    // ffmpeg writes its messages in UTF-8 on every platform.
+    const QString errorText = QString::fromUtf8(process.readAllStandardError());
     emit finished(false, tr("ffmpeg failed:\n%1").arg(errorText));
 }

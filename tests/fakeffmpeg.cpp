@@ -1,0 +1,265 @@
+// A stand-in for ffmpeg that the tests start in its place. It behaves as the environment tells
+// it (the tests set the variables before a build starts them), and runs wherever the tests run:
+// plain C++ without Qt, so that a copy of it works from any folder on Windows too.
+//
+//   LUMARIN_FAKE_CAPTURE  folder: write "args" (the path of this program as it runs, then each
+//                         argument, one per line), and copy the -i list to "frames.txt" and the
+//                         PNG files beside it to "frames/"
+//   LUMARIN_FAKE_PIDFILE  file: write the process id into it, so that a test can kill it
+//   LUMARIN_FAKE_STDOUT   text written to standard output
+//   LUMARIN_FAKE_STDERR   text written to standard error
+//   LUMARIN_FAKE_OUTPUT   "none": write no output file; "partial": write a few bytes of it (to the
+//                         last argument) before the delay and the rest after it; by default it
+//                         is written whole at the end
+//   LUMARIN_FAKE_DELAY_MS milliseconds to wait before finishing
+//   LUMARIN_FAKE_END      "crash": crash after the delay; "kill": die as if killed
+//   LUMARIN_FAKE_FRAMES   frames reported as written on the -progress channel; by default the
+//                         -t seconds times the -r rate, that is every frame; "none": no report
+//   LUMARIN_FAKE_EXEC     a real ffmpeg to run with the same arguments after the delay; its exit
+//                         code is this program's
+//   LUMARIN_FAKE_EXIT     exit code (0 by default)
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#ifdef _WIN32
+std::string toUtf8(const wchar_t *text)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string result(size > 0 ? size - 1 : 0, '\0');
+    if (size > 1)
+        WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
+    return result;
+}
+
+std::optional<std::string> environment(const char *name)
+{
+    const std::wstring wide(name, name + std::char_traits<char>::length(name));
+    const wchar_t *value = _wgetenv(wide.c_str());
+    if (!value)
+        return std::nullopt;
+    return toUtf8(value);
+}
+#else
+std::optional<std::string> environment(const char *name)
+{
+    const char *value = std::getenv(name);
+    if (!value)
+        return std::nullopt;
+    return std::string(value);
+}
+#endif
+
+fs::path pathFromUtf8(const std::string &text)
+{
+    return fs::u8path(text);
+}
+
+std::string argumentAfter(const std::vector<std::string> &arguments, const std::string &option)
+{
+    for (size_t i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == option)
+            return arguments[i + 1];
+    }
+    return {};
+}
+
+void writeFile(const fs::path &path, const std::string &content, bool append = false)
+{
+    std::ofstream out(path, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+    out << content;
+}
+
+// Where this program itself lies, resolved the way the system started it.
+std::string ownPath(const std::string &argumentZero)
+{
+#ifdef _WIN32
+    (void)argumentZero;
+    wchar_t buffer[32768];
+    const DWORD size = GetModuleFileNameW(nullptr, buffer, 32768);
+    return toUtf8(std::wstring(buffer, size).c_str());
+#else
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? argumentZero : self.string();
+#endif
+}
+
+void capture(const fs::path &folder, const std::vector<std::string> &arguments)
+{
+    std::string lines = ownPath(arguments.front()) + '\n';
+    for (size_t i = 1; i < arguments.size(); ++i)
+        lines += arguments[i] + '\n';
+    writeFile(folder / "args", lines);
+
+    const std::string list = argumentAfter(arguments, "-i");
+    if (list.empty())
+        return;
+    std::error_code error;
+    const fs::path listPath = pathFromUtf8(list);
+    fs::copy_file(listPath, folder / "frames.txt", fs::copy_options::overwrite_existing, error);
+    const fs::path frames = folder / "frames";
+    fs::create_directories(frames, error);
+    for (const fs::directory_entry &entry : fs::directory_iterator(listPath.parent_path(), error)) {
+        if (entry.path().extension() == ".png")
+            fs::copy_file(entry.path(), frames / entry.path().filename(),
+                fs::copy_options::overwrite_existing, error);
+    }
+}
+
+void writeText(FILE *stream, const std::optional<std::string> &text)
+{
+    if (text) {
+        std::fwrite(text->data(), 1, text->size(), stream);
+        std::fflush(stream);
+    }
+}
+
+[[noreturn]] void die(const std::string &how)
+{
+#ifdef _WIN32
+    // What Windows reports for a crash (an access violation) and what Qt's kill() leaves.
+    TerminateProcess(GetCurrentProcess(), how == "crash" ? 0xC0000005 : 0xF291);
+#else
+    std::raise(how == "crash" ? SIGSEGV : SIGKILL);
+#endif
+    std::abort();
+}
+
+#ifdef _WIN32
+// One argument quoted as the C runtime splits a command line again.
+std::wstring quoted(const std::wstring &argument)
+{
+    std::wstring result = L"\"";
+    size_t backslashes = 0;
+    for (wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        result.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        result += c;
+    }
+    result.append(backslashes * 2, L'\\');
+    return result + L"\"";
+}
+
+std::wstring toWide(const std::string &text)
+{
+    return pathFromUtf8(text).wstring();
+}
+#endif
+
+int runProgram(const std::string &program, const std::vector<std::string> &arguments)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+#ifdef _WIN32
+    std::wstring commandLine = quoted(toWide(program));
+    for (size_t i = 1; i < arguments.size(); ++i)
+        commandLine += L' ' + quoted(toWide(arguments[i]));
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessW(toWide(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
+            nullptr, nullptr, &startup, &process))
+        return 127;
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 1;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return int(code);
+#else
+    std::vector<char *> argv;
+    argv.push_back(const_cast<char *>(program.c_str()));
+    for (size_t i = 1; i < arguments.size(); ++i)
+        argv.push_back(const_cast<char *>(arguments[i].c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    return 127;
+#endif
+}
+
+int run(const std::vector<std::string> &arguments)
+{
+    if (const auto folder = environment("LUMARIN_FAKE_CAPTURE"))
+        capture(pathFromUtf8(*folder), arguments);
+    if (const auto pidFile = environment("LUMARIN_FAKE_PIDFILE")) {
+#ifdef _WIN32
+        const unsigned long pid = GetCurrentProcessId();
+#else
+        const long pid = getpid();
+#endif
+        writeFile(pathFromUtf8(*pidFile), std::to_string(pid) + '\n');
+    }
+    writeText(stdout, environment("LUMARIN_FAKE_STDOUT"));
+    writeText(stderr, environment("LUMARIN_FAKE_STDERR"));
+
+    const std::string outputMode = environment("LUMARIN_FAKE_OUTPUT").value_or("");
+    const fs::path output = arguments.size() > 1 ? pathFromUtf8(arguments.back()) : fs::path();
+    if (outputMode == "partial" && !output.empty())
+        writeFile(output, "fake video, ");
+
+    if (const auto delay = environment("LUMARIN_FAKE_DELAY_MS"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atol(delay->c_str())));
+    if (const auto end = environment("LUMARIN_FAKE_END"))
+        die(*end);
+    if (const auto program = environment("LUMARIN_FAKE_EXEC"))
+        return runProgram(*program, arguments);
+
+    const std::string frames = environment("LUMARIN_FAKE_FRAMES").value_or("");
+    if (frames != "none" && argumentAfter(arguments, "-progress") == "pipe:1") {
+        const long all = std::atol(argumentAfter(arguments, "-t").c_str())
+            * std::atol(argumentAfter(arguments, "-r").c_str());
+        const std::string count = frames.empty() ? std::to_string(all) : frames;
+        writeText(stdout, "frame=" + count + "\nfps=0.0\nprogress=end\n");
+    }
+    if (outputMode == "partial" && !output.empty())
+        writeFile(output, "complete\n", true);
+    else if (outputMode != "none" && !output.empty())
+        writeFile(output, "fake video\n");
+
+    return std::atoi(environment("LUMARIN_FAKE_EXIT").value_or("0").c_str());
+}
+
+} // namespace
+
+#ifdef _WIN32
+// Built with -municode, so that the arguments arrive as the wide strings they were given as.
+int wmain(int argc, wchar_t **argv)
+{
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.push_back(toUtf8(argv[i]));
+    return run(arguments);
+}
+#else
+int main(int argc, char **argv)
+{
+    return run(std::vector<std::string>(argv, argv + argc));
+}
+#endif
