@@ -25,6 +25,11 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <psapi.h>
+#endif
+
 namespace {
 
 const QSize outputSize(1920, 1080);
@@ -37,6 +42,12 @@ double seconds(qint64 nanoseconds)
 
 long peakMemoryKiB()
 {
+#ifdef Q_OS_WIN
+    PROCESS_MEMORY_COUNTERS counters;
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return -1;
+    return long(counters.PeakWorkingSetSize / 1024);
+#else
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
         return -1;
@@ -46,6 +57,7 @@ long peakMemoryKiB()
             return line.mid(6).trimmed().split(' ').constFirst().toLong();
     }
     return -1;
+#endif
 }
 
 // A photo-like picture: a sky-to-ground gradient, shapes, and sensor noise, so that the JPEG
