@@ -7,8 +7,14 @@
 #include <QImage>
 #include <QMetaMethod>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QtEndian>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -91,14 +97,20 @@ private slots:
     void listFileAndArguments();
     void processOutcome_data();
     void processOutcome();
+    void killedWhileEncoding();
+    void temporaryFolderFull_data();
+    void temporaryFolderFull();
     void framesWritten();
     void photosLoadUpright_data();
     void photosLoadUpright();
     void largePhotoLoads();
+    void colourKeyedPng();
     void oddSizes_data();
     void oddSizes();
     void realVideo_data();
     void realVideo();
+    void ffmpegErrorShowsCause_data();
+    void ffmpegErrorShowsCause();
 
 private:
     QString makeImages(int count, const QSize &size, const char *format = "PNG");
@@ -188,14 +200,16 @@ void TestVideoBuilder::metaObject()
 
 void TestVideoBuilder::defaults()
 {
-    // Nothing set but the images: the program is "ffmpeg" from PATH, 1 fps, 1920 x 1080,
-    // letterboxed, and an empty output path.
+    // Nothing set but the images and the output: the program is "ffmpeg" from PATH, 1 fps,
+    // 1920 x 1080, letterboxed.
     makeImages(1, QSize(400, 400));
+    const QString output = work->filePath(QStringLiteral("default.mp4"));
     const QString bin = work->filePath(QStringLiteral("bin"));
     QVERIFY(!FakeFfmpeg::copyTo(bin, QStringLiteral("ffmpeg")).isEmpty());
 
     VideoBuilder builder;
     builder.setImagePaths(images);
+    builder.setOutputPath(output);
     SignalLog log;
     log.attach(&builder);
     {
@@ -203,14 +217,13 @@ void TestVideoBuilder::defaults()
         builder.run();
     }
 
-    QCOMPARE(log.lines.constLast(), QStringLiteral("finished 1 Video created: "));
+    QCOMPARE(log.lines.constLast(), "finished 1 Video created: " + output);
     const QStringList arguments = this->arguments();
     QCOMPARE(QFileInfo(arguments.value(0)).canonicalFilePath(),
         QFileInfo(bin + u'/' + executableName(QStringLiteral("ffmpeg"))).canonicalFilePath());
-    QCOMPARE(arguments.mid(8, 8),
+    QCOMPARE(arguments.mid(15, 8),
         QStringList({ "-vf", "fps=1,pad=ceil(iw/2)*2:ceil(ih/2)*2", "-pix_fmt", "yuv420p", "-r",
             "1", "-t", "1" }));
-    QCOMPARE(arguments.value(16), QString());
 
     const QImage frame(capturePath(QStringLiteral("frames/frame_00000.png")));
     QCOMPARE(frame.size(), QSize(1920, 1080));
@@ -377,15 +390,26 @@ void TestVideoBuilder::listFileAndArguments()
     QStringList arguments = this->arguments();
     QCOMPARE(QFileInfo(arguments.takeFirst()).canonicalFilePath(),
         QFileInfo(FakeFfmpeg::program()).canonicalFilePath());
-    const QString listPath = arguments.value(6);
+    const QString listPath = arguments.value(13);
     const QString dir = QFileInfo(listPath).path();
     QVERIFY2(dir.startsWith(tempRoot + QStringLiteral("/Lumarin-")), qPrintable(dir));
     QCOMPARE(QFileInfo(listPath).fileName(), QStringLiteral("frames.txt"));
+    // ffmpeg writes a hidden file beside the output, which becomes the output when it is whole.
+    const QString written = arguments.value(24);
+    QCOMPARE(QFileInfo(written).path(), QFileInfo(output).path());
+    QVERIFY2(QFileInfo(written).fileName().startsWith(u'.' + QFileInfo(output).fileName() + u'.'),
+        qPrintable(written));
+    QVERIFY(written.endsWith(QStringLiteral(".part")));
+    QVERIFY(!QFileInfo::exists(written));
+    QFile video(output);
+    QVERIFY(video.open(QIODevice::ReadOnly));
+    QCOMPARE(video.readAll(), QByteArray("fake video\n"));
     const QString rate = QString::number(fps);
     QCOMPARE(arguments,
-        QStringList({ "-y", "-f", "concat", "-safe", "0", "-i", listPath, "-vf",
+        QStringList({ "-hide_banner", "-loglevel", "warning", "-nostats", "-progress", "pipe:1",
+            "-xerror", "-y", "-f", "concat", "-safe", "0", "-i", listPath, "-vf",
             "fps=" + rate + ",pad=ceil(iw/2)*2:ceil(ih/2)*2", "-pix_fmt", "yuv420p", "-r", rate,
-            "-t", QString::number(count), output }));
+            "-t", QString::number(count), "-f", "mp4", written }));
 
     // The frames are named relative to the list, whatever the temporary folder's path holds;
     // the list is a text file with the platform's line ends.
@@ -422,6 +446,17 @@ void TestVideoBuilder::processOutcome_data()
         << QStringList { "END=kill" } << "finished 0 ffmpeg failed:\n";
     QTest::newRow("slow but successful")
         << QStringList { "DELAY_MS=1000" } << "finished 1 Video created: out.mp4";
+    // ffmpeg ends with exit code 0 but without the whole video.
+    QTest::newRow("exit 0, nothing written, nothing reported")
+        << QStringList { "OUTPUT=none", "FRAMES=none" } << "finished 0 ffmpeg wrote 0 of 2 images.";
+    QTest::newRow("exit 0, one image written")
+        << QStringList { "FRAMES=3" } << "finished 0 ffmpeg wrote 1 of 2 images.";
+    QTest::newRow("exit 0, part of an image written")
+        << QStringList { "FRAMES=5" } << "finished 0 ffmpeg wrote 5 frames instead of 6.";
+    QTest::newRow("exit 0, too many frames")
+        << QStringList { "FRAMES=7" } << "finished 0 ffmpeg wrote 7 frames instead of 6.";
+    QTest::newRow("exit 0, every frame reported but no file")
+        << QStringList { "OUTPUT=none" } << "finished 0 Could not save the video as out.mp4: ";
 }
 
 void TestVideoBuilder::processOutcome()
@@ -430,10 +465,18 @@ void TestVideoBuilder::processOutcome()
     QFETCH(QString, finished);
     const FakeFfmpeg fake(behaviour);
     makeImages(2, QSize(16, 16));
+    // The video of an earlier build is at the chosen path: only a whole new video replaces it.
+    const QString videos = work->filePath(QStringLiteral("videos"));
+    QVERIFY(QDir().mkpath(videos));
+    const QString output = videos + QStringLiteral("/out.mp4");
+    QFile previous(output);
+    QVERIFY(previous.open(QIODevice::WriteOnly));
+    previous.write("the previous video");
+    previous.close();
     VideoBuilder builder;
     builder.setImagePaths(images);
     builder.setOutputSize(16, 16);
-    const QString output = work->filePath(QStringLiteral("out.mp4"));
+    builder.setFps(3);
     builder.setOutputPath(output);
     builder.setFfmpegPath(FakeFfmpeg::program());
     SignalLog log;
@@ -441,11 +484,139 @@ void TestVideoBuilder::processOutcome()
     builder.run();
 
     finished.replace(QStringLiteral("out.mp4"), output);
+    const bool success = finished.startsWith(QLatin1String("finished 1"));
     QStringList expected = frameProgress(2) + encodeStart();
-    if (finished.startsWith(QLatin1String("finished 1")))
+    if (success)
         expected.append(QStringLiteral("progress 100 Done."));
     expected.append(finished);
-    QCOMPARE(log.lines, expected);
+    if (finished.endsWith(QLatin1String(": "))) // the system's reason follows
+        QVERIFY2(log.lines.constLast().startsWith(finished), qPrintable(log.lines.constLast()));
+    else
+        QCOMPARE(log.lines, expected);
+    QCOMPARE(QDir(videos).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList { "out.mp4" });
+    QVERIFY(previous.open(QIODevice::ReadOnly));
+    QCOMPARE(previous.readAll(),
+        success ? QByteArray("fake video\n") : QByteArray("the previous video"));
+}
+
+void TestVideoBuilder::killedWhileEncoding()
+{
+    // ffmpeg has written part of the new video when it is killed: the previous video stays as
+    // it was, and the part goes.
+    const QString pidFile = work->filePath(QStringLiteral("pid"));
+    const FakeFfmpeg fake({ "PIDFILE=" + pidFile, QStringLiteral("OUTPUT=partial"),
+        QStringLiteral("DELAY_MS=30000") });
+    makeImages(2, QSize(16, 16));
+    const QString videos = work->filePath(QStringLiteral("videos"));
+    QVERIFY(QDir().mkpath(videos));
+    const QString output = videos + QStringLiteral("/keep.mp4");
+    QFile previous(output);
+    QVERIFY(previous.open(QIODevice::WriteOnly));
+    previous.write("a good video");
+    previous.close();
+
+    // The build blocks this thread, so another one watches it and kills ffmpeg.
+    std::atomic<bool> sawPart { false };
+    std::atomic<bool> killed { false };
+    std::thread killer([&] {
+        for (int i = 0; i < 1000 && !killed; ++i) {
+            QFile file(pidFile);
+            const QStringList inFolder = QDir(videos).entryList(QDir::Files | QDir::Hidden);
+            if (file.open(QIODevice::ReadOnly) && inFolder.size() == 2) {
+                sawPart = true;
+                killed = killProcess(file.readAll().trimmed().toLongLong());
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    VideoBuilder builder;
+    builder.setImagePaths(images);
+    builder.setOutputSize(16, 16);
+    builder.setOutputPath(output);
+    builder.setFfmpegPath(FakeFfmpeg::program());
+    SignalLog log;
+    log.attach(&builder);
+    builder.run();
+    killer.join();
+
+    QVERIFY(sawPart);
+    QVERIFY(killed);
+    QVERIFY2(log.lines.constLast().startsWith(QStringLiteral("finished 0 ffmpeg failed:")),
+        qPrintable(log.lines.constLast()));
+    QCOMPARE(QDir(videos).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList { "keep.mp4" });
+    QVERIFY(previous.open(QIODevice::ReadOnly));
+    QCOMPARE(previous.readAll(), QByteArray("a good video"));
+}
+
+void TestVideoBuilder::temporaryFolderFull_data()
+{
+    // 64 x 64 frames of noise take 4 pages of a tmpfs each; black ones, and one list, take 1.
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("black"); // the first images are black, the others noise
+    QTest::addColumn<QString>("finished");
+    QTest::newRow("too small for the frames, told at once")
+        << "40k" << 20 << 0 << "finished 0 Not enough space for the temporary frames in @";
+    QTest::newRow("full while the frames are written")
+        << "40k" << 20 << 1 << "finished 0 Failed to write temporary frame: @/Lumarin-";
+    QTest::newRow("full when the list is written")
+        << "40k" << 10 << 10 << "finished 0 Failed to write the ffmpeg input list.";
+}
+
+void TestVideoBuilder::temporaryFolderFull()
+{
+    QFETCH(QString, size);
+    QFETCH(int, count);
+    QFETCH(int, black);
+    QFETCH(QString, finished);
+#ifndef Q_OS_LINUX
+    QSKIP("A small file system for the temporary folder is made with a tmpfs mount (Linux)");
+#else
+    // A file system of its own, mounted over the empty temporary folder.
+    QProcess mount;
+    mount.start(QStringLiteral("mount"),
+        { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+            QStringLiteral("size=") + size, QStringLiteral("tmpfs"), tempRoot });
+    if (!mount.waitForFinished(10000) || mount.exitCode() != 0) {
+        const QByteArray why
+            = "cannot mount a tmpfs here (needs root): " + mount.readAllStandardError().trimmed();
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL(why.constData());
+        QSKIP(why.constData());
+    }
+    const auto unmount
+        = qScopeGuard([this] { QProcess::execute(QStringLiteral("umount"), { tempRoot }); });
+
+    // Noise does not compress, so each such frame is as large as its pixels.
+    const QString folder = work->filePath(QStringLiteral("images"));
+    QVERIFY(QDir().mkpath(folder));
+    QRandomGenerator random(7);
+    for (int i = 0; i < count; ++i) {
+        QImage image(64, 64, QImage::Format_RGB32);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                image.setPixel(x, y, i < black ? 0xff000000 : random.generate());
+        images.append(QStringLiteral("%1/noise %2.png").arg(folder).arg(i));
+        QVERIFY(image.save(images.constLast()));
+    }
+    VideoBuilder builder;
+    builder.setImagePaths(images);
+    builder.setOutputSize(64, 64);
+    builder.setOutputPath(work->filePath(QStringLiteral("out.mp4")));
+    builder.setFfmpegPath(FakeFfmpeg::program());
+    SignalLog log;
+    log.attach(&builder);
+    builder.run();
+
+    finished.replace(u'@', QDir::toNativeSeparators(tempRoot));
+    QVERIFY2(log.lines.constLast().startsWith(finished), qPrintable(log.lines.constLast()));
+    QVERIFY(!log.lines.contains(QStringLiteral("encodingStarted")));
+    QVERIFY(!QFile::exists(work->filePath(QStringLiteral("out.mp4"))));
+    if (black == 0) // nothing but the first frame was prepared
+        QCOMPARE(log.lines.size(), 1);
+#endif
 }
 
 void TestVideoBuilder::framesWritten()
@@ -527,6 +698,92 @@ void TestVideoBuilder::largePhotoLoads()
     allowLargeImages();
     const QImage image = loadImage(path);
     QCOMPARE(image.size(), QSize(8000, 6000));
+}
+
+namespace {
+
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    // CRC-32 of the type and the data, as PNG defines it.
+    const QByteArray covered = QByteArray(type, 4) + data;
+    quint32 crc = 0xffffffff;
+    for (char byte : covered) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
+    chunk += covered;
+    QByteArray tail(4, '\0');
+    qToBigEndian<quint32>(~crc, tail.data());
+    return chunk + tail;
+}
+
+QByteArray big16(quint16 value)
+{
+    QByteArray bytes(2, '\0');
+    qToBigEndian<quint16>(value, bytes.data());
+    return bytes;
+}
+
+} // namespace
+
+void TestVideoBuilder::colourKeyedPng()
+{
+    // A valid 16-bit RGB PNG whose colour key (tRNS) makes every third pixel transparent.
+    const int w = 16;
+    const int h = 4;
+    const QRgba64 key = qRgba64(0x1234, 0x5678, 0x9abc, 0xffff);
+    const auto colourAt = [&](int x, int y) {
+        return (x + y) % 3 == 0 ? key : qRgba64(0xffff, 0x8000 + x * 256, 0x0101 * y, 0xffff);
+    };
+    QByteArray rows;
+    for (int y = 0; y < h; ++y) {
+        rows += '\0'; // no filter
+        for (int x = 0; x < w; ++x) {
+            const QRgba64 c = colourAt(x, y);
+            rows += big16(c.red()) + big16(c.green()) + big16(c.blue());
+        }
+    }
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(w, header.data());
+    qToBigEndian<quint32>(h, header.data() + 4);
+    header[8] = 16; // bits per channel
+    header[9] = 2; // RGB
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+        + pngChunk("tRNS", big16(key.red()) + big16(key.green()) + big16(key.blue()))
+        + pngChunk("IDAT", qCompress(rows).mid(4)) + pngChunk("IEND", QByteArray());
+    const QString path = work->filePath(QStringLiteral("keyed.png"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(png);
+    file.close();
+
+    // Every pixel as the file holds it, the key colour transparent.
+    const QImage image = loadImage(path);
+    QCOMPARE(image.size(), QSize(w, h));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const QRgba64 expected = colourAt(x, y);
+            const QRgba64 seen = image.pixelColor(x, y).rgba64();
+            if (expected == key) {
+                QVERIFY2(seen.alpha() == 0, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            } else {
+                QCOMPARE(seen.alpha(), quint16(0xffff));
+                QCOMPARE(seen.red(), expected.red());
+                QCOMPARE(seen.green(), expected.green());
+                QCOMPARE(seen.blue(), expected.blue());
+            }
+        }
+    }
+
+    // In a frame the transparent pixels are black, like any transparency.
+    VideoBuilder builder;
+    const QImage frame = builder.composeFrame(image, w, h, VideoBuilder::Stretch);
+    QCOMPARE(frame.pixel(0, 0), qRgb(0, 0, 0));
+    const QRgb opaque = frame.pixel(1, 0);
+    QVERIFY(qRed(opaque) == 0xff && qAbs(qGreen(opaque) - 0x81) <= 1 && qBlue(opaque) == 0);
 }
 
 void TestVideoBuilder::oddSizes_data()
@@ -658,6 +915,48 @@ void TestVideoBuilder::realVideo()
     for (int i = 0; i < count; ++i)
         expected.append(QStringLiteral("%1x%2").arg(i).arg(fps));
     QCOMPARE(shown, expected);
+}
+
+void TestVideoBuilder::ffmpegErrorShowsCause_data()
+{
+    QTest::addColumn<QString>("ffmpeg");
+    const QString second = qEnvironmentVariable("LUMARIN_SECOND_FFMPEG");
+    QTest::newRow("system") << QStringLiteral("ffmpeg");
+    if (second.isEmpty())
+        QTest::newRow("second ffmpeg") << QString();
+    else
+        QTest::newRow("second") << second;
+}
+
+void TestVideoBuilder::ffmpegErrorShowsCause()
+{
+    // A failure's text is ffmpeg's cause, not its version banner.
+    QFETCH(QString, ffmpeg);
+    if (ffmpeg.isEmpty())
+        QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with npm)");
+    REQUIRE_TOOL(systemFfmpeg, "ffmpeg");
+    makeImages(2, QSize(16, 16));
+    // The folder goes away while the frames are prepared, so ffmpeg cannot write the video.
+    const QString folder = work->filePath(QStringLiteral("gone"));
+    QVERIFY(QDir().mkpath(folder));
+    VideoBuilder builder;
+    builder.setImagePaths(images);
+    builder.setOutputSize(16, 16);
+    builder.setOutputPath(folder + QStringLiteral("/v.mp4"));
+    builder.setFfmpegPath(ffmpeg);
+    connect(
+        &builder, &VideoBuilder::encodingStarted, this, [&] { QDir(folder).removeRecursively(); });
+    SignalLog log;
+    log.attach(&builder);
+    builder.run();
+
+    const QString message = log.lines.constLast();
+    QVERIFY2(
+        message.startsWith(QStringLiteral("finished 0 ffmpeg failed:\n")), qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("ffmpeg version")), qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("configuration:")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("No such file or directory")), qPrintable(message));
+    QVERIFY2(message.count(u'\n') <= 4, qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(TestVideoBuilder)

@@ -1,19 +1,25 @@
 #include "videobuilder.h"
 
+#include "ffmpegprocess.h"
 #include "imageloader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPointF>
-#include <QProcess>
 #include <QSize>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
 
 constexpr int ffmpegStartTimeoutMs = 5000;
+// Frames of one size still differ in size with their content: room for a quarter more than
+// the first frame suggests is asked for.
+constexpr int spaceMarginPercent = 125;
 
 // The concat format reads a path between single quotes; a quote inside it is written as '\''.
 QString quotedForConcat(const QString &path)
@@ -27,6 +33,8 @@ QString quotedForConcat(const QString &path)
 // because the concat demuxer ignores the duration of the final entry. Frames are named relative
 // to the list, which lies beside them: ffmpeg on Windows takes a drive-letter path in the list
 // for a relative one and puts the list's folder in front of it.
+// A list cut short by a full disk would make ffmpeg encode only the images it names, so every
+// write is checked, up to the close.
 bool writeFrameList(const QString &listPath, const QStringList &framePaths)
 {
     QFile file(listPath);
@@ -39,26 +47,21 @@ bool writeFrameList(const QString &listPath, const QStringList &framePaths)
     }
     out << "file " << quotedForConcat(QFileInfo(framePaths.last()).fileName()) << '\n';
     out.flush();
+    if (out.status() != QTextStream::Ok || !file.flush())
+        return false;
     file.close();
-    return true;
+    return file.error() == QFileDevice::NoError;
 }
 
-// The fps filter resamples the one-second entries to exactly fps frames each; converting the
-// rate at the output instead loses the first image's first frame and doubles the repeated last
-// entry. -t ends the video after the last image's second. Both options are accepted by every
-// ffmpeg from 4.x on, unlike -vsync (gone in newer releases) and -fps_mode (new in 5.1).
-// yuv420p cannot hold an odd width or height, so the pad filter adds a black column or row
-// where one is odd; for even sizes it does nothing.
-QStringList ffmpegArguments(
-    const QString &listPath, int fps, int imageCount, const QString &outputPath)
+// QImage::save() reports success for a frame that a full disk left empty or short: the error
+// only shows when the data is flushed and the file closed, so both are checked.
+bool writeFrame(const QImage &frame, const QString &path)
 {
-    const QString rate = QString::number(fps, 10);
-    const QString filters = QStringLiteral("fps=%1,pad=ceil(iw/2)*2:ceil(ih/2)*2").arg(rate);
-    return { QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("concat"),
-        QStringLiteral("-safe"), QStringLiteral("0"), QStringLiteral("-i"), listPath,
-        QStringLiteral("-vf"), filters, QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-        QStringLiteral("-r"), rate, QStringLiteral("-t"), QString::number(imageCount, 10),
-        outputPath };
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !frame.save(&file, "PNG", -1) || !file.flush())
+        return false;
+    file.close();
+    return file.error() == QFileDevice::NoError;
 }
 
 } // namespace
@@ -159,8 +162,15 @@ void VideoBuilder::run()
                 return;
             }
             const QImage frame = composeFrame(image, width, height, fitMode);
-            if (!frame.save(framePath, "PNG", -1)) {
+            if (!writeFrame(frame, framePath)) {
                 emit finished(false, tr("Failed to write temporary frame: %1").arg(framePath));
+                return;
+            }
+        }
+        if (i == 0) {
+            const QString shortage = spaceShortage(tempDir.path(), framePath, imageCount);
+            if (!shortage.isEmpty()) {
+                emit finished(false, shortage);
                 return;
             }
         }
@@ -178,22 +188,57 @@ void VideoBuilder::run()
     emit progressChanged(50, tr("Starting ffmpeg..."));
     emit encodingStarted();
 
-    QProcess process;
-    process.setProgram(ffmpegPath);
-    process.setArguments(ffmpegArguments(listPath, fps, imageCount, outputPath));
-    process.start();
-    if (!process.waitForStarted(ffmpegStartTimeoutMs)) {
+    TemporaryOutput output(outputPath);
+    const FfmpegResult result = runFfmpeg(ffmpegPath,
+        ffmpegArguments(listPath, fps, imageCount, output.path()), ffmpegStartTimeoutMs);
+    if (!result.started) {
         emit finished(false, tr("Could not start ffmpeg. Check the ffmpeg path field."));
         return;
     }
-    process.waitForFinished(-1);
-
-    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) {
-        emit progressChanged(100, tr("Done."));
-        emit finished(true, tr("Video created: %1").arg(outputPath));
+    if (!result.succeeded) {
+        emit finished(false, tr("ffmpeg failed:\n%1").arg(result.errorText));
         return;
     }
-    // ffmpeg writes its messages in UTF-8 on every platform.
-    const QString errorText = QString::fromUtf8(process.readAllStandardError());
-    emit finished(false, tr("ffmpeg failed:\n%1").arg(errorText));
+    // ffmpeg can end "successfully" with part of the video, for example when a frame file
+    // cannot be read; only a video with every frame counts.
+    const qint64 expectedFrames = qint64(imageCount) * fps;
+    if (result.framesWritten != expectedFrames) {
+        if (result.framesWritten < expectedFrames && result.framesWritten % fps == 0)
+            emit finished(false,
+                tr("ffmpeg wrote %1 of %2 images.")
+                    .arg(result.framesWritten / fps)
+                    .arg(imageCount));
+        else
+            emit finished(false,
+                tr("ffmpeg wrote %1 frames instead of %2.")
+                    .arg(result.framesWritten)
+                    .arg(expectedFrames));
+        return;
+    }
+    const QString saveError = output.commit();
+    if (!saveError.isEmpty()) {
+        emit finished(false, tr("Could not save the video as %1: %2").arg(outputPath, saveError));
+        return;
+    }
+
+    emit progressChanged(100, tr("Done."));
+    emit finished(true, tr("Video created: %1").arg(outputPath));
+}
+
+// Measured on the first frame, so that a folder too small for all of them stops the build at
+// once instead of after most of its work.
+QString VideoBuilder::spaceShortage(
+    const QString &tempPath, const QString &firstFramePath, int frameCount) const
+{
+    const QStorageInfo storage(tempPath);
+    const qint64 available = storage.bytesAvailable();
+    const qint64 frameBytes = QFileInfo(firstFramePath).size();
+    const qint64 needed = frameBytes * frameCount * spaceMarginPercent / 100;
+    if (!storage.isValid() || available < 0 || available + frameBytes >= needed)
+        return {};
+    const QLocale locale;
+    return tr("Not enough space for the temporary frames in %1: they need about %2, and %3 "
+              "are free.")
+        .arg(QDir::toNativeSeparators(QFileInfo(tempPath).absolutePath()),
+            locale.formattedDataSize(needed), locale.formattedDataSize(available + frameBytes));
 }

@@ -34,6 +34,9 @@ public slots:
     void run();
 
 private:
+    QString spaceShortage(
+        const QString &tempPath, const QString &firstFramePath, int frameCount) const;
+
     QStringList imagePaths;
     int width = 1920;
     int height = 1080;
