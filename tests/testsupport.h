@@ -178,3 +178,31 @@ public:
 private:
     QString old;
 };
+
+// Tags a JPEG file with an EXIF orientation (1 to 8), as a camera does: an APP1 segment with a
+// one-entry IFD, right after the start-of-image marker.
+inline bool setExifOrientation(const QString &path, int orientation)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray jpeg = file.readAll();
+    file.close();
+    if (!jpeg.startsWith("\xff\xd8"))
+        return false;
+    QByteArray exif("Exif\0\0", 6);
+    exif += QByteArray("MM\0\x2a\0\0\0\x08", 8); // big-endian TIFF header, IFD at offset 8
+    exif += QByteArray("\0\x01", 2); // one entry:
+    exif += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8); // Orientation, SHORT, one value
+    exif += char(0);
+    exif += char(orientation);
+    exif += QByteArray(2, '\0'); // the value's padding
+    exif += QByteArray(4, '\0'); // no further IFD
+    const int length = int(exif.size()) + 2;
+    const QByteArray segment
+        = QByteArray("\xff\xe1", 2) + char(length >> 8) + char(length & 0xff) + exif;
+    jpeg.insert(2, segment);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(jpeg) == jpeg.size();
+}

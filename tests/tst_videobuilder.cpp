@@ -663,7 +663,6 @@ void TestVideoBuilder::photosLoadUpright()
     QFETCH(int, orientation);
     QFETCH(bool, swapped);
     QFETCH(QPoint, redCorner);
-    REQUIRE_TOOL(exiftool, "exiftool");
 
     // A 4:3 "photo", stored landscape, with a red block in its stored top-left corner.
     QImage stored(400, 300, QImage::Format_RGB32);
@@ -673,10 +672,7 @@ void TestVideoBuilder::photosLoadUpright()
             stored.setPixel(x, y, qRgb(255, 0, 0));
     const QString path = work->filePath(QStringLiteral("photo.jpg"));
     QVERIFY(stored.save(path, "JPEG", 95));
-    QCOMPARE(QProcess::execute(exiftool,
-                 { QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
-                     QStringLiteral("-Orientation#=%1").arg(orientation), path }),
-        0);
+    QVERIFY(setExifOrientation(path, orientation));
 
     const QImage image = loadImage(path);
     QCOMPARE(image.size(), swapped ? QSize(300, 400) : QSize(400, 300));
