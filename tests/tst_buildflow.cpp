@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
@@ -14,8 +15,67 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QUrl>
+
+#include <memory>
+
+namespace {
+
+// Points the home folder at `folder` for as long as the object lives. Qt on Windows asks the
+// user's profile before USERPROFILE, so a test checks that the move took before it relies on it.
+class HomeFolder
+{
+public:
+    explicit HomeFolder(const QString &folder)
+        : wasSet(qEnvironmentVariableIsSet(name))
+        , old(qEnvironmentVariable(name))
+    {
+        setEnvironment(name, QDir::toNativeSeparators(folder));
+    }
+    HomeFolder(const HomeFolder &) = delete;
+    HomeFolder &operator=(const HomeFolder &) = delete;
+    ~HomeFolder()
+    {
+        if (wasSet)
+            setEnvironment(name, old);
+        else
+            unsetEnvironment(name);
+    }
+
+private:
+#ifdef Q_OS_WIN
+    static constexpr const char *name = "USERPROFILE";
+#else
+    static constexpr const char *name = "HOME";
+#endif
+    bool wasSet;
+    QString old;
+};
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
+}
+
+bool canCreateFileIn(const QString &folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/probe-XXXXXX"));
+    return probe.open();
+}
+
+const QByteArray oldVideo = "the video the user already had\n";
+const QByteArray fakeVideo = "fake video\n"; // what the stand-in writes
+
+} // namespace
 
 class TestBuildFlow : public QObject
 {
@@ -29,6 +89,11 @@ private slots:
     void missingInputs();
     void normalisation_data();
     void normalisation();
+    void refusedOutput_data();
+    void refusedOutput();
+    void replaceQuestion_data();
+    void replaceQuestion();
+    void confirmedInSaveDialog();
     void parametersReachBuilder();
     void endToEnd();
     void failedBuild();
@@ -40,6 +105,8 @@ private:
     QString capture() const { return work->filePath(QStringLiteral("capture")); }
     void dropOnList(const QStringList &paths);
     void clickCreateAndAnswer(SeenBox *box);
+    QString expanded(QString path) const;
+    bool lockFolder(const QString &folder);
     QPushButton *createButton() const
     {
         return buttonWithText<QPushButton>(window.get(), QStringLiteral("Create Video"));
@@ -52,6 +119,11 @@ private:
     std::unique_ptr<FakeFfmpeg> capturing;
     QString tempRoot;
     QString outerTemp;
+    QString home;
+    std::unique_ptr<HomeFolder> homeFolder;
+    bool homeMoved = false;
+    QString lockedFolder;
+    QString mountedFolder;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -72,6 +144,10 @@ void TestBuildFlow::init()
     tempRoot = work->filePath(QStringLiteral("tmp"));
     QVERIFY(QDir().mkpath(tempRoot));
     setTemporaryFolder(tempRoot);
+    home = work->filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    homeFolder = std::make_unique<HomeFolder>(home);
+    homeMoved = QDir::home() == QDir(home);
     QSettings().clear();
     window = std::make_unique<MainWindow>(nullptr);
     window->show();
@@ -81,6 +157,15 @@ void TestBuildFlow::init()
 void TestBuildFlow::cleanup()
 {
     window.reset();
+    homeFolder.reset();
+#ifdef Q_OS_LINUX
+    if (!mountedFolder.isEmpty())
+        QProcess::execute(QStringLiteral("umount"), { mountedFolder });
+#endif
+    mountedFolder.clear();
+    if (!lockedFolder.isEmpty())
+        QFile::setPermissions(lockedFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    lockedFolder.clear();
     // Builds leave nothing behind in the temporary folder, and nothing in the preferences.
     const QStringList left = QDir(tempRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     setTemporaryFolder(outerTemp);
@@ -119,6 +204,34 @@ void TestBuildFlow::clickCreateAndAnswer(SeenBox *box)
     createButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!box->title.isEmpty(), 60000);
     QTRY_VERIFY(window->findChildren<QThread *>().isEmpty());
+}
+
+// WORK and HOME stand for the test's own folder and the home folder it has set.
+QString TestBuildFlow::expanded(QString path) const
+{
+    path.replace(QStringLiteral("WORK"), work->path());
+    return path.replace(QStringLiteral("HOME"), home);
+}
+
+// Makes `folder` refuse new files, and tries it. Permission bits do not stop root, so there a
+// read-only file system is mounted on it instead (Linux).
+bool TestBuildFlow::lockFolder(const QString &folder)
+{
+    lockedFolder = folder;
+    QFile::setPermissions(folder,
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::ExeOther);
+    if (!canCreateFileIn(folder))
+        return true;
+#ifdef Q_OS_LINUX
+    if (QProcess::execute(
+            QStringLiteral("mount"), { "-t", "tmpfs", "-o", "ro,size=16k", "tmpfs", folder })
+        == 0) {
+        mountedFolder = folder;
+        return !canCreateFileIn(folder);
+    }
+#endif
+    return false;
 }
 
 void TestBuildFlow::missingInputs_data()
@@ -175,44 +288,60 @@ void TestBuildFlow::normalisation_data()
     QTest::addColumn<QString>("passed");
     QTest::addColumn<QString>("ffmpegTyped");
     QTest::addColumn<QString>("program");
+    // A relative name lies in the home folder, never in the working directory.
     QTest::newRow("blanks, no extension") << "  my video  "
-                                          << "my video.mp4"
-                                          << "my video.mp4"
+                                          << "HOME/my video.mp4"
+                                          << "HOME/my video.mp4"
                                           << "FAKE"
                                           << "FAKE";
     QTest::newRow("capital extension") << "CLIP.MP4"
-                                       << "CLIP.MP4"
-                                       << "CLIP.MP4"
+                                       << "HOME/CLIP.MP4"
+                                       << "HOME/CLIP.MP4"
                                        << "FAKE"
                                        << "FAKE";
     QTest::newRow("mixed case") << "a/b.Mp4"
-                                << "a/b.Mp4"
-                                << "a/b.Mp4"
+                                << "HOME/a/b.Mp4"
+                                << "HOME/a/b.Mp4"
                                 << "FAKE"
                                 << "FAKE";
-    QTest::newRow("blanks around .mp4 stay in the field") << "  x.mp4 "
-                                                          << "  x.mp4 "
-                                                          << "x.mp4"
-                                                          << "FAKE"
-                                                          << "FAKE";
     QTest::newRow("further extension") << "x.mp4.bak"
-                                       << "x.mp4.bak.mp4"
-                                       << "x.mp4.bak.mp4"
+                                       << "HOME/x.mp4.bak.mp4"
+                                       << "HOME/x.mp4.bak.mp4"
                                        << "FAKE"
                                        << "FAKE";
-    QTest::newRow("empty ffmpeg field uses PATH") << "v.mp4"
-                                                  << "v.mp4"
-                                                  << "v.mp4"
+    QTest::newRow("dot segments") << "./a/../a//c"
+                                  << "HOME/a/c.mp4"
+                                  << "HOME/a/c.mp4"
+                                  << "FAKE"
+                                  << "FAKE";
+    QTest::newRow("absolute, with dot segments") << "WORK/./home/../v.mp4"
+                                                 << "WORK/v.mp4"
+                                                 << "WORK/v.mp4"
+                                                 << "FAKE"
+                                                 << "FAKE";
+    QTest::newRow("absolute, as typed") << "WORK/v.mp4"
+                                        << "WORK/v.mp4"
+                                        << "WORK/v.mp4"
+                                        << "FAKE"
+                                        << "FAKE";
+    QTest::newRow("blanks around an absolute .mp4 stay in the field") << "  WORK/x.mp4 "
+                                                                      << "  WORK/x.mp4 "
+                                                                      << "WORK/x.mp4"
+                                                                      << "FAKE"
+                                                                      << "FAKE";
+    QTest::newRow("empty ffmpeg field uses PATH") << "WORK/v.mp4"
+                                                  << "WORK/v.mp4"
+                                                  << "WORK/v.mp4"
                                                   << ""
                                                   << "PATH";
-    QTest::newRow("blank ffmpeg field uses PATH") << "v.mp4"
-                                                  << "v.mp4"
-                                                  << "v.mp4"
+    QTest::newRow("blank ffmpeg field uses PATH") << "WORK/v.mp4"
+                                                  << "WORK/v.mp4"
+                                                  << "WORK/v.mp4"
                                                   << "   "
                                                   << "PATH";
-    QTest::newRow("ffmpeg path between blanks") << "v.mp4"
-                                                << "v.mp4"
-                                                << "v.mp4"
+    QTest::newRow("ffmpeg path between blanks") << "WORK/v.mp4"
+                                                << "WORK/v.mp4"
+                                                << "WORK/v.mp4"
                                                 << "  FAKE  "
                                                 << "FAKE";
 }
@@ -224,8 +353,13 @@ void TestBuildFlow::normalisation()
     QFETCH(QString, passed);
     QFETCH(QString, ffmpegTyped);
     QFETCH(QString, program);
+    typed = expanded(typed);
+    shown = expanded(shown);
+    passed = expanded(passed);
+    if (!homeMoved && QDir::isRelativePath(typed.trimmed()))
+        QSKIP("the home folder cannot be moved for a test on this system");
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/a")));
 
-    const FakeFfmpeg noVideo({ QStringLiteral("OUTPUT=none") });
     const QString fake = FakeFfmpeg::copyTo(work->path(), QStringLiteral("fake ffmpeg"));
     // A bare "ffmpeg" is looked up on PATH, where this test puts a fake of its own.
     const QString pathDir = work->filePath(QStringLiteral("bin"));
@@ -246,10 +380,199 @@ void TestBuildFlow::normalisation()
     QCOMPARE(box.text, "Video created: " + passed);
     QCOMPARE(outputEdit(window.get())->text(), shown);
     QCOMPARE(ffmpegEdit(window.get())->text(), ffmpegTyped);
+    QCOMPARE(readFile(passed), fakeVideo);
     const QStringList arguments = fakeArguments();
-    QCOMPARE(arguments.constLast(), passed);
     QCOMPARE(QFileInfo(arguments.constFirst()).canonicalFilePath(),
         QFileInfo(program == QLatin1String("PATH") ? onPath : fake).canonicalFilePath());
+}
+
+void TestBuildFlow::refusedOutput_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("folder"); // made before the build, empty for none
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("named"); // the path the message names
+    const QString isFolder = QStringLiteral("%1 is a folder. Choose a file name for the video.");
+    const QString missing = QStringLiteral("The folder %1 does not exist.");
+    // Adding ".mp4" to "videos/" would write a hidden file into the folder.
+    QTest::newRow("trailing separator") << "WORK/videos/"
+                                        << "WORK/videos" << false << isFolder << "WORK/videos/";
+    QTest::newRow("trailing separator, relative")
+        << "videos/"
+        << "HOME/videos" << false << isFolder << "HOME/videos/";
+#ifdef Q_OS_WIN
+    QTest::newRow("trailing backslash") << "WORK\\videos\\"
+                                        << "WORK/videos" << false << isFolder << "WORK/videos/";
+#endif
+    QTest::newRow("an existing folder") << "WORK/clip.mp4"
+                                        << "WORK/clip.mp4" << false << isFolder << "WORK/clip.mp4";
+    QTest::newRow("a folder once .mp4 is added")
+        << "WORK/clip"
+        << "WORK/clip.mp4" << false << isFolder << "WORK/clip.mp4";
+    QTest::newRow("missing folder") << "WORK/no such folder/v.mp4"
+                                    << "" << false << missing << "WORK/no such folder";
+    QTest::newRow("missing folder, relative") << "nope/v"
+                                              << "" << false << missing << "HOME/nope";
+    QTest::newRow("unwritable folder")
+        << "WORK/locked/v.mp4"
+        << "WORK/locked" << true << "The folder %1 cannot be written to."
+        << "WORK/locked";
+}
+
+void TestBuildFlow::refusedOutput()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, folder);
+    QFETCH(bool, locked);
+    QFETCH(QString, message);
+    QFETCH(QString, named);
+    typed = expanded(typed);
+    folder = expanded(folder);
+    if (!homeMoved && QDir::isRelativePath(typed))
+        QSKIP("the home folder cannot be moved for a test on this system");
+    if (!folder.isEmpty())
+        QVERIFY(QDir().mkpath(folder));
+    if (locked && !lockFolder(folder)) {
+        const char *why = "cannot make a folder unwritable here: permissions do not stop this "
+                          "user and a read-only mount is not allowed";
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL(why);
+        QSKIP(why);
+    }
+    dropOnList({ image(0) });
+    outputEdit(window.get())->setText(typed);
+    ffmpegEdit(window.get())->setText(FakeFfmpeg::program());
+    const QString statusBefore = status()->text();
+
+    SeenBox box;
+    answerNextMessageBox(&box, QMessageBox::AcceptRole, window.get());
+    createButton()->click();
+    QCOMPARE(box.title, QStringLiteral("Invalid Output File"));
+    QCOMPARE(box.text, message.arg(QDir::toNativeSeparators(expanded(named))));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.buttonCount, 1);
+    QCOMPARE(box.defaultButton, QMessageBox::NoButton);
+    QCOMPARE(box.parent, window.get());
+    // Refused before anything started: no build, no ffmpeg, the field as typed, and nothing
+    // written into the folder.
+    QVERIFY(window->findChildren<QThread *>().isEmpty());
+    QVERIFY(createButton()->isEnabled());
+    QCOMPARE(status()->text(), statusBefore);
+    QCOMPARE(outputEdit(window.get())->text(), typed);
+    QCOMPARE(fakeArguments(), QStringList());
+    if (!folder.isEmpty())
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
+}
+
+void TestBuildFlow::replaceQuestion_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("cancel") << false;
+    QTest::newRow("replace") << true;
+}
+
+void TestBuildFlow::replaceQuestion()
+{
+    QFETCH(bool, replace);
+    const QString output = work->filePath(QStringLiteral("keep.mp4"));
+    QVERIFY(writeFile(output, oldVideo));
+    dropOnList({ image(0) });
+    // Without its extension, so that any change to the field shows.
+    const QString typed = work->filePath(QStringLiteral("keep"));
+    outputEdit(window.get())->setText(typed);
+    ffmpegEdit(window.get())->setText(FakeFfmpeg::program());
+    const QString statusBefore = status()->text();
+
+    SeenBox question;
+    answerNextMessageBox(
+        &question, replace ? QMessageBox::AcceptRole : QMessageBox::RejectRole, window.get());
+    createButton()->click();
+    QCOMPARE(question.title, QStringLiteral("Replace File?"));
+    QCOMPARE(question.text,
+        QDir::toNativeSeparators(output)
+            + QStringLiteral(" already exists. Do you want to "
+                             "replace it?"));
+    QCOMPARE(question.icon, QMessageBox::Question);
+    QCOMPARE(question.parent, window.get());
+    QCOMPARE(question.buttonCount, 2);
+    const qsizetype replaceButton = question.buttons.indexOf(QStringLiteral("Replace"));
+    QVERIFY2(replaceButton >= 0, qPrintable(question.buttons.join(u',')));
+    QCOMPARE(question.roles.at(replaceButton), QMessageBox::AcceptRole);
+    QCOMPARE(question.defaultButton, QMessageBox::Cancel);
+    QCOMPARE(question.escapeButton, QMessageBox::Cancel);
+
+    if (!replace) {
+        QVERIFY(window->findChildren<QThread *>().isEmpty());
+        QVERIFY(createButton()->isEnabled());
+        QCOMPARE(status()->text(), statusBefore);
+        QCOMPARE(outputEdit(window.get())->text(), typed);
+        QCOMPARE(fakeArguments(), QStringList());
+        QCOMPARE(readFile(output), oldVideo);
+        return;
+    }
+    SeenBox outcome;
+    answerNextMessageBox(&outcome, QMessageBox::AcceptRole, window.get());
+    QTRY_VERIFY_WITH_TIMEOUT(!outcome.title.isEmpty(), 30000);
+    QTRY_VERIFY(window->findChildren<QThread *>().isEmpty());
+    QCOMPARE(outcome.title, QStringLiteral("Done"));
+    QCOMPARE(outcome.text, "Video created: " + output);
+    QCOMPARE(outputEdit(window.get())->text(), output);
+    QCOMPARE(readFile(output), fakeVideo);
+}
+
+void TestBuildFlow::confirmedInSaveDialog()
+{
+    const QString output = work->filePath(QStringLiteral("holiday.mp4"));
+    QVERIFY(writeFile(output, oldVideo));
+    dropOnList({ image(0) });
+    ffmpegEdit(window.get())->setText(FakeFfmpeg::program());
+    auto *browse = buttonWithText<QPushButton>(window.get(), QStringLiteral("Browse..."), 0);
+
+    // Typed by hand, the existing file is asked about.
+    outputEdit(window.get())->setText(output);
+    SeenBox typed;
+    answerNextMessageBox(&typed, QMessageBox::RejectRole, window.get());
+    createButton()->click();
+    QCOMPARE(typed.title, QStringLiteral("Replace File?"));
+    QVERIFY(window->findChildren<QThread *>().isEmpty());
+
+    // The dialog asks itself, about "holiday" with the extension the video gets; "No" there
+    // keeps the dialog open, and cancelling it keeps the field.
+    outputEdit(window.get())->setText(QStringLiteral("elsewhere.mp4"));
+    SeenDialog refused;
+    SeenBox refusedPrompt;
+    answerNextFileDialog(
+        work->path(), { "holiday" }, &refused, &refusedPrompt, QMessageBox::NoRole);
+    browse->click();
+    QVERIFY2(
+        refusedPrompt.text.contains(QStringLiteral("holiday.mp4")), qPrintable(refusedPrompt.text));
+    QCOMPARE(outputEdit(window.get())->text(), QStringLiteral("elsewhere.mp4"));
+
+    SeenDialog chosen;
+    SeenBox prompt;
+    answerNextFileDialog(work->path(), { "holiday" }, &chosen, &prompt, QMessageBox::YesRole);
+    browse->click();
+    QVERIFY2(prompt.text.contains(QStringLiteral("holiday.mp4")), qPrintable(prompt.text));
+    QCOMPARE(outputEdit(window.get())->text(), output);
+
+    // Confirmed there, the build does not ask again: the first box is its outcome. (A question
+    // would be cancelled, which fails the comparison below instead of replacing the file.)
+    SeenBox first;
+    answerNextMessageBox(&first, QMessageBox::RejectRole, window.get());
+    createButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!first.title.isEmpty(), 30000);
+    QTRY_VERIFY(window->findChildren<QThread *>().isEmpty());
+    QCOMPARE(first.title, QStringLiteral("Done"));
+    QCOMPARE(readFile(output), fakeVideo);
+
+    // The confirmation was for that one build.
+    SeenBox again;
+    answerNextMessageBox(&again, QMessageBox::RejectRole, window.get());
+    createButton()->click();
+    QCOMPARE(again.title, QStringLiteral("Replace File?"));
+    QVERIFY(window->findChildren<QThread *>().isEmpty());
 }
 
 void TestBuildFlow::parametersReachBuilder()
@@ -275,10 +598,11 @@ void TestBuildFlow::parametersReachBuilder()
 
     QCOMPARE(box.title, QStringLiteral("Done"));
     const QStringList arguments = fakeArguments();
-    QCOMPARE(arguments.mid(8, 7),
+    const qsizetype filters = arguments.indexOf(QStringLiteral("-vf"));
+    QVERIFY2(filters > 0, qPrintable(arguments.join(u' ')));
+    QCOMPARE(arguments.mid(filters, 8),
         QStringList({ "-vf", "fps=12,pad=ceil(iw/2)*2:ceil(ih/2)*2", "-pix_fmt", "yuv420p", "-r",
-            "12", "-t" }));
-    QCOMPARE(arguments.at(15), QStringLiteral("2"));
+            "12", "-t", "2" }));
     const QImage frame(capture() + QStringLiteral("/frames/frame_00000.png"));
     QCOMPARE(frame.size(), QSize(320, 200));
     QCOMPARE(frame.pixel(2, 100), frame.pixel(160, 100)); // stretched: no black band
@@ -339,26 +663,25 @@ void TestBuildFlow::endToEnd()
 
 void TestBuildFlow::failedBuild()
 {
-    REQUIRE_TOOL(ffmpeg, "ffmpeg");
     dropOnList({ image(0), image(1) });
-    // ffmpeg cannot write into a folder that does not exist.
-    const QString output = work->filePath(QStringLiteral("no such folder/v.mp4"));
-    outputEdit(window.get())->setText(output);
+    outputEdit(window.get())->setText(work->filePath(QStringLiteral("v.mp4")));
+    ffmpegEdit(window.get())->setText(FakeFfmpeg::program());
+    const QString cause = QStringLiteral("v.mp4: No space left on device");
+    auto failing = std::make_unique<FakeFfmpeg>(QStringList { "EXIT=1", "STDERR=" + cause });
 
     SeenBox box;
     clickCreateAndAnswer(&box);
     QCOMPARE(box.title, QStringLiteral("Failed"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttonCount, 1);
-    QVERIFY2(box.text.startsWith(QStringLiteral("ffmpeg failed:\n")), qPrintable(box.text));
-    QVERIFY2(box.text.contains(QStringLiteral("no such folder")), qPrintable(box.text));
+    QCOMPARE(box.text, "ffmpeg failed:\n" + cause);
     QCOMPARE(status()->text(), box.text);
     QCOMPARE(bar()->maximum(), 100);
     QCOMPARE(bar()->value(), 0);
     QVERIFY(createButton()->isEnabled());
 
     // A second build after the first one gets its own thread and succeeds.
-    outputEdit(window.get())->setText(work->filePath(QStringLiteral("v.mp4")));
+    failing.reset();
     SeenBox second;
     clickCreateAndAnswer(&second);
     QCOMPARE(second.title, QStringLiteral("Done"));

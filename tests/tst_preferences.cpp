@@ -8,11 +8,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_LINUX
 #include <sys/inotify.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
+#ifdef Q_OS_LINUX
 // Counts the times the settings file is written: Qt writes a uniquely named temporary file and
 // renames it over the old one, so every write moves one such file away. (The renames onto the
 // settings file itself cannot be counted: the kernel merges identical events.)
@@ -49,6 +52,7 @@ public:
 private:
     int fd = -1;
 };
+#endif
 
 QString checkedFitMode(QWidget *window)
 {
@@ -78,6 +82,9 @@ private slots:
     void restoreFitMode_data();
     void restoreFitMode();
     void switchingFitMode();
+    void writesAtStartUp_data();
+    void writesAtStartUp();
+    void writesWhenSwitching();
     void ffmpegPath();
     void outputDialog();
 
@@ -104,36 +111,35 @@ void TestPreferences::restoreFitMode_data()
 {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QString>("checked");
-    QTest::addColumn<QVariant>("storedAfter");
-    QTest::addColumn<int>("writes"); // at start-up: a restored 0 or 2 is written back
-    QTest::newRow("empty store stays empty")
-        << QVariant() << "Fit with letterbox" << QVariant() << 0;
-    QTest::newRow("0") << QVariant(0) << "Stretch to fill" << QVariant(0) << 1;
-    QTest::newRow("1") << QVariant(1) << "Fit with letterbox" << QVariant(1) << 0;
-    QTest::newRow("2") << QVariant(2) << "Crop to fill" << QVariant(2) << 1;
-    QTest::newRow("7 stays stored") << QVariant(7) << "Fit with letterbox" << QVariant(7) << 0;
-    QTest::newRow("-1 stays stored") << QVariant(-1) << "Fit with letterbox" << QVariant(-1) << 0;
-    QTest::newRow("text becomes 0")
-        << QVariant(QStringLiteral("wide")) << "Stretch to fill" << QVariant(0) << 1;
+    QTest::newRow("empty store stays empty") << QVariant() << "Fit with letterbox";
+    QTest::newRow("0") << QVariant(0) << "Stretch to fill";
+    QTest::newRow("1") << QVariant(1) << "Fit with letterbox";
+    QTest::newRow("2") << QVariant(2) << "Crop to fill";
+    QTest::newRow("0 as text") << QVariant(QStringLiteral("0")) << "Stretch to fill";
+    QTest::newRow("2 as text") << QVariant(QStringLiteral("2")) << "Crop to fill";
+    // Anything else is no fit mode at all: the default, and the value stays as it was.
+    QTest::newRow("7") << QVariant(7) << "Fit with letterbox";
+    QTest::newRow("-1") << QVariant(-1) << "Fit with letterbox";
+    QTest::newRow("abc") << QVariant(QStringLiteral("abc")) << "Fit with letterbox";
+    QTest::newRow("2.7") << QVariant(QStringLiteral("2.7")) << "Fit with letterbox";
+    QTest::newRow("0.5") << QVariant(QStringLiteral("0.5")) << "Fit with letterbox";
+    QTest::newRow("empty text") << QVariant(QStringLiteral("")) << "Fit with letterbox";
+    QTest::newRow("2 and junk") << QVariant(QStringLiteral("2x")) << "Fit with letterbox";
 }
 
 void TestPreferences::restoreFitMode()
 {
     QFETCH(QVariant, stored);
     QFETCH(QString, checked);
-    QFETCH(QVariant, storedAfter);
-    QFETCH(int, writes);
     if (stored.isValid())
         QSettings().setValue(QStringLiteral("fitMode"), stored);
 
-    WriteCounter counter(storeFolder());
     MainWindow window(nullptr);
-    QCOMPARE(counter.take(), writes);
     QCOMPARE(checkedFitMode(&window), checked);
-    QCOMPARE(storedFitMode().isValid(), storedAfter.isValid());
-    if (storedAfter.isValid())
-        QCOMPARE(storedFitMode().toString(), storedAfter.toString());
-    if (!stored.isValid())
+    QCOMPARE(storedFitMode().isValid(), stored.isValid());
+    if (stored.isValid())
+        QCOMPARE(storedFitMode().toString(), stored.toString());
+    else
         QVERIFY(QSettings().allKeys().isEmpty());
     QCOMPARE(ffmpegEdit(&window)->text(), QString());
 }
@@ -147,25 +153,17 @@ void TestPreferences::switchingFitMode()
     auto *letterbox = buttonWithText<QRadioButton>(&window, "Fit with letterbox");
     auto *stretch = buttonWithText<QRadioButton>(&window, "Stretch to fill");
 
-    WriteCounter counter(storeFolder());
-
     // Clicking the button that is already on stores nothing.
     QTest::mouseClick(letterbox, Qt::LeftButton);
     QVERIFY(!storedFitMode().isValid());
-    QCOMPARE(counter.take(), 0);
 
-    // Each switch is written once, at once.
+    // Each switch is stored at once.
     QTest::mouseClick(crop, Qt::LeftButton);
-    QCOMPARE(counter.take(), 1);
     QCOMPARE(storedFitMode().toInt(), 2);
     QTest::mouseClick(letterbox, Qt::LeftButton);
-    QCOMPARE(counter.take(), 1);
     QCOMPARE(storedFitMode().toInt(), 1);
     QTest::mouseClick(stretch, Qt::LeftButton);
-    QCOMPARE(counter.take(), 1);
     QCOMPARE(storedFitMode().toInt(), 0);
-    QTest::mouseClick(stretch, Qt::LeftButton);
-    QCOMPARE(counter.take(), 0);
 
     // Removed behind the window's back, it comes back only with the next real switch.
     QSettings().remove(QStringLiteral("fitMode"));
@@ -176,6 +174,62 @@ void TestPreferences::switchingFitMode()
 
     MainWindow next(nullptr);
     QCOMPARE(checkedFitMode(&next), QStringLiteral("Crop to fill"));
+}
+
+void TestPreferences::writesAtStartUp_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("writes"); // a restored 0 or 2 is written back, nothing else is
+    QTest::newRow("empty store") << QVariant() << 0;
+    QTest::newRow("0") << QVariant(0) << 1;
+    QTest::newRow("1") << QVariant(1) << 0;
+    QTest::newRow("2") << QVariant(2) << 1;
+    QTest::newRow("7") << QVariant(7) << 0;
+    QTest::newRow("abc") << QVariant(QStringLiteral("abc")) << 0;
+    QTest::newRow("2.7") << QVariant(QStringLiteral("2.7")) << 0;
+}
+
+void TestPreferences::writesAtStartUp()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("counting settings writes needs inotify (Linux)");
+#else
+    QFETCH(QVariant, stored);
+    QFETCH(int, writes);
+    if (stored.isValid())
+        QSettings().setValue(QStringLiteral("fitMode"), stored);
+
+    WriteCounter counter(storeFolder());
+    MainWindow window(nullptr);
+    QCOMPARE(counter.take(), writes);
+#endif
+}
+
+void TestPreferences::writesWhenSwitching()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("counting settings writes needs inotify (Linux)");
+#else
+    MainWindow window(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *crop = buttonWithText<QRadioButton>(&window, "Crop to fill");
+    auto *letterbox = buttonWithText<QRadioButton>(&window, "Fit with letterbox");
+    auto *stretch = buttonWithText<QRadioButton>(&window, "Stretch to fill");
+
+    WriteCounter counter(storeFolder());
+    // The button that is already on writes nothing; each switch writes once, at once.
+    QTest::mouseClick(letterbox, Qt::LeftButton);
+    QCOMPARE(counter.take(), 0);
+    QTest::mouseClick(crop, Qt::LeftButton);
+    QCOMPARE(counter.take(), 1);
+    QTest::mouseClick(letterbox, Qt::LeftButton);
+    QCOMPARE(counter.take(), 1);
+    QTest::mouseClick(stretch, Qt::LeftButton);
+    QCOMPARE(counter.take(), 1);
+    QTest::mouseClick(stretch, Qt::LeftButton);
+    QCOMPARE(counter.take(), 0);
+#endif
 }
 
 void TestPreferences::ffmpegPath()
@@ -228,7 +282,11 @@ void TestPreferences::outputDialog()
     browse->click();
     QCOMPARE(seen.title, QStringLiteral("Output Video"));
     QCOMPARE(seen.nameFilters, QStringList { "MP4 Video (*.mp4)" });
-    QCOMPARE(outputEdit(&window)->text(), files.filePath(QStringLiteral("holiday")));
+    QCOMPARE(seen.acceptMode, QFileDialog::AcceptSave);
+    QCOMPARE(seen.defaultSuffix, QStringLiteral("mp4"));
+    QCOMPARE(seen.parent, &window);
+    // A name without the extension gets it in the dialog already.
+    QCOMPARE(outputEdit(&window)->text(), files.filePath(QStringLiteral("holiday.mp4")));
     QCOMPARE(ffmpegEdit(&window)->text(), QString());
     QVERIFY(QSettings().allKeys().isEmpty());
 }

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -75,10 +77,11 @@ inline QLineEdit *ffmpegEdit(QWidget *window)
 }
 
 // Runs `handle` on the next modal dialog as soon as it is open: dialogs and message boxes block
-// in their own event loop, so the test reaches them from a timer.
-inline void whenModalOpens(const std::function<void(QWidget *)> &handle)
+// in their own event loop, so the test reaches them from a timer. A `scope` ends the wait when
+// it goes, for a dialog that may never open.
+inline void whenModalOpens(const std::function<void(QWidget *)> &handle, QObject *scope = nullptr)
 {
-    auto *timer = new QTimer;
+    auto *timer = new QTimer(scope);
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [timer, handle] {
         QWidget *modal = QApplication::activeModalWidget();
@@ -98,45 +101,72 @@ struct SeenBox
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttonCount = 0;
     QWidget *parent = nullptr;
+    QStringList buttons;
+    QList<QMessageBox::ButtonRole> roles;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
 };
 
-// Reads the next message box and presses its Ok button.
-inline void answerNextMessageBox(SeenBox *seen)
+// Reads the next message box and presses its first button with `role` (Ok for a box that only
+// informs), or closes it when it has none.
+inline void answerNextMessageBox(
+    SeenBox *seen, QMessageBox::ButtonRole role = QMessageBox::AcceptRole, QObject *scope = nullptr)
 {
-    whenModalOpens([seen](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box)
-            return;
-        seen->title = box->windowTitle();
-        seen->text = box->text();
-        seen->icon = box->icon();
-        seen->buttonCount = int(box->buttons().size());
-        seen->parent = box->parentWidget();
-        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->reject();
-    });
+    whenModalOpens(
+        [seen, role](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return;
+            seen->title = box->windowTitle();
+            seen->text = box->text();
+            seen->icon = box->icon();
+            seen->buttonCount = int(box->buttons().size());
+            seen->parent = box->parentWidget();
+            QAbstractButton *answer = nullptr;
+            const QList<QAbstractButton *> buttons = box->buttons();
+            for (QAbstractButton *button : buttons) {
+                seen->buttons.append(button->text());
+                seen->roles.append(box->buttonRole(button));
+                if (!answer && box->buttonRole(button) == role)
+                    answer = button;
+            }
+            seen->defaultButton = box->standardButton(box->defaultButton());
+            seen->escapeButton = box->standardButton(box->escapeButton());
+            if (answer)
+                answer->click();
+            else
+                box->reject();
+        },
+        scope);
 }
 
-// Chooses files in the next file dialog (or cancels it when `names` is empty) and reports its
-// caption and filters.
+// Chooses files in the next file dialog (or cancels it when `names` is empty) and reports how it
+// was set up. When a `replacePrompt` is given, the dialog's own question about replacing an
+// existing file is read into it and answered with `replaceAnswer`; a dialog still open after a
+// "No" is cancelled.
 struct SeenDialog
 {
     QString title;
     QStringList nameFilters;
+    QString defaultSuffix;
+    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+    QWidget *parent = nullptr;
     bool opened = false;
 };
 
-inline void answerNextFileDialog(const QString &folder, const QStringList &names, SeenDialog *seen)
+inline void answerNextFileDialog(const QString &folder, const QStringList &names, SeenDialog *seen,
+    SeenBox *replacePrompt = nullptr, QMessageBox::ButtonRole replaceAnswer = QMessageBox::YesRole)
 {
-    whenModalOpens([folder, names, seen](QWidget *modal) {
+    whenModalOpens([folder, names, seen, replacePrompt, replaceAnswer](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         if (!dialog)
             return;
         seen->opened = true;
         seen->title = dialog->windowTitle();
         seen->nameFilters = dialog->nameFilters();
+        seen->defaultSuffix = dialog->defaultSuffix();
+        seen->acceptMode = dialog->acceptMode();
+        seen->parent = dialog->parentWidget();
         if (names.isEmpty()) {
             dialog->reject();
             return;
@@ -147,6 +177,10 @@ inline void answerNextFileDialog(const QString &folder, const QStringList &names
             quoted.append(u'"' + name + u'"');
         auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         nameEdit->setText(names.size() == 1 ? names.first() : quoted.join(u' '));
+        if (replacePrompt)
+            answerNextMessageBox(replacePrompt, replaceAnswer, dialog);
         QMetaObject::invokeMethod(dialog, "accept");
+        if (dialog->isVisible())
+            dialog->reject();
     });
 }

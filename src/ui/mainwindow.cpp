@@ -4,6 +4,7 @@
 #include "imageloader.h"
 #include "videobuilder.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -24,6 +25,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -66,6 +68,30 @@ void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title, 
         }
     }
     box.exec();
+}
+
+bool endsWithSeparator(const QString &path)
+{
+#ifdef Q_OS_WIN
+    if (path.endsWith(u'\\'))
+        return true;
+#endif
+    return path.endsWith(u'/');
+}
+
+// A program started from a desktop menu often runs in / or somewhere arbitrary, so a relative
+// name is taken from the home folder, where the user expects it, never the working directory.
+QString absoluteOutputPath(const QString &path)
+{
+    return QDir::cleanPath(QDir::home().absoluteFilePath(QDir::fromNativeSeparators(path)));
+}
+
+// Permission bits say little (root writes anyway, Windows folders ignore them, a read-only
+// mount keeps them), so the folder is tried for real.
+bool canWriteInto(const QString &folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/.lumarin-XXXXXX"));
+    return probe.open();
 }
 
 } // namespace
@@ -279,10 +305,13 @@ QStringList MainWindow::imagePaths() const
 void MainWindow::restoreSettings()
 {
     QSettings settings;
-    const int fitMode = settings.value(fitModeKey, int(VideoBuilder::Letterbox)).toInt();
-    if (fitMode == VideoBuilder::Stretch)
+    // Read as text, so that a damaged value ("abc", "2.7") falls back to the default instead of
+    // converting to 0, which is Stretch.
+    bool valid = false;
+    const int fitMode = settings.value(fitModeKey).toString().toInt(&valid);
+    if (valid && fitMode == VideoBuilder::Stretch)
         stretchRadio->setChecked(true);
-    else if (fitMode == VideoBuilder::Crop)
+    else if (valid && fitMode == VideoBuilder::Crop)
         cropRadio->setChecked(true);
     else
         letterboxRadio->setChecked(true);
@@ -297,10 +326,16 @@ void MainWindow::saveFitMode()
 
 void MainWindow::browseOutputFile()
 {
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, tr("Output Video"), QString(), tr("MP4 Video (*.mp4)"));
-    if (!fileName.isEmpty())
-        outputEdit->setText(fileName);
+    // With the default suffix the dialog's own replace prompt sees the name the video gets:
+    // "holiday" is checked as "holiday.mp4".
+    QFileDialog dialog(this, tr("Output Video"), QString(), tr("MP4 Video (*.mp4)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("mp4"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString fileName = dialog.selectedFiles().constFirst();
+    outputEdit->setText(fileName);
+    confirmedOutputPath = fileName;
 }
 
 void MainWindow::browseFfmpeg()
@@ -336,10 +371,33 @@ void MainWindow::startEncode()
             this, QMessageBox::Warning, tr("No Output File"), tr("Choose an output .mp4 file."));
         return;
     }
-    if (!outputPath.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive)) {
-        outputPath += QLatin1String(".mp4");
-        outputEdit->setText(outputPath);
+    // Checked before the extension is added, which would turn "videos/" into a hidden file.
+    if (endsWithSeparator(outputPath)) {
+        QString folder = absoluteOutputPath(outputPath);
+        if (!folder.endsWith(u'/'))
+            folder += u'/';
+        showMessage(this, QMessageBox::Warning, tr("Invalid Output File"),
+            tr("%1 is a folder. Choose a file name for the video.")
+                .arg(QDir::toNativeSeparators(folder)));
+        return;
     }
+    const QString typedPath = outputPath;
+    if (!outputPath.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive))
+        outputPath += QLatin1String(".mp4");
+    outputPath = absoluteOutputPath(outputPath);
+
+    const QString problem = outputPathProblem(outputPath);
+    if (!problem.isEmpty()) {
+        showMessage(this, QMessageBox::Warning, tr("Invalid Output File"), problem);
+        return;
+    }
+    if (QFileInfo::exists(outputPath) && outputPath != confirmedOutputPath
+        && !confirmReplace(outputPath))
+        return;
+    // The field shows where the video really goes, as the Done box will.
+    if (outputPath != typedPath)
+        outputEdit->setText(outputPath);
+    confirmedOutputPath.clear();
 
     QString ffmpegCommand = ffmpegEdit->text().trimmed();
     if (ffmpegCommand.isEmpty())
@@ -370,6 +428,35 @@ void MainWindow::startEncode()
     statusLabel->setText(tr("Preparing frames..."));
 
     thread->start(QThread::InheritPriority);
+}
+
+// Why the video cannot be written at `path` (absolute and clean), or an empty string. Found
+// here, before any frame is prepared, instead of by ffmpeg at the end.
+QString MainWindow::outputPathProblem(const QString &path) const
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return tr("%1 is a folder. Choose a file name for the video.")
+            .arg(QDir::toNativeSeparators(path));
+    const QString folder = info.absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
+    if (!canWriteInto(folder))
+        return tr("The folder %1 cannot be written to.").arg(QDir::toNativeSeparators(folder));
+    return {};
+}
+
+bool MainWindow::confirmReplace(const QString &path)
+{
+    QMessageBox box(QMessageBox::Question, tr("Replace File?"),
+        tr("%1 already exists. Do you want to replace it?").arg(QDir::toNativeSeparators(path)),
+        QMessageBox::NoButton, this);
+    QPushButton *replaceButton = box.addButton(tr("Replace"), QMessageBox::AcceptRole);
+    QPushButton *cancelButton = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancelButton);
+    box.setEscapeButton(cancelButton);
+    box.exec();
+    return box.clickedButton() == replaceButton;
 }
 
 void MainWindow::onProgressChanged(int percent, const QString &message)

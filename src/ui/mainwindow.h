@@ -40,6 +40,8 @@ private:
     void saveFitMode();
     QStringList imagePaths() const;
     int currentFitMode() const;
+    QString outputPathProblem(const QString &path) const;
+    bool confirmReplace(const QString &path);
 
     ImageListWidget *imageList = nullptr;
     QSpinBox *widthSpin = nullptr;
@@ -53,4 +55,7 @@ private:
     QProgressBar *progressBar = nullptr;
     QLabel *statusLabel = nullptr;
     QPushButton *createButton = nullptr;
+    // The output just chosen in the Save dialog, which has asked about replacing it itself; the
+    // next build does not ask again.
+    QString confirmedOutputPath;
 };
