@@ -347,10 +347,10 @@ void TestRealWorld::cases_data()
         << centreGreen;
     QTest::newRow("dropped folder") << "dropped folder" << QStringList { "plain.jpg" } << done
                                     << created << probe(80, 45, qRgb(230, 40, 40));
+    // Found before a single frame is prepared.
     QTest::newRow("output folder missing")
-        << "missing output folder" << QStringList { "a.jpg", "plain.jpg" } << failed
-        << "ffmpeg failed:\n"
-        << QVariantList();
+        << "missing output folder" << QStringList { "a.jpg", "plain.jpg" }
+        << "Invalid Output File" << "The folder " << QVariantList();
     QTest::newRow("ffmpeg killed while encoding")
         << "ffmpeg killed" << QStringList { "a.jpg", "plain.jpg" } << failed
         << "ffmpeg failed:\nframe=    1" << QVariantList();
