@@ -106,7 +106,7 @@ private:
     void dropOnList(const QStringList &paths);
     void clickCreateAndAnswer(SeenBox *box);
     QString expanded(QString path) const;
-    bool lockFolder(const QString &folder);
+    bool lockFolder(const QString &folder, const QString &how);
     QPushButton *createButton() const
     {
         return buttonWithText<QPushButton>(window.get(), QStringLiteral("Create Video"));
@@ -213,19 +213,24 @@ QString TestBuildFlow::expanded(QString path) const
     return path.replace(QStringLiteral("HOME"), home);
 }
 
-// Makes `folder` refuse new files, and tries it. Permission bits do not stop root, so there a
-// read-only file system is mounted on it instead (Linux).
-bool TestBuildFlow::lockFolder(const QString &folder)
+// Makes `folder` refuse new files, and tries it: "read-only" through its permissions or, where
+// they do not stop this user (root), a read-only file system mounted on it; "full" through a
+// file system without room for one more file, which looks writable to every permission check.
+bool TestBuildFlow::lockFolder(const QString &folder, const QString &how)
 {
     lockedFolder = folder;
-    QFile::setPermissions(folder,
-        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-            | QFile::ExeOther);
-    if (!canCreateFileIn(folder))
-        return true;
+    if (how == QLatin1String("read-only")) {
+        QFile::setPermissions(folder,
+            QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                | QFile::ReadOther | QFile::ExeOther);
+        if (!canCreateFileIn(folder))
+            return true;
+    }
 #ifdef Q_OS_LINUX
+    const QString options = how == QLatin1String("full") ? QStringLiteral("nr_inodes=1,size=16k")
+                                                         : QStringLiteral("ro,size=16k");
     if (QProcess::execute(
-            QStringLiteral("mount"), { "-t", "tmpfs", "-o", "ro,size=16k", "tmpfs", folder })
+            QStringLiteral("mount"), { "-t", "tmpfs", "-o", options, "tmpfs", folder })
         == 0) {
         mountedFolder = folder;
         return !canCreateFileIn(folder);
@@ -390,41 +395,39 @@ void TestBuildFlow::refusedOutput_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("folder"); // made before the build, empty for none
-    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QString>("lock"); // how the folder is made to refuse files, if at all
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("named"); // the path the message names
+    const auto row = [](const char *name, const char *typed, const char *folder, const char *lock,
+                         const QString &message, const char *named) {
+        QTest::newRow(name) << QString::fromUtf8(typed) << QString::fromUtf8(folder)
+                            << QString::fromUtf8(lock) << message << QString::fromUtf8(named);
+    };
     const QString isFolder = QStringLiteral("%1 is a folder. Choose a file name for the video.");
     const QString missing = QStringLiteral("The folder %1 does not exist.");
+    const QString unwritable = QStringLiteral("The folder %1 cannot be written to.");
     // Adding ".mp4" to "videos/" would write a hidden file into the folder.
-    QTest::newRow("trailing separator") << "WORK/videos/"
-                                        << "WORK/videos" << false << isFolder << "WORK/videos/";
-    QTest::newRow("trailing separator, relative")
-        << "videos/"
-        << "HOME/videos" << false << isFolder << "HOME/videos/";
+    row("trailing separator", "WORK/videos/", "WORK/videos", "", isFolder, "WORK/videos/");
+    row("trailing separator, relative", "videos/", "HOME/videos", "", isFolder, "HOME/videos/");
 #ifdef Q_OS_WIN
-    QTest::newRow("trailing backslash") << "WORK\\videos\\"
-                                        << "WORK/videos" << false << isFolder << "WORK/videos/";
+    row("trailing backslash", "WORK\\videos\\", "WORK/videos", "", isFolder, "WORK/videos/");
 #endif
-    QTest::newRow("an existing folder") << "WORK/clip.mp4"
-                                        << "WORK/clip.mp4" << false << isFolder << "WORK/clip.mp4";
-    QTest::newRow("a folder once .mp4 is added")
-        << "WORK/clip"
-        << "WORK/clip.mp4" << false << isFolder << "WORK/clip.mp4";
-    QTest::newRow("missing folder") << "WORK/no such folder/v.mp4"
-                                    << "" << false << missing << "WORK/no such folder";
-    QTest::newRow("missing folder, relative") << "nope/v"
-                                              << "" << false << missing << "HOME/nope";
-    QTest::newRow("unwritable folder")
-        << "WORK/locked/v.mp4"
-        << "WORK/locked" << true << "The folder %1 cannot be written to."
-        << "WORK/locked";
+    row("an existing folder", "WORK/clip.mp4", "WORK/clip.mp4", "", isFolder, "WORK/clip.mp4");
+    row("a folder once .mp4 is added", "WORK/clip", "WORK/clip.mp4", "", isFolder, "WORK/clip.mp4");
+    row("missing folder", "WORK/no such folder/v.mp4", "", "", missing, "WORK/no such folder");
+    row("missing folder, relative", "nope/v", "", "", missing, "HOME/nope");
+    row("unwritable folder", "WORK/locked/v.mp4", "WORK/locked", "read-only", unwritable,
+        "WORK/locked");
+#ifdef Q_OS_LINUX
+    row("no room for a new file", "WORK/full/v.mp4", "WORK/full", "full", unwritable, "WORK/full");
+#endif
 }
 
 void TestBuildFlow::refusedOutput()
 {
     QFETCH(QString, typed);
     QFETCH(QString, folder);
-    QFETCH(bool, locked);
+    QFETCH(QString, lock);
     QFETCH(QString, message);
     QFETCH(QString, named);
     typed = expanded(typed);
@@ -433,9 +436,9 @@ void TestBuildFlow::refusedOutput()
         QSKIP("the home folder cannot be moved for a test on this system");
     if (!folder.isEmpty())
         QVERIFY(QDir().mkpath(folder));
-    if (locked && !lockFolder(folder)) {
-        const char *why = "cannot make a folder unwritable here: permissions do not stop this "
-                          "user and a read-only mount is not allowed";
+    if (!lock.isEmpty() && !lockFolder(folder, lock)) {
+        const char *why = "cannot make a folder refuse new files here: that needs a file system "
+                          "mounted on it, or permissions that stop this user";
         if (qEnvironmentVariableIsSet("CI"))
             QFAIL(why);
         QSKIP(why);
