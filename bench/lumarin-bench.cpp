@@ -197,9 +197,16 @@ double ffmpegAlone(const QString &ffmpeg, const QStringList &photos, int fps, co
     QFile file(list);
     file.open(QIODevice::WriteOnly | QIODevice::Text);
     QTextStream out(&file);
+    // Named relative to the list, since ffmpeg on Windows takes C:/... in a list for a relative
+    // path; quoted for the list, where a quote is written as '\''.
+    const QDir listDir(dir);
+    const auto entry = [&listDir](const QString &photo) {
+        QString name = listDir.relativeFilePath(photo);
+        return QStringLiteral("file '%1'\n").arg(name.replace(u'\'', QStringLiteral("'\\''")));
+    };
     for (const QString &photo : photos)
-        out << "file '" << photo << "'\nduration 1\n";
-    out << "file '" << photos.constLast() << "'\n";
+        out << entry(photo) << "duration 1\n";
+    out << entry(photos.constLast());
     file.close();
     const QString filter = QStringLiteral("scale=%1:%2:force_original_aspect_ratio=decrease,"
                                           "pad=%1:%2:(ow-iw)/2:(oh-ih)/2,fps=%3")

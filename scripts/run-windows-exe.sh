@@ -5,7 +5,8 @@
 #
 #   run-windows-exe.sh EXE SCREENSHOT [WINDOW_NAME]
 #
-# The program must run from its own folder alone, so WINEPATH is cleared.
+# The program must run from its own folder alone, so WINEPATH is cleared, and on the X server,
+# so no platform is forced on Qt.
 set -euo pipefail
 exe=$1 screenshot=$2 name=${3:-Lumarin}
 work=$(mktemp -d)
@@ -25,7 +26,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -n 1 "$work/display")
 
-(cd "$(dirname "$exe")" && exec env -u WINEPATH -u QT_QPA_PLATFORM wine "$(basename "$exe")") \
+(cd "$(dirname "$exe")" && exec env -u WINEPATH -u WINEQT_QPA_PLATFORM wine "$(basename "$exe")") \
     >"$work/program.log" 2>&1 &
 program=$!
 
