@@ -436,6 +436,11 @@ void TestBuildFlow::refusedOutput()
         QSKIP("the home folder cannot be moved for a test on this system");
     if (!folder.isEmpty())
         QVERIFY(QDir().mkpath(folder));
+#ifdef Q_OS_WIN
+    // Windows ignores a folder's read-only attribute, and Wine enforces no access lists.
+    if (!lock.isEmpty())
+        QSKIP("a folder cannot be made to refuse new files for a test on Windows");
+#endif
     if (!lock.isEmpty() && !lockFolder(folder, lock)) {
         const char *why = "cannot make a folder refuse new files here: that needs a file system "
                           "mounted on it, or permissions that stop this user";
