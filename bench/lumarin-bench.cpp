@@ -263,9 +263,12 @@ int main(int argc, char **argv)
     const QStringList all = photoPaths(photos, counts.constLast());
     std::fprintf(stderr, "making %lld photos of %d x %d...\n", qlonglong(all.size()),
         photoSize.width(), photoSize.height());
+    // A pool of its own, whose threads end here: under Wine the process did not exit while the
+    // global pool's idle threads were still waiting for work.
+    QThreadPool photoMakers;
     for (int i = 0; i < all.size(); ++i)
-        QThreadPool::globalInstance()->start([path = all.at(i), i] { makePhoto(path, 1000 + i); });
-    QThreadPool::globalInstance()->waitForDone();
+        photoMakers.start([path = all.at(i), i] { makePhoto(path, 1000 + i); });
+    photoMakers.waitForDone();
 
     std::printf("| images | fps | build (s) | per-image work (s) | ffmpeg (s) | overhead | "
                 "peak memory (MiB) | GUI timer, worst lateness (ms) | ffmpeg alone (s) |\n");
