@@ -25,31 +25,13 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
-# The source package needs a deb-src entry for the mirror the binary packages come from.
+# The source package needs a deb-src entry for the mirror the binary packages come from. CI
+# adds it before its one package-list update; elsewhere it is added, and the lists updated, here.
 enable_deb_src() {
     if apt-get source --print-uris "qt6-base=$qt_version" >/dev/null 2>&1; then
         return 0
     fi
-    local name=/etc/apt/sources.list.d/lumarin-deb-src file
-    local stanzas="" lines=""
-    for file in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$file" ] || continue
-        # Every enabled deb822 stanza for Debian's archive, again as deb-src.
-        stanzas+=$(awk 'BEGIN { RS = ""; ORS = "\n\n" }
-            /(^|\n)Types:[^\n]*deb/ && /debian/ && !/(^|\n)Enabled: *no/ {
-                sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$file")$'\n\n'
-    done
-    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$file" ] || continue
-        lines+=$(sed -n 's/^[[:space:]]*deb[[:space:]]\(.*debian.*\)$/deb-src \1/p' "$file")$'\n'
-    done
-    echo "Enabling Debian's source packages in $name.*" >&2
-    if [[ $stanzas =~ [^[:space:]] ]]; then
-        printf '%s' "$stanzas" | as_root tee "$name.sources" >/dev/null
-    fi
-    if [[ $lines =~ [^[:space:]] ]]; then
-        printf '%s' "$lines" | as_root tee "$name.list" >/dev/null
-    fi
+    enable_debian_sources
     as_root apt-get update >&2
 }
 

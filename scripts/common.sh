@@ -9,6 +9,12 @@ LUMARIN_TEST_PACKAGES="$LUMARIN_RUN_PACKAGES xvfb xauth x11-apps xdotool imagema
     libimage-exiftool-perl binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
     libx11-dev"
 
+# The Windows build and its tests (scripts/test-windows): mingw-w64, Debian's Qt source package,
+# Wine with a font for the Windows programs, and a virtual X server with screenshot tools for the
+# real exe.
+LUMARIN_WINDOWS_PACKAGES="cmake ninja-build qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix
+    binutils-mingw-w64-x86-64 wine wine64 xvfb xauth xdotool imagemagick fonts-dejavu-core"
+
 LUMARIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 LUMARIN_BUILD=${LUMARIN_BUILD:-$LUMARIN_ROOT/build}
 
@@ -33,4 +39,30 @@ install_missing() {
 build_lumarin() {
     cmake -S "$LUMARIN_ROOT" -B "$LUMARIN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     cmake --build "$LUMARIN_BUILD" --parallel "$(nproc)"
+}
+
+# Adds a deb-src entry for every Debian archive the system installs from (deb822 .sources files
+# and one-line .list files alike), so that apt-get source finds qt6-base. Does not update the
+# package lists.
+enable_debian_sources() {
+    local name=/etc/apt/sources.list.d/lumarin-deb-src file
+    local stanzas="" lines=""
+    [ -f "$name.sources" ] || [ -f "$name.list" ] && return 0
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] || continue
+        stanzas+=$(awk 'BEGIN { RS = ""; ORS = "\n\n" }
+            /(^|\n)Types:[^\n]*deb/ && /debian/ && !/(^|\n)Enabled: *no/ {
+                sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$file")$'\n\n'
+    done
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$file" ] || continue
+        lines+=$(sed -n 's/^[[:space:]]*deb[[:space:]]\(.*debian.*\)$/deb-src \1/p' "$file")$'\n'
+    done
+    echo "Enabling Debian's source packages in $name.*" >&2
+    if [[ $stanzas =~ [^[:space:]] ]]; then
+        printf '%s' "$stanzas" | as_root tee "$name.sources" >/dev/null
+    fi
+    if [[ $lines =~ [^[:space:]] ]]; then
+        printf '%s' "$lines" | as_root tee "$name.list" >/dev/null
+    fi
 }

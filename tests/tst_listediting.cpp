@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -283,14 +282,12 @@ void TestListEditing::twoColourThumbnail()
 
 void TestListEditing::portraitPhotoThumbnail()
 {
-    REQUIRE_TOOL(exiftool, "exiftool");
     // Stored landscape, to be shown rotated a quarter turn, as a phone in portrait writes it.
     const QString path = files.filePath(QStringLiteral("portrait.jpg"));
     QImage stored(400, 300, QImage::Format_RGB32);
     stored.fill(Qt::gray);
     QVERIFY(stored.save(path, "JPEG"));
-    QCOMPARE(
-        QProcess::execute(exiftool, { "-q", "-overwrite_original", "-Orientation#=6", path }), 0);
+    QVERIFY(setExifOrientation(path, 6));
     add({ path });
     QCOMPARE(list->item(0)->icon().availableSizes(), QList<QSize> { QSize(48, 64) });
 }

@@ -42,7 +42,7 @@ QMap<QString, QByteArray> checksums(const QString &folder)
     return sums;
 }
 
-bool near(QRgb a, QRgb b, int tolerance = 40)
+bool similar(QRgb a, QRgb b, int tolerance = 40)
 {
     return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
         && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
@@ -349,8 +349,8 @@ void TestRealWorld::cases_data()
                                     << created << probe(80, 45, qRgb(230, 40, 40));
     // Found before a single frame is prepared.
     QTest::newRow("output folder missing")
-        << "missing output folder" << QStringList { "a.jpg", "plain.jpg" }
-        << "Invalid Output File" << "The folder " << QVariantList();
+        << "missing output folder" << QStringList { "a.jpg", "plain.jpg" } << "Invalid Output File"
+        << "The folder " << QVariantList();
     QTest::newRow("ffmpeg killed while encoding")
         << "ffmpeg killed" << QStringList { "a.jpg", "plain.jpg" } << failed
         << "ffmpeg failed:\nframe=    1" << QVariantList();
@@ -448,7 +448,7 @@ void TestRealWorld::cases()
         const QPoint point = probe.at(0).toPoint();
         const QRgb expected = probe.at(1).value<QRgb>();
         const QRgb seen = firstFramePixel(output, point);
-        QVERIFY2(near(seen, expected),
+        QVERIFY2(similar(seen, expected),
             qPrintable(QStringLiteral("#%1 at (%2, %3), expected #%4")
                            .arg(seen, 8, 16, QLatin1Char('0'))
                            .arg(point.x())

@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 enum ResourceType : quint16 { RtIcon = 3, RtGroupIcon = 14, RtVersion = 16 };
@@ -98,6 +102,41 @@ void collectStrings(const QByteArray &data, qsizetype offset, qsizetype end, int
     }
 }
 
+#ifdef Q_OS_WIN
+// The icons, icon groups and version records of a module, as Windows itself finds them.
+BOOL CALLBACK addResource(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR list)
+{
+    Resource resource;
+    resource.typeId = quint16(reinterpret_cast<quintptr>(type));
+    if (IS_INTRESOURCE(name))
+        resource.nameId = quint16(reinterpret_cast<quintptr>(name));
+    else
+        resource.name = QString::fromWCharArray(name);
+    HRSRC found = FindResourceW(module, name, type);
+    HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+    if (!loaded)
+        return FALSE;
+    resource.data = QByteArray(
+        static_cast<const char *>(LockResource(loaded)), qsizetype(SizeofResource(module, found)));
+    reinterpret_cast<QList<Resource> *>(list)->append(resource);
+    return TRUE;
+}
+
+QList<Resource> moduleResources(const QString &path)
+{
+    QList<Resource> resources;
+    HMODULE module = LoadLibraryExW(reinterpret_cast<const wchar_t *>(path.utf16()), nullptr,
+        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (!module)
+        return resources;
+    for (quint16 type : { RtIcon, RtGroupIcon, RtVersion })
+        EnumResourceNamesW(
+            module, MAKEINTRESOURCEW(type), addResource, reinterpret_cast<LONG_PTR>(&resources));
+    FreeLibrary(module);
+    return resources;
+}
+#endif
+
 } // namespace
 
 class TestResources : public QObject
@@ -116,6 +155,14 @@ private:
 
 void TestResources::initTestCase()
 {
+#ifdef Q_OS_WIN
+    // On Windows the resources are read out of the built program itself.
+    const QString exe = QDir::toNativeSeparators(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/Lumarin.exe"));
+    resources = moduleResources(exe);
+    QVERIFY2(!resources.isEmpty(), qPrintable(QStringLiteral("no resources in ") + exe));
+    return;
+#endif
     REQUIRE_TOOL(windres, "x86_64-w64-mingw32-windres");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());

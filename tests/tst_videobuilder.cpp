@@ -115,6 +115,7 @@ private slots:
 private:
     QString makeImages(int count, const QSize &size, const char *format = "PNG");
     QString capturePath(const QString &name) const { return capture->filePath(name); }
+    static QString previousVideo(const QString &path, const QByteArray &content);
     QStringList arguments() const { return capturedArguments(capture->path()); }
 
     std::unique_ptr<QTemporaryDir> work;
@@ -173,6 +174,16 @@ QString TestVideoBuilder::makeImages(int count, const QSize &size, const char *f
         images.append(path);
     }
     return folder;
+}
+
+// A file at the output path, as an earlier build left it; returns its path.
+QString TestVideoBuilder::previousVideo(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return {};
+    return path;
 }
 
 void TestVideoBuilder::metaObject()
@@ -467,12 +478,9 @@ void TestVideoBuilder::processOutcome()
     makeImages(2, QSize(16, 16));
     // The video of an earlier build is at the chosen path: only a whole new video replaces it.
     const QString videos = work->filePath(QStringLiteral("videos"));
-    QVERIFY(QDir().mkpath(videos));
-    const QString output = videos + QStringLiteral("/out.mp4");
+    const QString output = previousVideo(videos + QStringLiteral("/out.mp4"), "the previous video");
+    QVERIFY(!output.isEmpty());
     QFile previous(output);
-    QVERIFY(previous.open(QIODevice::WriteOnly));
-    previous.write("the previous video");
-    previous.close();
     VideoBuilder builder;
     builder.setImagePaths(images);
     builder.setOutputSize(16, 16);
@@ -509,12 +517,9 @@ void TestVideoBuilder::killedWhileEncoding()
         QStringLiteral("DELAY_MS=30000") });
     makeImages(2, QSize(16, 16));
     const QString videos = work->filePath(QStringLiteral("videos"));
-    QVERIFY(QDir().mkpath(videos));
-    const QString output = videos + QStringLiteral("/keep.mp4");
+    const QString output = previousVideo(videos + QStringLiteral("/keep.mp4"), "a good video");
+    QVERIFY(!output.isEmpty());
     QFile previous(output);
-    QVERIFY(previous.open(QIODevice::WriteOnly));
-    previous.write("a good video");
-    previous.close();
 
     // The build blocks this thread, so another one watches it and kills ffmpeg.
     std::atomic<bool> sawPart { false };
