@@ -697,15 +697,27 @@ void TestBuildFlow::failedBuild()
 
 void TestBuildFlow::closeDuringBuild()
 {
-    // Closing the window while ffmpeg runs: the window goes at once, the build runs to its end
-    // and cleans up, and the event loop ends with 0, as in main().
+    // Closing the window while ffmpeg runs: the window goes at once, the build stops and cleans
+    // up, the video that was at the output path stays, and the event loop ends with 0, as in
+    // main().
     dropOnList({ image(0), image(1) });
-    const QString output = work->filePath(QStringLiteral("closed.mp4"));
+    const QString videos = work->filePath(QStringLiteral("videos"));
+    QVERIFY(QDir().mkpath(videos));
+    const QString output = videos + QStringLiteral("/closed.mp4");
+    QFile previous(output);
+    QVERIFY(previous.open(QIODevice::WriteOnly));
+    previous.write("an earlier video");
+    previous.close();
     outputEdit(window.get())->setText(output);
-    const FakeFfmpeg slow({ QStringLiteral("DELAY_MS=2000") });
+    const FakeFfmpeg slow({ QStringLiteral("DELAY_MS=60000"), QStringLiteral("OUTPUT=partial") });
     ffmpegEdit(window.get())->setText(FakeFfmpeg::program());
+    SeenBox question;
+    answerNextMessageBox(&question, QMessageBox::AcceptRole);
     createButton()->click();
     QTRY_COMPARE(status()->text(), QStringLiteral("Encoding with ffmpeg..."));
+    QCOMPARE(question.title, QStringLiteral("Replace File?"));
+    // ffmpeg is writing its part beside the output.
+    QTRY_COMPARE(QDir(videos).entryList(QDir::Files | QDir::Hidden).size(), 2);
 
     QElapsedTimer timer;
     timer.start();
@@ -714,11 +726,12 @@ void TestBuildFlow::closeDuringBuild()
     QCOMPARE(exitCode, 0);
     QVERIFY(!window->isVisible());
     QVERIFY(timer.elapsed() < 1500);
-    QVERIFY(!QFile::exists(output));
 
-    window.reset(); // waits for the build
-    QVERIFY(QFile::exists(output));
-    QVERIFY(timer.elapsed() < 10000);
+    window.reset(); // stops the build and waits for it
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(QDir(videos).entryList(QDir::Files | QDir::Hidden), QStringList { "closed.mp4" });
+    QVERIFY(previous.open(QIODevice::ReadOnly));
+    QCOMPARE(previous.readAll(), QByteArray("an earlier video"));
     QCOMPARE(QDir(tempRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 

@@ -4,13 +4,16 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMetaMethod>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 
 #include <atomic>
@@ -98,6 +101,8 @@ private slots:
     void processOutcome_data();
     void processOutcome();
     void killedWhileEncoding();
+    void stopRequested_data();
+    void stopRequested();
     void temporaryFolderFull_data();
     void temporaryFolderFull();
     void framesWritten();
@@ -551,6 +556,61 @@ void TestVideoBuilder::killedWhileEncoding()
         qPrintable(log.lines.constLast()));
     QCOMPARE(QDir(videos).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         QStringList { "keep.mp4" });
+    QVERIFY(previous.open(QIODevice::ReadOnly));
+    QCOMPARE(previous.readAll(), QByteArray("a good video"));
+}
+
+void TestVideoBuilder::stopRequested_data()
+{
+    QTest::addColumn<bool>("whileEncoding");
+    QTest::newRow("while the frames are prepared") << false;
+    QTest::newRow("while ffmpeg runs") << true;
+}
+
+void TestVideoBuilder::stopRequested()
+{
+    // A stop request to the build's thread (the window makes one when it closes) ends the build
+    // soon, with the previous video as it was and nothing left behind.
+    QFETCH(bool, whileEncoding);
+    const FakeFfmpeg slow({ QStringLiteral("DELAY_MS=60000"), QStringLiteral("OUTPUT=partial") });
+    makeImages(whileEncoding ? 2 : 300, QSize(64, 64));
+    const QString videos = work->filePath(QStringLiteral("videos"));
+    const QString output = previousVideo(videos + QStringLiteral("/keep.mp4"), "a good video");
+    QVERIFY(!output.isEmpty());
+
+    auto *builder = new VideoBuilder;
+    builder->setImagePaths(images);
+    builder->setOutputSize(64, 64);
+    builder->setOutputPath(output);
+    builder->setFfmpegPath(FakeFfmpeg::program());
+    QThread thread;
+    builder->moveToThread(&thread);
+    connect(&thread, &QThread::started, builder, &VideoBuilder::run);
+    // Direct, since this thread blocks in wait() below and runs no queued call.
+    connect(builder, &VideoBuilder::finished, &thread, &QThread::quit, Qt::DirectConnection);
+    connect(&thread, &QThread::finished, builder, &QObject::deleteLater);
+    QSignalSpy progress(builder, &VideoBuilder::progressChanged);
+    QSignalSpy encoding(builder, &VideoBuilder::encodingStarted);
+    QSignalSpy finished(builder, &VideoBuilder::finished);
+    QElapsedTimer timer;
+    thread.start();
+    if (whileEncoding) // ffmpeg is writing its part beside the output
+        QTRY_COMPARE(QDir(videos).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    else
+        QTRY_VERIFY(progress.size() >= 2);
+    timer.start();
+    thread.requestInterruption();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+    QVERIFY(thread.wait(10000));
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+
+    QCOMPARE(finished.constFirst().at(0).toBool(), false);
+    QCOMPARE(finished.constFirst().at(1).toString(), QStringLiteral("The build was stopped."));
+    QCOMPARE(encoding.size(), whileEncoding ? 1 : 0);
+    if (!whileEncoding)
+        QVERIFY(progress.size() < 300);
+    QCOMPARE(QDir(videos).entryList(QDir::Files | QDir::Hidden), QStringList { "keep.mp4" });
+    QFile previous(output);
     QVERIFY(previous.open(QIODevice::ReadOnly));
     QCOMPARE(previous.readAll(), QByteArray("a good video"));
 }

@@ -107,12 +107,13 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    // A build still running when the window goes away runs on to its end, so the video is
-    // finished and its temporary folder removed. The builder's request to quit is queued to an
-    // event loop that has already ended, so the thread is told to quit here; it stops as soon as
-    // the build returns.
+    // A build still running when the window goes away is asked to stop: it kills ffmpeg or
+    // leaves the frame loop, removes its temporary files and keeps whatever file the output path
+    // held. The builder's request to quit is queued to an event loop that has already ended, so
+    // the thread is told to quit here; it ends as soon as the build returns.
     const QList<QThread *> threads = findChildren<QThread *>(Qt::FindDirectChildrenOnly);
     for (QThread *thread : threads) {
+        thread->requestInterruption();
         thread->quit();
         thread->wait();
     }

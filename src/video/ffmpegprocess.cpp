@@ -103,7 +103,8 @@ QStringList ffmpegArguments(
         QString::number(imageCount, 10), QStringLiteral("-f"), QStringLiteral("mp4"), outputPath };
 }
 
-FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int startTimeoutMs)
+FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int startTimeoutMs,
+    const std::function<bool()> &stopRequested)
 {
     FfmpegResult result;
     QProcess process;
@@ -119,6 +120,12 @@ FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int
     while (!process.waitForFinished(pollIntervalMs) && process.state() != QProcess::NotRunning) {
         progress.add(process.readAllStandardOutput());
         errors.add(process.readAllStandardError());
+        if (stopRequested()) {
+            process.kill();
+            process.waitForFinished(-1);
+            result.stopped = true;
+            return result;
+        }
     }
     progress.add(process.readAllStandardOutput());
     errors.add(process.readAllStandardError());

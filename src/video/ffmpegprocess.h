@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The command line that turns the list file into the video: every listed frame file is shown
 // for one second, at `fps` frames per second, `imageCount` seconds in all.
 QStringList ffmpegArguments(
@@ -12,6 +14,8 @@ QStringList ffmpegArguments(
 struct FfmpegResult
 {
     bool started = false;
+    // Killed because a stop was requested.
+    bool stopped = false;
     // Ended normally with exit code 0.
     bool succeeded = false;
     // The frames ffmpeg reported as written to the output, 0 when it reported none.
@@ -20,10 +24,11 @@ struct FfmpegResult
     QString errorText;
 };
 
-// Runs ffmpeg to its end: up to `startTimeoutMs` for it to start, then without a time limit.
-// Its progress report on standard output is read as it arrives, so memory stays bounded however
-// long the encoding takes.
-FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int startTimeoutMs);
+// Runs ffmpeg to its end: up to `startTimeoutMs` for it to start, then without a time limit,
+// unless `stopRequested` turns true, which kills it. Its progress report on standard output is
+// read as it arrives, so memory stays bounded however long the encoding takes.
+FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int startTimeoutMs,
+    const std::function<bool()> &stopRequested);
 
 // The file ffmpeg writes to: a hidden, unique name beside the chosen output, so that the
 // chosen path holds either the file it held before or the whole new video. Removed on

@@ -13,6 +13,7 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 namespace {
 
@@ -149,9 +150,18 @@ void VideoBuilder::run()
         return;
     }
 
+    // Closing the window asks the build's thread to stop; nothing of the user's is lost, since
+    // the chosen output is only replaced by a whole video.
+    const auto stopRequested = [] { return QThread::currentThread()->isInterruptionRequested(); };
+    const QString stoppedMessage = tr("The build was stopped.");
+
     const int imageCount = int(imagePaths.size());
     QStringList framePaths;
     for (int i = 0; i < imageCount; ++i) {
+        if (stopRequested()) {
+            emit finished(false, stoppedMessage);
+            return;
+        }
         const QString framePath
             = tempDir.filePath(QStringLiteral("frame_%1.png").arg(i, 5, 10, QLatin1Char('0')));
         {
@@ -189,8 +199,13 @@ void VideoBuilder::run()
     emit encodingStarted();
 
     TemporaryOutput output(outputPath);
-    const FfmpegResult result = runFfmpeg(ffmpegPath,
-        ffmpegArguments(listPath, fps, imageCount, output.path()), ffmpegStartTimeoutMs);
+    const FfmpegResult result
+        = runFfmpeg(ffmpegPath, ffmpegArguments(listPath, fps, imageCount, output.path()),
+            ffmpegStartTimeoutMs, stopRequested);
+    if (result.stopped) {
+        emit finished(false, stoppedMessage);
+        return;
+    }
     if (!result.started) {
         emit finished(false, tr("Could not start ffmpeg. Check the ffmpeg path field."));
         return;
