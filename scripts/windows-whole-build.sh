@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Makes a video with the real Windows exe under Wine on a virtual X server of its own, as a user
+# would: three flat-coloured photos added through "Add Images..." (Wine's own Windows file dialog),
+# the size, FPS, output file and ffmpeg typed into their fields, "Create Video", the "Done" box,
+# Alt+F4. The photos' folder and the output's have a space, a quote and non-ASCII letters in
+# their names. The video is then checked from Linux: fps x 3 frames of the set size, the photos'
+# colours in their order, fps frames each.
+#
+#   windows-whole-build.sh EXE [FFMPEG_EXE]
+#
+# Runs in $WINEPREFIX (by default build-windows/wine); FFMPEG_EXE is the Windows ffmpeg (by
+# default the one scripts/test-windows fetches). The controls are found by their place in the
+# window, whose layout is fixed at 640 x 580.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+exe=$1
+ffmpeg_exe=$(realpath "${2:-$root/build-windows/ffmpeg-4.1/node_modules/@ffmpeg-installer/win32-x64/ffmpeg.exe}")
+export WINEPREFIX=${WINEPREFIX:-$root/build-windows/wine} WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=} LC_ALL=C.UTF-8
+source "$root/scripts/wine-x-session.sh"
+
+width=320 height=240 fps=5
+names=(a.png b.png c.png)
+colours=("255 0 0" "0 192 0" "32 64 255")
+photos_windows="C:\\Fotos 'été'"
+photos=$WINEPREFIX/drive_c/${photos_windows#C:\\}
+videos_windows="C:\\Vidéos 'ñü' x"
+videos=$WINEPREFIX/drive_c/${videos_windows#C:\\}
+output_windows="$videos_windows\\clip 'ñ é'.mp4"
+video="$videos/clip 'ñ é'.mp4"
+ffmpeg_windows="Z:${ffmpeg_exe//\//\\}"
+
+fail() {
+    import -window root "$session_work/failure.png" 2>/dev/null &&
+        cp "$session_work/failure.png" "$videos/failure.png" 2>/dev/null &&
+        echo "Screen at the failure: $videos/failure.png" >&2
+    echo "$*" >&2
+    exit 1
+}
+
+rm -rf "$photos" "$videos"
+mkdir -p "$photos" "$videos"
+for i in "${!names[@]}"; do
+    convert -size 64x48 "xc:rgb(${colours[i]// /,})" "$photos/${names[i]}"
+done
+
+session_start_x
+session_add_letters "$photos_windows$output_windows"
+session_start "$exe"
+window=$(session_window Lumarin)
+# Clicks reach the controls once the window is drawn: more than the few colours of an empty frame.
+for _ in $(seq 60); do
+    [ "$(import -window "$window" png:- | identify -format %k -)" -gt 16 ] && break
+    sleep 0.5
+done
+xdotool windowfocus --sync "$window"
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# Replaces the text of the field at x, y.
+fill() {
+    click "$1" "$2"
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$3"
+}
+# waits_for_no WINDOW_NAME SECONDS: until no visible window has that name.
+waits_for_no() {
+    local deadline=$((SECONDS + $2))
+    while xdotool search --onlyvisible --name "^$1\$" >/dev/null; do
+        [ $SECONDS -lt $deadline ] || fail "The window $1 did not close"
+        sleep 0.2
+    done
+}
+
+# Wine's dialog takes several quoted names in its file-name box, absolute ones too.
+click 587 22
+dialog=$(session_window "Select Images" 30)
+xdotool windowfocus --sync "$dialog"
+selection=""
+for name in "${names[@]}"; do selection+="\"$photos_windows\\$name\" "; done
+xdotool type --delay 20 "$selection"
+xdotool key Return
+waits_for_no "Select Images" 30
+
+xdotool windowfocus --sync "$window"
+fill 80 398 "$width"
+fill 184 398 "$height"
+fill 268 398 "$fps"
+fill 308 457 "$output_windows"
+fill 308 486 "$ffmpeg_windows"
+click 319 515
+
+# The build ends in a box: "Done", or "Failed" or a warning that names what is wrong.
+boxes='^(Done|Failed|No Images|No Output File|Invalid Output File|Replace File\?)$'
+box="" deadline=$((SECONDS + 180))
+while [ -z "$box" ]; do
+    box=$(xdotool search --onlyvisible --name "$boxes" 2>/dev/null | head -n 1) || true
+    [ -n "$box" ] && break
+    kill -0 "$session_program" 2>/dev/null ||
+        { cat "$session_work/program.log" >&2; fail "$exe ended during the build"; }
+    [ $SECONDS -lt $deadline ] || fail "No box appeared within 180 s of Create Video"
+    sleep 0.5
+done
+title=$(xdotool getwindowname "$box")
+if [ "$title" != Done ]; then
+    # A message box copies its text with Ctrl+C; Wine hands the clipboard to X.
+    xdotool windowfocus --sync "$box"
+    xdotool key ctrl+c
+    text=""
+    if command -v xclip >/dev/null; then
+        text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) || true
+    elif command -v xsel >/dev/null; then
+        text=$(timeout 5 xsel -o -b 2>/dev/null) || true
+    fi
+    fail "The build ended in a box \"$title\"${text:+:$'\n'$text}"
+fi
+echo "Box \"Done\" after Create Video"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+waits_for_no Done 30
+session_close "$window" "$exe"
+
+[ -f "$video" ] || fail "No video at $video"
+probe=$(ffprobe -v error -count_frames -select_streams v:0 \
+    -show_entries stream=nb_read_frames,width,height -of default=noprint_wrappers=1 "$video")
+frames=$(sed -n 's/^nb_read_frames=//p' <<<"$probe")
+echo "$video: $(tr '\n' ' ' <<<"$probe")"
+[ "$frames" = $((fps * ${#names[@]})) ] ||
+    fail "$frames frames instead of $fps x ${#names[@]} = $((fps * ${#names[@]}))"
+grep -qx "width=$width" <<<"$probe" && grep -qx "height=$height" <<<"$probe" ||
+    fail "The video is not $width x $height"
+
+# Each frame's mean colour, in order, against the photos': fps frames each.
+mapfile -t means < <(ffmpeg -v error -i "$video" -vf scale=1:1 -f rawvideo -pix_fmt rgb24 - |
+    od -An -v -tu1 -w3)
+[ ${#means[@]} -eq "$frames" ] || fail "${#means[@]} frames decoded instead of $frames"
+for frame in "${!means[@]}"; do
+    read -r r g b <<<"${means[frame]}"
+    read -r er eg eb <<<"${colours[frame / fps]}"
+    for pair in "$r $er" "$g $eg" "$b $eb"; do
+        read -r got want <<<"$pair"
+        # The encoder's colour conversion moves a flat colour by a few steps.
+        [ $((got > want ? got - want : want - got)) -le 20 ] || fail "Frame $frame is ($r, $g, $b)," \
+            "not the colour of ${names[frame / fps]} ($er, $eg, $eb)"
+    done
+done
+echo "Frames in order: $fps of ${names[0]}, $fps of ${names[1]}, $fps of ${names[2]}"
+rm -rf "$photos" "$videos"
