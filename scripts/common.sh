@@ -10,10 +10,11 @@ LUMARIN_TEST_PACKAGES="$LUMARIN_RUN_PACKAGES xvfb xauth x11-apps xdotool imagema
     libx11-dev"
 
 # The Windows build and its tests (scripts/test-windows): mingw-w64, Debian's Qt source package,
-# Wine with a font for the Windows programs, and a virtual X server with screenshot tools for the
-# real exe.
+# Wine with a font for the Windows programs, and a virtual X server with screenshot, keyboard
+# map and clipboard tools for driving the real exe (xclip reads the text of a failure's box).
 LUMARIN_WINDOWS_PACKAGES="cmake ninja-build qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix
-    binutils-mingw-w64-x86-64 wine wine64 xvfb xauth xdotool imagemagick fonts-dejavu-core"
+    binutils-mingw-w64-x86-64 wine wine64 xvfb xauth xdotool x11-xkb-utils imagemagick
+    fonts-dejavu-core ffmpeg xclip"
 
 LUMARIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 LUMARIN_BUILD=${LUMARIN_BUILD:-$LUMARIN_ROOT/build}

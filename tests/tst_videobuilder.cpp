@@ -632,13 +632,13 @@ void TestVideoBuilder::temporaryFolderFull_data()
 
 void TestVideoBuilder::temporaryFolderFull()
 {
+#ifndef Q_OS_LINUX
+    QSKIP("A small file system for the temporary folder is made with a tmpfs mount (Linux)");
+#else
     QFETCH(QString, size);
     QFETCH(int, count);
     QFETCH(int, black);
     QFETCH(QString, finished);
-#ifndef Q_OS_LINUX
-    QSKIP("A small file system for the temporary folder is made with a tmpfs mount (Linux)");
-#else
     // A file system of its own, mounted over the empty temporary folder.
     QProcess mount;
     mount.start(QStringLiteral("mount"),
