@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QRgba64>
@@ -71,8 +72,15 @@ QImage applyColourKey(const QImage &image, QRgba64 key)
 
 } // namespace
 
+bool isRegularFile(const QString &path)
+{
+    return QFileInfo(path).isFile();
+}
+
 QImage loadImage(const QString &path)
 {
+    if (!isRegularFile(path))
+        return {};
     QByteArray keyedPng;
     QRgba64 key;
     QBuffer keyedPngBuffer(&keyedPng);
