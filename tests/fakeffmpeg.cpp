@@ -8,6 +8,9 @@
 //   LUMARIN_FAKE_PIDFILE  file: write the process id into it, so that a test can kill it
 //   LUMARIN_FAKE_STDOUT   text written to standard output
 //   LUMARIN_FAKE_STDERR   text written to standard error
+//   LUMARIN_FAKE_STDERR_BYTES  this many bytes of warning lines written to standard error after it
+//   LUMARIN_FAKE_IGNORE_TERM  "1": ignore the request to terminate (SIGTERM), so that only a kill
+//                         ends it; a console program on Windows ignores it anyway
 //   LUMARIN_FAKE_OUTPUT   "none": write no output file; "partial": write a few bytes of it (to the
 //                         last argument) before the delay and the rest after it; by default it
 //                         is written whole at the end
@@ -19,6 +22,7 @@
 //                         code is this program's
 //   LUMARIN_FAKE_EXIT     exit code (0 by default)
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -214,8 +218,22 @@ int run(const std::vector<std::string> &arguments)
 #endif
         writeFile(pathFromUtf8(*pidFile), std::to_string(pid) + '\n');
     }
+#ifndef _WIN32
+    if (environment("LUMARIN_FAKE_IGNORE_TERM").value_or("") == "1")
+        std::signal(SIGTERM, SIG_IGN);
+#endif
     writeText(stdout, environment("LUMARIN_FAKE_STDOUT"));
     writeText(stderr, environment("LUMARIN_FAKE_STDERR"));
+    if (const auto bytes = environment("LUMARIN_FAKE_STDERR_BYTES")) {
+        std::string block;
+        for (int i = 0; block.size() < 64 * 1024; ++i)
+            block += "[mp4 @ 0x55d0] Non-monotonous DTS in output stream 0:0; previous: "
+                + std::to_string(i) + '\n';
+        const long long blockSize = static_cast<long long>(block.size());
+        for (long long left = std::atoll(bytes->c_str()); left > 0; left -= blockSize)
+            std::fwrite(block.data(), 1, size_t(std::min(left, blockSize)), stderr);
+        std::fflush(stderr);
+    }
 
     const std::string outputMode = environment("LUMARIN_FAKE_OUTPUT").value_or("");
     const fs::path output = arguments.size() > 1 ? pathFromUtf8(arguments.back()) : fs::path();

@@ -95,6 +95,38 @@ inline bool killProcess(qint64 pid)
 #endif
 }
 
+// Whether a process with this id still runs.
+inline bool processAlive(qint64 pid)
+{
+#ifdef Q_OS_WIN
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, DWORD(pid));
+    if (!process)
+        return false;
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return running;
+#else
+    if (pid <= 0 || ::kill(pid_t(pid), 0) != 0)
+        return false;
+#ifdef Q_OS_LINUX
+    // An orphan that has ended waits as a zombie until the system's reaper collects it.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray line = stat.readAll();
+        return line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
+    }
+#endif
+    return true;
+#endif
+}
+
+// The process id a stand-in wrote into its LUMARIN_FAKE_PIDFILE, or 0.
+inline qint64 pidFromFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+}
+
 inline QString executableName(const QString &name)
 {
 #ifdef Q_OS_WIN

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QThread>
@@ -98,6 +99,7 @@ private slots:
     void endToEnd();
     void failedBuild();
     void closeDuringBuild();
+    void hugeErrorOutput();
 
 private:
     QString image(int index, const QSize &size = QSize(64, 48));
@@ -697,9 +699,9 @@ void TestBuildFlow::failedBuild()
 
 void TestBuildFlow::closeDuringBuild()
 {
-    // Closing the window while ffmpeg runs: the window goes at once, the build stops and cleans
-    // up, the video that was at the output path stays, and the event loop ends with 0, as in
-    // main().
+    // Closing the window while ffmpeg runs stops the build at once: ffmpeg ends, the temporary
+    // files go, the video that was at the output path stays, and no box follows, even while
+    // events are still handled.
     dropOnList({ image(0), image(1) });
     const QString videos = work->filePath(QStringLiteral("videos"));
     QVERIFY(QDir().mkpath(videos));
@@ -709,7 +711,9 @@ void TestBuildFlow::closeDuringBuild()
     previous.write("an earlier video");
     previous.close();
     outputEdit(window.get())->setText(output);
-    const FakeFfmpeg slow({ QStringLiteral("DELAY_MS=60000"), QStringLiteral("OUTPUT=partial") });
+    const QString pidFile = work->filePath(QStringLiteral("pid"));
+    const FakeFfmpeg slow({ QStringLiteral("DELAY_MS=600000"), QStringLiteral("OUTPUT=partial"),
+        QStringLiteral("IGNORE_TERM=1"), "PIDFILE=" + pidFile });
     ffmpegEdit(window.get())->setText(FakeFfmpeg::program());
     SeenBox question;
     answerNextMessageBox(&question, QMessageBox::AcceptRole);
@@ -718,21 +722,70 @@ void TestBuildFlow::closeDuringBuild()
     QCOMPARE(question.title, QStringLiteral("Replace File?"));
     // ffmpeg is writing its part beside the output.
     QTRY_COMPARE(QDir(videos).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    const qint64 ffmpeg = pidFromFile(pidFile);
+    QVERIFY(processAlive(ffmpeg));
+    auto *thread = window->findChild<QThread *>();
+    QVERIFY(thread);
+    QSignalSpy threadEnded(thread, &QThread::finished);
 
     QElapsedTimer timer;
     timer.start();
-    QTimer::singleShot(0, window.get(), &QWidget::close);
-    const int exitCode = QApplication::exec();
-    QCOMPARE(exitCode, 0);
-    QVERIFY(!window->isVisible());
-    QVERIFY(timer.elapsed() < 1500);
-
-    window.reset(); // stops the build and waits for it
-    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    window->close();
+    bool boxShown = false;
+    while (threadEnded.isEmpty() && timer.elapsed() < 10000) {
+        QTest::qWait(10);
+        boxShown = boxShown || QApplication::activeModalWidget();
+    }
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QTest::qWait(100); // the builder's last signal reaches the window
+    QVERIFY(!boxShown && !QApplication::activeModalWidget());
+    QVERIFY(!processAlive(ffmpeg));
     QCOMPARE(QDir(videos).entryList(QDir::Files | QDir::Hidden), QStringList { "closed.mp4" });
     QVERIFY(previous.open(QIODevice::ReadOnly));
     QCOMPARE(previous.readAll(), QByteArray("an earlier video"));
     QCOMPARE(QDir(tempRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestBuildFlow::hugeErrorOutput()
+{
+    // 50 MB of warnings from a failing ffmpeg: its Failed box still opens at once, with a
+    // screenful of them that starts with the cause.
+    dropOnList({ image(0) });
+    outputEdit(window.get())->setText(work->filePath(QStringLiteral("flood.mp4")));
+    const QString pidFile = work->filePath(QStringLiteral("pid"));
+    const FakeFfmpeg flooding({ QStringLiteral("STDERR=Error while opening encoder\n"),
+        QStringLiteral("STDERR_BYTES=50000000"), QStringLiteral("EXIT=1"), "PIDFILE=" + pidFile });
+    ffmpegEdit(window.get())->setText(FakeFfmpeg::program());
+
+    QElapsedTimer sinceExit;
+    qint64 untilBox = -1;
+    SeenBox failed;
+    whenModalOpens(
+        [&](QWidget *modal) {
+            untilBox = sinceExit.isValid() ? sinceExit.elapsed() : 0;
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            failed.title = box->windowTitle();
+            failed.text = box->text();
+            box->accept();
+        },
+        window.get());
+    createButton()->click();
+    // The builder waits for ffmpeg's end, which is when its process is gone; the box follows.
+    QTRY_VERIFY_WITH_TIMEOUT(pidFromFile(pidFile) > 0, 10000);
+    const qint64 ffmpeg = pidFromFile(pidFile);
+    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(ffmpeg) || untilBox >= 0, 60000);
+    sinceExit.start();
+    QTRY_VERIFY_WITH_TIMEOUT(untilBox >= 0, 60000);
+    QVERIFY2(untilBox < 1000, qPrintable(QString::number(untilBox)));
+    QCOMPARE(failed.title, QStringLiteral("Failed"));
+    QVERIFY2(
+        failed.text.startsWith(QStringLiteral("ffmpeg failed:\nError while opening encoder\n")),
+        qPrintable(failed.text.left(200)));
+    QVERIFY2(failed.text.count(u'\n') < 40, qPrintable(QString::number(failed.text.count(u'\n'))));
+    QVERIFY(failed.text.contains(QStringLiteral("[...]\n[mp4 @ 0x55d0] Non-monotonous DTS")));
+    QVERIFY(status()->text().size() <= failed.text.size());
+    QVERIFY(createButton()->isEnabled());
 }
 
 QTEST_MAIN(TestBuildFlow)

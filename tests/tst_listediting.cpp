@@ -9,6 +9,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 QStringList rowNames(ImageListWidget *list)
@@ -106,6 +110,11 @@ void TestListEditing::addImages_data()
     QTest::newRow("a folder is skipped")
         << QStringList { "folder", "b.jpg" } << QStringList { "b.jpg" };
     QTest::newRow("nothing") << QStringList() << QStringList();
+#ifdef Q_OS_UNIX
+    // Opening a FIFO would wait for a writer forever.
+    QTest::newRow("a FIFO is skipped at once")
+        << QStringList { "a.png", "pipe.png", "b.jpg" } << QStringList { "a.png", "b.jpg" };
+#endif
 }
 
 void TestListEditing::addImages()
@@ -120,6 +129,11 @@ void TestListEditing::addImages()
             text.write("hello\n");
         } else if (name == QLatin1String("folder")) {
             QDir(files.path()).mkpath(name);
+#ifdef Q_OS_UNIX
+        } else if (name == QLatin1String("pipe.png")) {
+            QFile::remove(files.filePath(name));
+            QVERIFY(mkfifo(QFile::encodeName(files.filePath(name)).constData(), 0600) == 0);
+#endif
         } else if (name != QLatin1String("missing.png")) {
             image(name);
         }

@@ -353,7 +353,7 @@ void TestRealWorld::cases_data()
         << "The folder " << QVariantList();
     QTest::newRow("ffmpeg killed while encoding")
         << "ffmpeg killed" << QStringList { "a.jpg", "plain.jpg" } << failed
-        << "ffmpeg failed:\nframe=    1" << QVariantList();
+        << "ffmpeg stopped unexpectedly (signal 9, Killed).\nframe=    1" << QVariantList();
     QTest::newRow("ffmpeg is a directory")
         << "ffmpeg is a directory" << QStringList { "a.jpg", "plain.jpg" } << failed << noStart
         << QVariantList();

@@ -19,6 +19,10 @@
 #include <atomic>
 #include <thread>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 const QList<QRgb> palette
@@ -307,6 +311,9 @@ void TestVideoBuilder::failures_data()
     QTest::addColumn<QString>("failure");
     QTest::newRow("third of five does not load") << "unloadable";
     QTest::newRow("third of five is missing") << "missing";
+#ifdef Q_OS_UNIX
+    QTest::newRow("third of five became a FIFO") << "fifo";
+#endif
     QTest::newRow("frame cannot be written") << "frame";
     QTest::newRow("ffmpeg not found") << "notfound";
     QTest::newRow("ffmpeg not a program") << "notaprogram";
@@ -325,11 +332,18 @@ void TestVideoBuilder::failures()
     const QString notStarted
         = QStringLiteral("finished 0 Could not start ffmpeg. Check the ffmpeg path field.");
 
-    if (failure == QLatin1String("unloadable") || failure == QLatin1String("missing")) {
+    if (failure == QLatin1String("unloadable") || failure == QLatin1String("missing")
+        || failure == QLatin1String("fifo")) {
         if (failure == QLatin1String("unloadable")) {
             QFile text(images.at(2));
             QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
             text.write("not an image\n");
+#ifdef Q_OS_UNIX
+        } else if (failure == QLatin1String("fifo")) {
+            // Opening it would wait for a writer forever.
+            QVERIFY(QFile::remove(images.at(2)));
+            QVERIFY(mkfifo(QFile::encodeName(images.at(2)).constData(), 0600) == 0);
+#endif
         } else {
             QVERIFY(QFile::remove(images.at(2)));
         }
@@ -456,10 +470,18 @@ void TestVideoBuilder::processOutcome_data()
         << "finished 0 ffmpeg failed:\nfirst line\nInvalid argument";
     QTest::newRow("standard error is UTF-8") << QStringList { "STDERR=Espa\u00f1a: No such file",
         "EXIT=1" } << "finished 0 ffmpeg failed:\nEspa\u00f1a: No such file";
-    QTest::newRow("crash") << QStringList { "STDERR=about to crash", "END=crash" }
-                           << "finished 0 ffmpeg failed:\nabout to crash";
+    // A crash or a kill is named before ffmpeg's own text.
+#ifdef Q_OS_WIN
+    const QString crash = QStringLiteral("exit code 0xC0000005");
+    const QString kill = QStringLiteral("exit code 0xF291");
+#else
+    const QString crash = QStringLiteral("signal 11, Segmentation fault");
+    const QString kill = QStringLiteral("signal 9, Killed");
+#endif
+    QTest::newRow("crash") << QStringList { "STDERR=about to crash",
+        "END=crash" } << "finished 0 ffmpeg stopped unexpectedly (" + crash + ").\nabout to crash";
     QTest::newRow("killed with exit code 0 pending")
-        << QStringList { "END=kill" } << "finished 0 ffmpeg failed:\n";
+        << QStringList { "END=kill" } << "finished 0 ffmpeg stopped unexpectedly (" + kill + ").";
     QTest::newRow("slow but successful")
         << QStringList { "DELAY_MS=1000" } << "finished 1 Video created: out.mp4";
     // ffmpeg ends with exit code 0 but without the whole video.
@@ -552,7 +574,8 @@ void TestVideoBuilder::killedWhileEncoding()
 
     QVERIFY(sawPart);
     QVERIFY(killed);
-    QVERIFY2(log.lines.constLast().startsWith(QStringLiteral("finished 0 ffmpeg failed:")),
+    QVERIFY2(log.lines.constLast().startsWith(
+                 QStringLiteral("finished 0 ffmpeg stopped unexpectedly (")),
         qPrintable(log.lines.constLast()));
     QCOMPARE(QDir(videos).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         QStringList { "keep.mp4" });
@@ -563,16 +586,23 @@ void TestVideoBuilder::killedWhileEncoding()
 void TestVideoBuilder::stopRequested_data()
 {
     QTest::addColumn<bool>("whileEncoding");
-    QTest::newRow("while the frames are prepared") << false;
-    QTest::newRow("while ffmpeg runs") << true;
+    QTest::addColumn<QStringList>("behaviour");
+    QTest::newRow("while the frames are prepared") << false << QStringList();
+    QTest::newRow("while ffmpeg runs") << true << QStringList();
+    QTest::newRow("while an ffmpeg that ignores termination runs")
+        << true << QStringList { "IGNORE_TERM=1" };
 }
 
 void TestVideoBuilder::stopRequested()
 {
     // A stop request to the build's thread (the window makes one when it closes) ends the build
-    // soon, with the previous video as it was and nothing left behind.
+    // at once, ffmpeg with it, with the previous video as it was and nothing left behind.
     QFETCH(bool, whileEncoding);
-    const FakeFfmpeg slow({ QStringLiteral("DELAY_MS=60000"), QStringLiteral("OUTPUT=partial") });
+    QFETCH(QStringList, behaviour);
+    const QString pidFile = work->filePath(QStringLiteral("pid"));
+    FakeFfmpeg slow(behaviour
+        + QStringList { QStringLiteral("DELAY_MS=600000"), QStringLiteral("OUTPUT=partial"),
+            "PIDFILE=" + pidFile });
     makeImages(whileEncoding ? 2 : 300, QSize(64, 64));
     const QString videos = work->filePath(QStringLiteral("videos"));
     const QString output = previousVideo(videos + QStringLiteral("/keep.mp4"), "a good video");
@@ -598,15 +628,20 @@ void TestVideoBuilder::stopRequested()
         QTRY_COMPARE(QDir(videos).entryList(QDir::Files | QDir::Hidden).size(), 2);
     else
         QTRY_VERIFY(progress.size() >= 2);
+    const qint64 ffmpeg = pidFromFile(pidFile);
     timer.start();
     thread.requestInterruption();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
     QVERIFY(thread.wait(10000));
-    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
 
+    QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.constFirst().at(0).toBool(), false);
     QCOMPARE(finished.constFirst().at(1).toString(), QStringLiteral("The build was stopped."));
     QCOMPARE(encoding.size(), whileEncoding ? 1 : 0);
+    if (whileEncoding)
+        QVERIFY(!processAlive(ffmpeg));
+    else
+        QCOMPARE(ffmpeg, 0); // never started
     if (!whileEncoding)
         QVERIFY(progress.size() < 300);
     QCOMPARE(QDir(videos).entryList(QDir::Files | QDir::Hidden), QStringList { "keep.mp4" });

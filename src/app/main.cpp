@@ -1,5 +1,6 @@
 #include "imageloader.h"
 #include "mainwindow.h"
+#include "terminationsignals.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Lumarin"));
     QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
     allowLargeImages();
+    quitOnTerminationSignals();
 
     MainWindow window(nullptr);
     window.show();

@@ -4,6 +4,7 @@
 #include "imageloader.h"
 #include "videobuilder.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -38,13 +39,37 @@ const QString ffmpegPathKey = QStringLiteral("ffmpegPath");
 // output, so that the window keeps its size; the message box shows all of it.
 constexpr int statusLineCount = 4;
 
+// A message box shows at most this many lines of a text, each at most this long: laying out
+// megabytes of ffmpeg's warnings would freeze the window for minutes. The first lines hold the
+// cause, the last ones ffmpeg's final error.
+constexpr int screenfulLines = 40;
+constexpr int screenfulHeadLines = 12;
+constexpr int screenfulLineLength = 300;
+
+QString screenful(const QString &text)
+{
+    QStringList lines = text.split(u'\n');
+    if (lines.size() > screenfulLines) {
+        const QStringList tail
+            = lines.mid(lines.size() - (screenfulLines - screenfulHeadLines - 1));
+        lines = lines.mid(0, screenfulHeadLines);
+        lines.append(QStringLiteral("[...]"));
+        lines += tail;
+    }
+    for (QString &line : lines) {
+        if (line.size() > screenfulLineLength)
+            line = line.left(screenfulLineLength) + QStringLiteral("[...]");
+    }
+    return lines.join(u'\n');
+}
+
 // A box as QMessageBox::warning() and its siblings show it: the window as parent, the single
 // button Ok and no default button. A text taller than half the screen (ffmpeg's error output
 // runs to dozens of lines) would push the box and its Ok button off the screen, so such a text
 // scrolls inside the box instead.
 void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, title, screenful(text), QMessageBox::Ok, parent);
     box.setDefaultButton(QMessageBox::NoButton);
 
     auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
@@ -107,10 +132,26 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    // A build still running when the window goes away is asked to stop: it kills ffmpeg or
-    // leaves the frame loop, removes its temporary files and keeps whatever file the output path
-    // held. The builder's request to quit is queued to an event loop that has already ended, so
-    // the thread is told to quit here; it ends as soon as the build returns.
+    stopBuilds();
+}
+
+// Closing is the user's way to stop a build: it stops at once, before the application quits,
+// and no box follows for it.
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    closing = true;
+    const QList<QThread *> threads = findChildren<QThread *>(Qt::FindDirectChildrenOnly);
+    for (QThread *thread : threads)
+        thread->requestInterruption();
+    QWidget::closeEvent(event);
+}
+
+// A build still running when the window goes away is asked to stop: it leaves the frame loop or
+// ends ffmpeg, removes its temporary files and keeps whatever file the output path held, within
+// a moment. The builder's request to quit is queued to an event loop that has already ended, so
+// the thread is told to quit here; it ends as soon as the build returns.
+void MainWindow::stopBuilds()
+{
     const QList<QThread *> threads = findChildren<QThread *>(Qt::FindDirectChildrenOnly);
     for (QThread *thread : threads) {
         thread->requestInterruption();
@@ -477,7 +518,9 @@ void MainWindow::onEncodeFinished(bool success, const QString &message)
     progressBar->setRange(0, 100);
     progressBar->setValue(success ? 100 : 0);
     createButton->setEnabled(true);
-    statusLabel->setText(message);
+    statusLabel->setText(screenful(message));
+    if (closing)
+        return;
     if (success)
         showMessage(this, QMessageBox::Information, tr("Done"), message);
     else

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class ImageListWidget;
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -19,6 +20,9 @@ class MainWindow : public QWidget
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void browseForImages();
@@ -36,6 +40,7 @@ private slots:
 
 private:
     void buildUi();
+    void stopBuilds();
     void restoreSettings();
     void saveFitMode();
     QStringList imagePaths() const;
@@ -58,4 +63,6 @@ private:
     // The output just chosen in the Save dialog, which has asked about replacing it itself; the
     // next build does not ask again.
     QString confirmedOutputPath;
+    // Set once the window closes: a build that ends after that shows no box.
+    bool closing = false;
 };

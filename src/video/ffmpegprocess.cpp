@@ -11,16 +11,26 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
 #endif
 
 namespace {
 
-// How often the run looks at ffmpeg's output while it encodes.
-constexpr int pollIntervalMs = 200;
-// ffmpeg's messages are kept up to this many bytes from their start and from their end: the
-// cause comes first, and a flood of repeated warnings must not fill the memory.
-constexpr qsizetype errorTextPartBytes = 16 * 1024;
+// How often the run looks at ffmpeg's output and at a stop request while it encodes.
+constexpr int pollIntervalMs = 100;
+// How long ffmpeg gets to end by itself once asked to stop, before it is killed.
+constexpr int terminateGraceMs = 500;
+// ffmpeg's messages are kept up to this many bytes from their start and from their end, 64 KiB
+// in all: the cause comes first and the final error last, and a flood of repeated warnings
+// must not fill the memory.
+constexpr qsizetype errorTextHeadBytes = 16 * 1024;
+constexpr qsizetype errorTextTailBytes = 48 * 1024;
 
 // Keeps the last frame count of ffmpeg's -progress report ("frame=N" lines).
 class ProgressReader
@@ -50,14 +60,14 @@ class ErrorText
 public:
     void add(QByteArray data)
     {
-        if (head.size() < errorTextPartBytes) {
-            const qsizetype taken = qMin(errorTextPartBytes - head.size(), data.size());
+        if (head.size() < errorTextHeadBytes) {
+            const qsizetype taken = qMin(errorTextHeadBytes - head.size(), data.size());
             head += data.left(taken);
             data.remove(0, taken);
         }
         tail += data;
-        if (tail.size() > errorTextPartBytes) {
-            tail = tail.right(errorTextPartBytes);
+        if (tail.size() > errorTextTailBytes) {
+            tail = tail.right(errorTextTailBytes);
             cut = true;
         }
     }
@@ -76,6 +86,34 @@ private:
     QByteArray tail;
     bool cut = false;
 };
+
+// Asks ffmpeg to end (it then closes its output properly), and kills it when it has not ended
+// after a short grace, so that a stop never waits on a program that ignores the request. On
+// Windows a console program ignores the request, and the kill follows at once after the grace.
+void endProcess(QProcess &process)
+{
+    process.terminate();
+    if (!process.waitForFinished(terminateGraceMs)) {
+        process.kill();
+        process.waitForFinished(-1);
+    }
+}
+
+// Why a process that did not end normally ended, for the user.
+QString crashDescription(const QProcess &process)
+{
+#ifdef Q_OS_WIN
+    // Such as 0xC0000005 for an access violation.
+    return QStringLiteral("exit code 0x")
+        + QString::number(quint32(process.exitCode()), 16).toUpper();
+#else
+    // Qt reports the signal that ended a crashed process as its exit code.
+    const int signal = process.exitCode();
+    const char *name = signal > 0 ? strsignal(signal) : nullptr;
+    return name ? QStringLiteral("signal %1, %2").arg(signal).arg(QString::fromLocal8Bit(name))
+                : QStringLiteral("signal %1").arg(signal);
+#endif
+}
 
 } // namespace
 
@@ -110,6 +148,17 @@ FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
+#ifdef Q_OS_LINUX
+    // ffmpeg ends with Lumarin even when Lumarin is killed and cannot stop it itself; an
+    // orphaned ffmpeg would finish a video nobody waits for. The signal comes when the thread
+    // that started ffmpeg ends, which this one does only after ffmpeg has ended.
+    const pid_t parent = getpid();
+    process.setChildProcessModifier([parent] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(127);
+    });
+#endif
     process.start();
     if (!process.waitForStarted(startTimeoutMs))
         return result;
@@ -121,8 +170,7 @@ FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int
         progress.add(process.readAllStandardOutput());
         errors.add(process.readAllStandardError());
         if (stopRequested()) {
-            process.kill();
-            process.waitForFinished(-1);
+            endProcess(process);
             result.stopped = true;
             return result;
         }
@@ -130,7 +178,10 @@ FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int
     progress.add(process.readAllStandardOutput());
     errors.add(process.readAllStandardError());
 
-    result.succeeded = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    result.crashed = process.exitStatus() == QProcess::CrashExit;
+    if (result.crashed)
+        result.crashDescription = crashDescription(process);
+    result.succeeded = !result.crashed && process.exitCode() == 0;
     result.framesWritten = progress.frames;
     result.errorText = errors.text();
     return result;

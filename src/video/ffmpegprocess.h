@@ -18,14 +18,19 @@ struct FfmpegResult
     bool stopped = false;
     // Ended normally with exit code 0.
     bool succeeded = false;
+    // Ended by a crash or a kill from outside, as `crashDescription` says ("signal 9, Killed").
+    bool crashed = false;
+    QString crashDescription;
     // The frames ffmpeg reported as written to the output, 0 when it reported none.
     qint64 framesWritten = 0;
-    // ffmpeg's own messages (UTF-8 on every platform), shortened in the middle when very long.
+    // ffmpeg's own messages (UTF-8 on every platform), at most 64 KiB: shortened in the middle
+    // when longer.
     QString errorText;
 };
 
 // Runs ffmpeg to its end: up to `startTimeoutMs` for it to start, then without a time limit,
-// unless `stopRequested` turns true, which kills it. Its progress report on standard output is
+// unless `stopRequested` turns true, which ends it (terminated, then killed after a short
+// grace). Its progress report on standard output is
 // read as it arrives, so memory stays bounded however long the encoding takes.
 FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int startTimeoutMs,
     const std::function<bool()> &stopRequested);

@@ -210,6 +210,13 @@ void VideoBuilder::run()
         emit finished(false, tr("Could not start ffmpeg. Check the ffmpeg path field."));
         return;
     }
+    if (result.crashed) {
+        emit finished(false,
+            tr("ffmpeg stopped unexpectedly (%1).\n%2")
+                .arg(result.crashDescription, result.errorText)
+                .trimmed());
+        return;
+    }
     if (!result.succeeded) {
         emit finished(false, tr("ffmpeg failed:\n%1").arg(result.errorText));
         return;
