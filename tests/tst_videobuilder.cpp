@@ -574,8 +574,14 @@ void TestVideoBuilder::killedWhileEncoding()
 
     QVERIFY(sawPart);
     QVERIFY(killed);
-    QVERIFY2(log.lines.constLast().startsWith(
-                 QStringLiteral("finished 0 ffmpeg stopped unexpectedly (")),
+#ifdef Q_OS_WIN
+    // TerminateProcess() from outside leaves the exit code it is given, here 1: an ordinary
+    // failure as far as anyone can tell.
+    const QString message = QStringLiteral("finished 0 ffmpeg failed:");
+#else
+    const QString message = QStringLiteral("finished 0 ffmpeg stopped unexpectedly (");
+#endif
+    QVERIFY2(log.lines.constLast().startsWith(message),
         qPrintable(log.lines.constLast()));
     QCOMPARE(QDir(videos).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         QStringList { "keep.mp4" });
