@@ -11,6 +11,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class ThumbnailLoader;
 
 class MainWindow : public QWidget
 {
@@ -55,6 +56,8 @@ private:
     QProgressBar *progressBar = nullptr;
     QLabel *statusLabel = nullptr;
     QPushButton *createButton = nullptr;
+    // Made on the first addImages.
+    ThumbnailLoader *thumbnailLoader = nullptr;
     // The output just chosen in the Save dialog, which has asked about replacing it itself; the
     // next build does not ask again.
     QString confirmedOutputPath;
