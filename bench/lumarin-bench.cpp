@@ -1,14 +1,17 @@
-// Measures a build against the work it cannot avoid. For each configuration a child process
-// makes the video the way the window does (a VideoBuilder on a worker thread, a 10 ms timer
-// on the main thread), so its peak memory is the build's own; a second child times loading,
-// composing and writing every frame with the same functions; then ffmpeg alone makes the
-// same video from the same photos as a reference.
+// Measures a build against ffmpeg alone. For each configuration a child process makes the
+// video the way the window does (a VideoBuilder on a worker thread, a 10 ms timer on the main
+// thread), so its peak memory is the build's own; then ffmpeg alone makes the same video from
+// the same photos with its own scaling and padding. A last child adds the photos to a window
+// and times how long its GUI thread is kept busy.
 //
 //   lumarin-bench [--quick] [--ffmpeg PATH]
+#include "imagelistwidget.h"
 #include "imageloader.h"
+#include "mainwindow.h"
 #include "videobuilder.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,10 +27,11 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 #ifdef Q_OS_WIN
-#include <windows.h>
 #include <psapi.h>
+#include <windows.h>
 #endif
 
 namespace {
@@ -161,22 +165,89 @@ int runBuild(const QStringList &photos, int fps, const QString &ffmpeg, const QS
     return 0;
 }
 
-// Child: the work every image must get, with the build's own functions. Prints seconds.
-int runFrameWork(const QStringList &photos)
+// The GUI thread's busy stretches: every event it handles, timed from start to end.
+class TimedApplication : public QApplication
 {
-    QTemporaryDir frames;
-    const VideoBuilder builder;
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < photos.size(); ++i) {
-        const QImage image = loadImage(photos.at(i));
-        const QImage frame = builder.composeFrame(
-            image, outputSize.width(), outputSize.height(), VideoBuilder::Letterbox);
-        if (!frame.save(frames.filePath(QStringLiteral("frame_%1.png").arg(i)), "PNG", -1))
-            return 1;
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (depth > 0 || QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
+        ++depth;
+        QElapsedTimer clock;
+        clock.start();
+        const bool result = QApplication::notify(receiver, event);
+        record(clock.nsecsElapsed());
+        --depth;
+        return result;
     }
-    std::printf("%.3f\n", seconds(clock.nsecsElapsed()));
-    return 0;
+
+    void record(qint64 nanoseconds)
+    {
+        if (!timing)
+            return;
+        busyNs += nanoseconds;
+        longestNs = qMax(longestNs, nanoseconds);
+    }
+
+    bool timing = false;
+    qint64 busyNs = 0;
+    qint64 longestNs = 0;
+
+private:
+    int depth = 0;
+};
+
+// Child: the photos added to a shown window, as a drop does. Prints "busy longest rows", the
+// seconds the GUI thread was busy from the call until the last row was in, and the longest
+// single stretch of it.
+int runAdd(TimedApplication &app, const QStringList &photos)
+{
+    MainWindow window;
+    window.show();
+    auto *list = window.findChild<ImageListWidget *>();
+    QElapsedTimer wall;
+    QTimer poll; // ends the measurement once every row is in
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (list->count() == photos.size())
+            app.quit();
+        if (wall.elapsed() > 600'000)
+            app.exit(1);
+    });
+    poll.start(1);
+    QTimer::singleShot(200, &window, [&] {
+        app.timing = true;
+        wall.start();
+        QElapsedTimer clock;
+        clock.start();
+        QMetaObject::invokeMethod(&window, "addImages", Q_ARG(QStringList, photos));
+        app.record(clock.nsecsElapsed());
+    });
+    const int code = QApplication::exec();
+    std::printf("%.3f %.3f %d %.3f\n", seconds(app.busyNs), seconds(app.longestNs),
+        int(list->count()), double(wall.nsecsElapsed()) / 1e9);
+    return code;
+}
+
+// A 1920 x 1080 frame of the first photo, written as the build writes it and at Qt's default
+// level, for the README. Prints one line per level.
+void frameCost(const QString &photo)
+{
+    const VideoBuilder builder;
+    const QImage frame = builder.composeFrame(
+        loadImage(photo), outputSize.width(), outputSize.height(), VideoBuilder::Letterbox);
+    for (int quality : { -1, 85, 100 }) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QElapsedTimer clock;
+        clock.start();
+        frame.save(&buffer, "PNG", quality);
+        std::printf("Frame as PNG, quality %d: %.0f ms, %.2f MB\n", quality,
+            double(clock.nsecsElapsed()) / 1e6, double(bytes.size()) / 1e6);
+    }
 }
 
 QStringList runChild(const QStringList &arguments)
@@ -236,7 +307,15 @@ QString ffmpegVersion(const QString &ffmpeg)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    const bool adding = argc > 1 && qstrcmp(argv[1], "--child-add") == 0;
+    std::unique_ptr<QCoreApplication> app;
+    if (adding) {
+        // The window needs a platform, and none of a desktop is at hand.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<TimedApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
     allowLargeImages();
     QStringList arguments = QCoreApplication::arguments().mid(1);
@@ -250,17 +329,18 @@ int main(int argc, char **argv)
     if (arguments.value(0) == QLatin1String("--child-build"))
         return runBuild(photoPaths(arguments.at(1), arguments.at(2).toInt()),
             arguments.at(3).toInt(), ffmpeg, arguments.at(4));
-    if (arguments.value(0) == QLatin1String("--child-frames"))
-        return runFrameWork(photoPaths(arguments.at(1), arguments.at(2).toInt()));
+    if (adding)
+        return runAdd(*static_cast<TimedApplication *>(app.get()),
+            photoPaths(arguments.at(1), arguments.at(2).toInt()));
 
     const bool quick = arguments.contains(QStringLiteral("--quick"));
-    const QList<int> counts = quick ? QList<int> { 3, 10 } : QList<int> { 10, 100 };
-    const QList<int> rates = { 1, 24 };
+    const int fewer = quick ? 3 : 20;
+    const int photoCount = quick ? 10 : 100;
 
     QTemporaryDir work;
     const QString photos = work.filePath(QStringLiteral("photos"));
     QDir().mkpath(photos);
-    const QStringList all = photoPaths(photos, counts.constLast());
+    const QStringList all = photoPaths(photos, photoCount);
     std::fprintf(stderr, "making %lld photos of %d x %d...\n", qlonglong(all.size()),
         photoSize.width(), photoSize.height());
     // A pool of its own, whose threads end here: under Wine the process did not exit while the
@@ -270,57 +350,70 @@ int main(int argc, char **argv)
         photoMakers.start([path = all.at(i), i] { makePhoto(path, 1000 + i); });
     photoMakers.waitForDone();
 
-    std::printf("| images | fps | build (s) | per-image work (s) | ffmpeg (s) | overhead | "
-                "peak memory (MiB) | GUI timer, worst lateness (ms) | ffmpeg alone (s) |\n");
-    std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("| images | fps | build (s) | of it ffmpeg (s) | ffmpeg alone (s) | build / "
+                "ffmpeg alone | peak memory (MiB) | GUI timer, worst lateness (ms) |\n");
+    std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    struct Run
+    {
+        int count;
+        int fps;
+    };
+    const QList<Run> runs = { { fewer, 1 }, { photoCount, 1 }, { photoCount, 24 } };
     QMap<int, long> peakByCount;
-    double worstOverhead = 0;
+    QMap<int, double> ratioByFps;
     double worstLate = 0;
-    for (int count : counts) {
-        for (int fps : rates) {
-            std::fprintf(stderr, "%d images at %d fps...\n", count, fps);
-            // The per-image work is timed before and after the build, and averaged, so that a
-            // drift of the machine's speed during the run does not count as overhead.
-            const QStringList frameArguments = { "--child-frames", photos, QString::number(count) };
-            const QStringList framesBefore = runChild(frameArguments);
-            const QStringList build
-                = runChild({ "--ffmpeg", ffmpeg, "--child-build", photos, QString::number(count),
-                    QString::number(fps), work.filePath(QStringLiteral("video.mp4")) });
-            const QStringList framesAfter = runChild(frameArguments);
-            if (framesBefore.size() != 1 || framesAfter.size() != 1 || build.size() != 4) {
-                std::fprintf(stderr, "a measurement failed\n");
-                return 1;
-            }
-            const double alone = ffmpegAlone(ffmpeg, all.mid(0, count), fps, work.path());
-            const double buildSeconds = build.at(0).toDouble();
-            const double ffmpegSeconds = build.at(1).toDouble();
-            const double frameSeconds
-                = (framesBefore.at(0).toDouble() + framesAfter.at(0).toDouble()) / 2;
-            const double overhead = (buildSeconds - frameSeconds - ffmpegSeconds) / buildSeconds;
-            const long peak = build.at(2).toLong();
-            const double late = build.at(3).toDouble();
-            peakByCount[count] = qMax(peakByCount.value(count), peak);
-            worstOverhead = qMax(worstOverhead, overhead);
-            worstLate = qMax(worstLate, late);
-            std::printf("| %d | %d | %.2f | %.2f | %.2f | %+.1f %% | %.0f | %.1f | %.2f |\n", count,
-                fps, buildSeconds, frameSeconds, ffmpegSeconds, overhead * 100, double(peak) / 1024,
-                late, alone);
-            std::fflush(stdout);
+    for (const Run &run : runs) {
+        std::fprintf(stderr, "%d images at %d fps...\n", run.count, run.fps);
+        const QStringList build
+            = runChild({ "--ffmpeg", ffmpeg, "--child-build", photos, QString::number(run.count),
+                QString::number(run.fps), work.filePath(QStringLiteral("video.mp4")) });
+        if (build.size() != 4) {
+            std::fprintf(stderr, "a measurement failed\n");
+            return 1;
         }
+        const double alone = ffmpegAlone(ffmpeg, all.mid(0, run.count), run.fps, work.path());
+        const double buildSeconds = build.at(0).toDouble();
+        const double ratio = buildSeconds / alone;
+        const long peak = build.at(2).toLong();
+        const double late = build.at(3).toDouble();
+        peakByCount[run.count] = qMax(peakByCount.value(run.count), peak);
+        if (run.count == photoCount)
+            ratioByFps[run.fps] = ratio;
+        worstLate = qMax(worstLate, late);
+        std::printf("| %d | %d | %.2f | %.2f | %.2f | %.2f | %.0f | %.1f |\n", run.count, run.fps,
+            buildSeconds, build.at(1).toDouble(), alone, ratio, double(peak) / 1024, late);
+        std::fflush(stdout);
     }
-    const double growth = double(peakByCount.value(counts.constLast()))
-            / double(peakByCount.value(counts.constFirst()))
-        - 1;
+
+    std::fprintf(stderr, "adding %d images to the window...\n", photoCount);
+    const QStringList added = runChild({ "--child-add", photos, QString::number(photoCount) });
+    if (added.size() != 4 || added.at(2).toInt() != photoCount) {
+        std::fprintf(stderr, "the adding failed\n");
+        return 1;
+    }
+    const double busy = added.at(0).toDouble();
+    const double longest = added.at(1).toDouble();
+
+    const double peakMiB = double(peakByCount.value(photoCount)) / 1024;
+    const double growth
+        = double(peakByCount.value(photoCount)) / double(peakByCount.value(fewer)) - 1;
     std::printf("\nMachine: %d logical processors; %s\n", QThread::idealThreadCount(),
         qPrintable(ffmpegVersion(ffmpeg)));
-    std::printf("Overhead beyond the per-image work and ffmpeg, worst case: %.1f %% (target: at "
-                "most 3 %%)\n",
-        worstOverhead * 100);
-    std::printf("Peak memory, %d images against %d: %+.1f %% (target: within 5 %%)\n",
-        counts.constLast(), counts.constFirst(), growth * 100);
-    std::printf("GUI thread, worst lateness of a 10 ms timer: %.1f ms (target: at most 50 ms)\n",
+    frameCost(all.constFirst());
+    std::printf("Build against ffmpeg alone, %d images: %.2f x at 1 fps (target: at most 1.2), "
+                "%.2f x at 24 fps (target: at most 1.5)\n",
+        photoCount, ratioByFps.value(1), ratioByFps.value(24));
+    std::printf("Peak memory: %.0f MiB for %d images (target: at most 600), %+.1f %% against %d "
+                "images (target: within 10 %%)\n",
+        peakMiB, photoCount, growth * 100, fewer);
+    std::printf("GUI thread during a build, worst lateness of a 10 ms timer: %.1f ms (target: at "
+                "most 50 ms)\n",
         worstLate);
-    const bool met = worstOverhead <= 0.03 && qAbs(growth) <= 0.05 && worstLate <= 50;
-    std::printf("%s\n", met ? "All three targets met." : "A target was missed.");
+    std::printf("GUI thread while adding %d images: busy %.3f s in all (target: at most 1 s), "
+                "longest stretch %.3f s (target: at most 0.5 s); every row in after %.2f s\n",
+        photoCount, busy, longest, added.at(3).toDouble());
+    const bool met = ratioByFps.value(1) <= 1.2 && ratioByFps.value(24) <= 1.5 && peakMiB <= 600
+        && qAbs(growth) <= 0.10 && worstLate <= 50 && busy <= 1.0 && longest <= 0.5;
+    std::printf("%s\n", met ? "All targets met." : "A target was missed.");
     return met ? 0 : 2;
 }

@@ -1,6 +1,7 @@
 #include "imagelistwidget.h"
 #include "mainwindow.h"
 #include "testsupport.h"
+#include "thumbnailloader.h"
 #include "windowsupport.h"
 
 #include <QDragEnterEvent>
@@ -198,6 +199,9 @@ void TestBuildFlow::dropOnList(const QStringList &paths)
     QCoreApplication::sendEvent(list->viewport(), &enter);
     QDropEvent drop(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(list->viewport(), &drop);
+    // The rows follow once the files are decoded, on other threads.
+    if (const auto *loader = window->findChild<ThumbnailLoader *>())
+        QTRY_VERIFY(loader->isIdle());
 }
 
 void TestBuildFlow::clickCreateAndAnswer(SeenBox *box)

@@ -1,6 +1,8 @@
 #include "imagelistwidget.h"
+#include "imageloader.h"
 #include "mainwindow.h"
 #include "testsupport.h"
+#include "thumbnailloader.h"
 #include "windowsupport.h"
 
 #include <QIcon>
@@ -49,11 +51,13 @@ private slots:
     void removeAndClear();
     void addDialog();
     void twoColourThumbnail();
+    void portraitPhotoThumbnail_data();
     void portraitPhotoThumbnail();
 
 private:
     QString image(const QString &name, const QSize &size = QSize(40, 30));
     void add(const QStringList &paths);
+    void waitForRows();
     QLabel *status() const { return window->findChildren<QLabel *>().constLast(); }
     void click(const QString &text) { buttonWithText<QPushButton>(window.get(), text)->click(); }
 
@@ -95,6 +99,14 @@ QString TestListEditing::image(const QString &name, const QSize &size)
 void TestListEditing::add(const QStringList &paths)
 {
     QVERIFY(QMetaObject::invokeMethod(window.get(), "addImages", Q_ARG(QStringList, paths)));
+    waitForRows();
+}
+
+// The rows follow once the files are decoded, on other threads.
+void TestListEditing::waitForRows()
+{
+    if (const auto *loader = window->findChild<ThumbnailLoader *>())
+        QTRY_VERIFY(loader->isIdle());
 }
 
 void TestListEditing::addImages_data()
@@ -264,6 +276,7 @@ void TestListEditing::addDialog()
     SeenDialog chosen;
     answerNextFileDialog(files.path(), { "one.png", "two.bmp" }, &chosen);
     click(QStringLiteral("Add Images..."));
+    waitForRows();
     QCOMPARE(chosen.title, QStringLiteral("Select Images"));
     QCOMPARE(chosen.nameFilters,
         QStringList { "Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)" });
@@ -294,16 +307,50 @@ void TestListEditing::twoColourThumbnail()
     QCOMPARE(thumbnail.pixel(54, 24), qRgb(30, 60, 220));
 }
 
+void TestListEditing::portraitPhotoThumbnail_data()
+{
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QPoint>("redCorner"); // where the stored top-left corner ends up
+    // Stored landscape, to be shown rotated a quarter turn, as a phone in portrait writes it.
+    QTest::newRow("400 x 300, rotated 90 cw") << QSize(400, 300) << 6 << QPoint(1, 0);
+    // Large enough to be decoded at an eighth of its size.
+    QTest::newRow("4000 x 3000, rotated 90 cw") << QSize(4000, 3000) << 6 << QPoint(1, 0);
+    QTest::newRow("4000 x 3000, rotated 90 ccw") << QSize(4000, 3000) << 8 << QPoint(0, 1);
+    QTest::newRow("4000 x 3000, rotated 180") << QSize(4000, 3000) << 3 << QPoint(1, 1);
+    QTest::newRow("4000 x 3000, normal") << QSize(4000, 3000) << 1 << QPoint(0, 0);
+    // Sizes whose reduced decode does not keep the aspect ratio exactly.
+    QTest::newRow("2999 x 1001, transposed") << QSize(2999, 1001) << 5 << QPoint(0, 0);
+    QTest::newRow("1921 x 1079, normal") << QSize(1921, 1079) << 1 << QPoint(0, 0);
+}
+
 void TestListEditing::portraitPhotoThumbnail()
 {
-    // Stored landscape, to be shown rotated a quarter turn, as a phone in portrait writes it.
+    // Upright, and the size that scaling the whole decoded photo gives.
+    QFETCH(QSize, stored);
+    QFETCH(int, orientation);
+    QFETCH(QPoint, redCorner);
     const QString path = files.filePath(QStringLiteral("portrait.jpg"));
-    QImage stored(400, 300, QImage::Format_RGB32);
-    stored.fill(Qt::gray);
-    QVERIFY(stored.save(path, "JPEG"));
-    QVERIFY(setExifOrientation(path, 6));
+    QImage image(stored, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    const int block = stored.height() / 4;
+    for (int y = 0; y < block; ++y)
+        for (int x = 0; x < block; ++x)
+            image.setPixel(x, y, qRgb(255, 0, 0));
+    QVERIFY(image.save(path, "JPEG"));
+    QVERIFY(setExifOrientation(path, orientation));
+    const QSize expected
+        = loadImage(path).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation).size();
+    if (stored == QSize(400, 300))
+        QCOMPARE(expected, QSize(48, 64));
+
     add({ path });
-    QCOMPARE(list->item(0)->icon().availableSizes(), QList<QSize> { QSize(48, 64) });
+    QCOMPARE(list->item(0)->icon().availableSizes(), QList<QSize> { expected });
+    const QImage thumbnail = list->item(0)->icon().pixmap(expected).toImage();
+    const int x = redCorner.x() ? thumbnail.width() - 3 : 2;
+    const int y = redCorner.y() ? thumbnail.height() - 3 : 2;
+    QVERIFY2(qRed(thumbnail.pixel(x, y)) > 200 && qGreen(thumbnail.pixel(x, y)) < 60,
+        qPrintable(QStringLiteral("no red at (%1, %2)").arg(x).arg(y)));
 }
 
 QTEST_MAIN(TestListEditing)

@@ -5,6 +5,7 @@
 #include "imageloader.h"
 #include "mainwindow.h"
 #include "testsupport.h"
+#include "thumbnailloader.h"
 #include "windowsupport.h"
 
 #include <QCryptographicHash>
@@ -386,6 +387,8 @@ void TestRealWorld::cases()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(QMetaObject::invokeMethod(&window, "addImages", Q_ARG(QStringList, paths)));
+    // The rows follow once the files are decoded, on other threads.
+    QTRY_VERIFY(window.findChild<ThumbnailLoader *>()->isIdle());
     auto *list = window.findChild<ImageListWidget *>();
     QStringList names;
     for (int i = 0; i < list->count(); ++i)

@@ -2,6 +2,7 @@
 // it exits with 0 within two seconds, ffmpeg ends with it, and nothing is left behind. The test
 // program starts itself in a second role, which is the application as main() sets it up, with
 // a build running.
+#include "imagelistwidget.h"
 #include "imageloader.h"
 #include "mainwindow.h"
 #include "terminationsignals.h"
@@ -34,7 +35,12 @@ int runBuildWindow(int argc, char **argv)
 
     MainWindow window;
     window.show();
-    QMetaObject::invokeMethod(&window, "addImages", Q_ARG(QStringList, arguments.mid(4)));
+    const QStringList images = arguments.mid(4);
+    QMetaObject::invokeMethod(&window, "addImages", Q_ARG(QStringList, images));
+    // The rows come in from worker threads.
+    auto *list = window.findChild<ImageListWidget *>();
+    for (int i = 0; i < 6000 && list->count() < images.size(); ++i)
+        QTest::qWait(10);
     outputEdit(&window)->setText(arguments.at(1));
     ffmpegEdit(&window)->setText(arguments.at(2));
     SeenBox replace;

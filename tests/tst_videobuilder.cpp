@@ -118,6 +118,9 @@ private slots:
     void oddSizes();
     void realVideo_data();
     void realVideo();
+    void parallelMatchesSequential_data();
+    void parallelMatchesSequential();
+    void memoryStaysWithinBudget();
     void ffmpegErrorShowsCause_data();
     void ffmpegErrorShowsCause();
 
@@ -616,7 +619,9 @@ void TestVideoBuilder::stopRequested()
 
     auto *builder = new VideoBuilder;
     builder->setImagePaths(images);
-    builder->setOutputSize(64, 64);
+    // Frames large enough that several workers take a while over 300 of them.
+    if (whileEncoding)
+        builder->setOutputSize(64, 64);
     builder->setOutputPath(output);
     builder->setFfmpegPath(FakeFfmpeg::program());
     QThread thread;
@@ -1017,6 +1022,160 @@ void TestVideoBuilder::realVideo()
     for (int i = 0; i < count; ++i)
         expected.append(QStringLiteral("%1x%2").arg(i).arg(fps));
     QCOMPARE(shown, expected);
+}
+
+void TestVideoBuilder::parallelMatchesSequential_data()
+{
+    QTest::addColumn<QList<int>>("failing"); // indices of images that do not load
+    QTest::newRow("all load") << QList<int>();
+    QTest::newRow("the third of five fails") << QList<int> { 2 };
+    QTest::newRow("the third and the fifth fail") << QList<int> { 2, 4 };
+}
+
+void TestVideoBuilder::parallelMatchesSequential()
+{
+    // One worker and many make the same video, decoded frame by frame, with the same signals.
+    QFETCH(QList<int>, failing);
+    REQUIRE_TOOL(ffmpeg, "ffmpeg");
+
+    // Photo-like images of different sizes: noise over a colour, so that every frame differs
+    // and a frame out of place or composed wrongly changes the decoded pictures.
+    const QString folder = work->filePath(QStringLiteral("images"));
+    QVERIFY(QDir().mkpath(folder));
+    QRandomGenerator random(11);
+    for (int i = 0; i < 5; ++i) {
+        const QString path = QStringLiteral("%1/photo %2.jpg").arg(folder).arg(i);
+        if (failing.contains(i)) {
+            QFile text(path);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("not an image\n");
+        } else {
+            QImage image(QSize(300 + 40 * i, 200 + 25 * i), QImage::Format_RGB32);
+            const QRgb base = palette.at(i);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const int n = int(random.bounded(41)) - 20;
+                    image.setPixel(x, y,
+                        qRgb(qBound(0, qRed(base) + n, 255), qBound(0, qGreen(base) + n, 255),
+                            qBound(0, qBlue(base) + n, 255)));
+                }
+            QVERIFY(image.save(path, "JPEG", 90));
+        }
+        images.append(path);
+    }
+
+    QStringList logs;
+    QStringList frameSums;
+    for (int workers : { 1, 8 }) {
+        const QString output = work->filePath(QStringLiteral("video %1.mp4").arg(workers));
+        VideoBuilder builder;
+        builder.setMaxWorkers(workers);
+        builder.setImagePaths(images);
+        builder.setOutputSize(160, 90);
+        builder.setFps(3);
+        builder.setOutputPath(output);
+        builder.setFfmpegPath(ffmpeg);
+        SignalLog log;
+        log.attach(&builder);
+        builder.run();
+        logs.append(log.lines.join(u'\n').replace(output, QStringLiteral("OUTPUT")));
+        if (!failing.isEmpty())
+            continue;
+        QCOMPARE(log.lines.constLast(), "finished 1 Video created: " + output);
+        QProcess decode;
+        decode.start(ffmpeg,
+            { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), output,
+                QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-") });
+        QVERIFY(decode.waitForFinished(60000));
+        QCOMPARE(decode.exitCode(), 0);
+        // The lines of the frames, without the header that names the input.
+        QStringList sums;
+        for (const QString &line : QString::fromLatin1(decode.readAllStandardOutput()).split(u'\n'))
+            if (!line.startsWith(u'#') && !line.isEmpty())
+                sums.append(line);
+        QCOMPARE(sums.size(), 5 * 3);
+        frameSums.append(sums.join(u'\n'));
+    }
+    QCOMPARE(logs.at(1), logs.at(0));
+    if (failing.isEmpty()) {
+        QCOMPARE(frameSums.at(1), frameSums.at(0));
+    } else {
+        QCOMPARE(logs.at(0),
+            QStringList(
+                { "progress 10 Preparing frame 1 of 5", "progress 20 Preparing frame 2 of 5",
+                    "finished 0 Failed to load image: " + images.at(2) })
+                .join(u'\n'));
+    }
+}
+
+namespace {
+
+#ifdef Q_OS_LINUX
+// The most memory the process has held since clearPeakMemory(), in bytes.
+qint64 peakMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+bool clearPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+#endif
+
+} // namespace
+
+void TestVideoBuilder::memoryStaysWithinBudget()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("The peak memory since a given moment is read from /proc (Linux)");
+#else
+    // 24 photos of 40 megapixels, 160 MiB each decoded: eight workers loading at once would
+    // hold 1.2 GiB; the budget of 512 MiB lets three run.
+    const QString folder = work->filePath(QStringLiteral("images"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString first = folder + QStringLiteral("/photo 0.jpg");
+    {
+        QImage photo(7300, 5480, QImage::Format_RGB32);
+        photo.fill(palette.at(3));
+        QVERIFY(photo.save(first, "JPEG", 10));
+    }
+    images.append(first);
+    for (int i = 1; i < 24; ++i) {
+        images.append(QStringLiteral("%1/photo %2.jpg").arg(folder).arg(i));
+        QVERIFY(QFile::copy(first, images.constLast()));
+    }
+    allowLargeImages();
+
+    VideoBuilder builder;
+    builder.setMaxWorkers(8);
+    builder.setImagePaths(images);
+    builder.setOutputSize(320, 180);
+    builder.setOutputPath(work->filePath(QStringLiteral("out.mp4")));
+    builder.setFfmpegPath(FakeFfmpeg::program());
+    SignalLog log;
+    log.attach(&builder);
+    const qint64 before = (clearPeakMemory(), peakMemory());
+    QVERIFY(before > 0);
+    builder.run();
+    const qint64 peak = peakMemory();
+    QCOMPARE(log.lines.constLast(), "finished 1 Video created: " + work->filePath("out.mp4"));
+
+    // The budget, plus what the process held before and a decoder's working memory.
+    const qint64 mib = 1024 * 1024;
+    QVERIFY2(peak - before < 512 * mib + 64 * mib,
+        qPrintable(QStringLiteral("%1 MiB before, %2 MiB at most during the build")
+                       .arg(before / mib)
+                       .arg(peak / mib)));
+#endif
 }
 
 void TestVideoBuilder::ffmpegErrorShowsCause_data()

@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 
 #include "imagelistwidget.h"
-#include "imageloader.h"
+#include "thumbnailloader.h"
 #include "videobuilder.h"
 
 #include <QCloseEvent>
@@ -62,6 +62,9 @@ QString screenful(const QString &text)
     }
     return lines.join(u'\n');
 }
+
+// The box a row's thumbnail fits into.
+constexpr int thumbnailSize = 64;
 
 // A box as QMessageBox::warning() and its siblings show it: the window as parent, the single
 // button Ok and no default button. A text taller than half the screen (ffmpeg's error output
@@ -288,18 +291,26 @@ void MainWindow::browseForImages()
 
 void MainWindow::addImages(const QStringList &paths)
 {
-    for (const QString &path : paths) {
-        const QImage image = loadImage(path);
-        if (image.isNull())
-            continue;
-        auto *item = new QListWidgetItem(QFileInfo(path).fileName());
-        item->setData(Qt::DecorationRole,
-            QIcon(QPixmap::fromImage(
-                image.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
-        item->setData(Qt::UserRole, path);
-        imageList->insertItem(imageList->count(), item);
+    // The files are decoded on worker threads; the rows follow in the order given, after those
+    // of earlier calls, and the window stays responsive meanwhile.
+    if (!thumbnailLoader) {
+        thumbnailLoader = new ThumbnailLoader(this);
+        connect(thumbnailLoader, &ThumbnailLoader::loaded, this,
+            [this](const QList<ThumbnailLoader::Thumbnail> &thumbnails) {
+                for (const ThumbnailLoader::Thumbnail &thumbnail : thumbnails) {
+                    if (!thumbnail.decoded)
+                        continue;
+                    auto *item = new QListWidgetItem(QFileInfo(thumbnail.path).fileName());
+                    item->setData(Qt::DecorationRole, QIcon(QPixmap::fromImage(thumbnail.image)));
+                    item->setData(Qt::UserRole, thumbnail.path);
+                    imageList->insertItem(imageList->count(), item);
+                }
+                statusLabel->setText(tr("%1 image(s) in the project.").arg(imageList->count()));
+            });
     }
-    statusLabel->setText(tr("%1 image(s) in the project.").arg(imageList->count()));
+    if (paths.isEmpty())
+        statusLabel->setText(tr("%1 image(s) in the project.").arg(imageList->count()));
+    thumbnailLoader->load(paths, QSize(thumbnailSize, thumbnailSize));
 }
 
 void MainWindow::removeSelectedImages()
@@ -332,6 +343,8 @@ void MainWindow::moveSelectedDown()
 
 void MainWindow::clearImages()
 {
+    if (thumbnailLoader)
+        thumbnailLoader->cancel();
     imageList->clear();
     statusLabel->setText(tr("Drag and drop images onto the list, or use Add Images."));
 }

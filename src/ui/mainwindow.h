@@ -12,6 +12,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class ThumbnailLoader;
 
 class MainWindow : public QWidget
 {
@@ -60,6 +61,8 @@ private:
     QProgressBar *progressBar = nullptr;
     QLabel *statusLabel = nullptr;
     QPushButton *createButton = nullptr;
+    // Made on the first addImages.
+    ThumbnailLoader *thumbnailLoader = nullptr;
     // The output just chosen in the Save dialog, which has asked about replacing it itself; the
     // next build does not ask again.
     QString confirmedOutputPath;

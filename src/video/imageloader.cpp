@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <QRgba64>
+#include <QSize>
 #include <QString>
 #include <QtEndian>
 
@@ -102,6 +104,55 @@ QImage loadImage(const QString &path)
         image = image.convertToFormat(
             image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     return image;
+}
+
+qint64 decodedBytes(const QString &path)
+{
+    if (!isRegularFile(path))
+        return 0;
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return 0;
+    // At least 32 bits a pixel: that is what smaller depths are converted to.
+    const int depth = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    return qint64(size.width()) * size.height() * qMax(4, depth / 8);
+}
+
+QImage loadThumbnail(const QString &path, const QSize &box, bool *decoded)
+{
+    *decoded = false;
+    if (!isRegularFile(path))
+        return {};
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (reader.format() != "jpeg" || !stored.isValid()) {
+        const QImage image = loadImage(path);
+        *decoded = !image.isNull();
+        return image.isNull() ? image
+                              : image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    // The scaled size is the stored one: the EXIF orientation is applied after decoding.
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize shown = turned ? stored.transposed() : stored;
+    const QSize thumbnail = shown.scaled(box, Qt::KeepAspectRatio);
+    // The decoder reduces by 2, 4 or 8 at no extra cost; at least twice the thumbnail's size
+    // is kept, so that the smooth scaling below still has pixels to average.
+    const auto reduced = [](int length, int factor) { return (length + factor - 1) / factor; };
+    int factor = 8;
+    while (factor > 1
+        && (reduced(shown.width(), factor) < 2 * thumbnail.width()
+            || reduced(shown.height(), factor) < 2 * thumbnail.height()))
+        factor /= 2;
+    if (factor > 1)
+        reader.setScaledSize(
+            QSize(reduced(stored.width(), factor), reduced(stored.height(), factor)));
+    const QImage image = reader.read();
+    *decoded = !image.isNull();
+    if (image.isNull())
+        return image;
+    return image.scaled(thumbnail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void allowLargeImages()

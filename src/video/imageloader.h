@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QImage;
+class QSize;
 class QString;
 
 // Decodes an image file the way a photo viewer shows it: the EXIF orientation is applied, so a
@@ -8,6 +11,16 @@ class QString;
 // it keeps its colours when scaled. Returns a null image when the file does not decode or is
 // not a regular file.
 QImage loadImage(const QString &path);
+
+// The bytes that loadImage's image of the file takes, read from the file's header without
+// decoding it; 0 when the header does not tell.
+qint64 decodedBytes(const QString &path);
+
+// The image as loadImage gives it, scaled into `box` with its aspect ratio kept and smooth
+// scaling, to the same size as that. A JPEG is decoded at a fraction of its size, which its
+// decoder does in a fraction of the time. Null when the file does not decode; also, as with
+// QImage::scaled, for an image so narrow that it scales to nothing.
+QImage loadThumbnail(const QString &path, const QSize &box, bool *decoded);
 
 // True for a regular file, or a symbolic link to one. Only such files are opened: opening a
 // FIFO waits for a writer forever, and a device or socket never ends.

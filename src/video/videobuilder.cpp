@@ -1,6 +1,7 @@
 #include "videobuilder.h"
 
 #include "ffmpegprocess.h"
+#include "framepipeline.h"
 #include "imageloader.h"
 
 #include <QDir>
@@ -21,6 +22,12 @@ constexpr int ffmpegStartTimeoutMs = 5000;
 // Frames of one size still differ in size with their content: room for a quarter more than
 // the first frame suggests is asked for.
 constexpr int spaceMarginPercent = 125;
+// What the images being prepared at once may take together, decoded; a larger photo still
+// builds, alone.
+constexpr qint64 frameMemoryBudget = qint64(512) * 1024 * 1024;
+// Qt's PNG quality 80 to 89 is zlib level 1: still lossless, a quarter of the default level's
+// time for about a fifth more bytes.
+constexpr int pngQuality = 85;
 
 // The concat format reads a path between single quotes; a quote inside it is written as '\''.
 QString quotedForConcat(const QString &path)
@@ -59,7 +66,7 @@ bool writeFrameList(const QString &listPath, const QStringList &framePaths)
 bool writeFrame(const QImage &frame, const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !frame.save(&file, "PNG", -1) || !file.flush())
+    if (!file.open(QIODevice::WriteOnly) || !frame.save(&file, "PNG", pngQuality) || !file.flush())
         return false;
     file.close();
     return file.error() == QFileDevice::NoError;
@@ -102,6 +109,11 @@ void VideoBuilder::setOutputPath(const QString &path)
 void VideoBuilder::setFfmpegPath(const QString &path)
 {
     ffmpegPath = path;
+}
+
+void VideoBuilder::setMaxWorkers(int count)
+{
+    maxWorkers = count;
 }
 
 QImage VideoBuilder::composeFrame(const QImage &source, int width, int height, int fitMode) const
@@ -157,36 +169,57 @@ void VideoBuilder::run()
 
     const int imageCount = int(imagePaths.size());
     QStringList framePaths;
-    for (int i = 0; i < imageCount; ++i) {
-        if (stopRequested()) {
-            emit finished(false, stoppedMessage);
-            return;
-        }
-        const QString framePath
-            = tempDir.filePath(QStringLiteral("frame_%1.png").arg(i, 5, 10, QLatin1Char('0')));
-        {
-            // Scoped so that only one source image and one frame are held at a time.
-            const QImage image = loadImage(imagePaths.at(i));
-            if (image.isNull()) {
-                emit finished(false, tr("Failed to load image: %1").arg(imagePaths.at(i)));
-                return;
-            }
-            const QImage frame = composeFrame(image, width, height, fitMode);
-            if (!writeFrame(frame, framePath)) {
-                emit finished(false, tr("Failed to write temporary frame: %1").arg(framePath));
-                return;
-            }
-        }
-        if (i == 0) {
-            const QString shortage = spaceShortage(tempDir.path(), framePath, imageCount);
-            if (!shortage.isEmpty()) {
-                emit finished(false, shortage);
-                return;
-            }
-        }
-        framePaths.append(framePath);
+    for (int i = 0; i < imageCount; ++i)
+        framePaths.append(
+            tempDir.filePath(QStringLiteral("frame_%1.png").arg(i, 5, 10, QLatin1Char('0'))));
+    const auto reportFrame = [&](int i) {
         emit progressChanged(int((i + 1) * 50.0 / imageCount),
             tr("Preparing frame %1 of %2").arg(i + 1).arg(imageCount));
+    };
+
+    // The first frame is prepared alone: its size tells whether the temporary folder has room
+    // for all of them, before other frames fill it.
+    if (stopRequested()) {
+        emit finished(false, stoppedMessage);
+        return;
+    }
+    const int firstOutcome = prepareFrame(imagePaths.at(0), framePaths.at(0));
+    if (firstOutcome != FrameWritten) {
+        emit finished(false, frameFailure(firstOutcome, imagePaths.at(0), framePaths.at(0)));
+        return;
+    }
+    const QString shortage = spaceShortage(tempDir.path(), framePaths.at(0), imageCount);
+    if (!shortage.isEmpty()) {
+        emit finished(false, shortage);
+        return;
+    }
+    reportFrame(0);
+
+    // The others on worker threads, taken back in list order, so that the first image that
+    // fails is the one reported.
+    const auto prepare
+        = [this, &framePaths](int i) { return prepareFrame(imagePaths.at(i), framePaths.at(i)); };
+    // The decoded image, its scaled copy and the frame.
+    const qint64 frameBytes = qint64(width) * height * 4;
+    const auto held
+        = [this, frameBytes](int i) { return decodedBytes(imagePaths.at(i)) + 2 * frameBytes; };
+    {
+        FramePipeline pipeline(1, imageCount, prepare, held, frameMemoryBudget,
+            maxWorkers > 0 ? maxWorkers : QThread::idealThreadCount());
+        for (int i = 1; i < imageCount; ++i) {
+            const std::optional<int> outcome = pipeline.outcome(i, stopRequested);
+            if (!outcome) {
+                emit finished(false, stoppedMessage);
+                return;
+            }
+            if (*outcome != FrameWritten) {
+                // Frames still being prepared finish before the temporary folder goes.
+                pipeline.stop();
+                emit finished(false, frameFailure(*outcome, imagePaths.at(i), framePaths.at(i)));
+                return;
+            }
+            reportFrame(i);
+        }
     }
 
     const QString listPath = tempDir.filePath(QStringLiteral("frames.txt"));
@@ -245,6 +278,24 @@ void VideoBuilder::run()
 
     emit progressChanged(100, tr("Done."));
     emit finished(true, tr("Video created: %1").arg(outputPath));
+}
+
+// Runs on a worker thread; only one source image and its frame are held.
+int VideoBuilder::prepareFrame(const QString &imagePath, const QString &framePath) const
+{
+    const QImage image = loadImage(imagePath);
+    if (image.isNull())
+        return LoadFailed;
+    return writeFrame(composeFrame(image, width, height, fitMode), framePath) ? FrameWritten
+                                                                              : WriteFailed;
+}
+
+QString VideoBuilder::frameFailure(
+    int outcome, const QString &imagePath, const QString &framePath) const
+{
+    if (outcome == LoadFailed)
+        return tr("Failed to load image: %1").arg(imagePath);
+    return tr("Failed to write temporary frame: %1").arg(framePath);
 }
 
 // Measured on the first frame, so that a folder too small for all of them stops the build at

@@ -22,6 +22,9 @@ public:
     void setFitMode(int fitMode);
     void setOutputPath(const QString &path);
     void setFfmpegPath(const QString &path);
+    // At most this many frames are prepared at once; 0, the default, means one per core. For
+    // the tests and the benchmark, which compare one worker with many.
+    void setMaxWorkers(int count);
 
     QImage composeFrame(const QImage &source, int width, int height, int fitMode) const;
 
@@ -34,6 +37,9 @@ public slots:
     void run();
 
 private:
+    enum FrameOutcome { FrameWritten, LoadFailed, WriteFailed };
+    int prepareFrame(const QString &imagePath, const QString &framePath) const;
+    QString frameFailure(int outcome, const QString &imagePath, const QString &framePath) const;
     QString spaceShortage(
         const QString &tempPath, const QString &firstFramePath, int frameCount) const;
 
@@ -44,4 +50,5 @@ private:
     int fitMode = Letterbox;
     QString outputPath;
     QString ffmpegPath = QStringLiteral("ffmpeg");
+    int maxWorkers = 0;
 };

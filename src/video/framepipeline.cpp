@@ -1,0 +1,84 @@
+#include "framepipeline.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+constexpr int pending = -1;
+// How often a waiting thread asks whether to stop.
+constexpr int stopPollMs = 20;
+
+} // namespace
+
+FramePipeline::FramePipeline(int first, int end, Job job, Cost cost, qint64 budget, int workers)
+    : first(first)
+    , end(end)
+    , job(std::move(job))
+    , cost(std::move(cost))
+    , budget(budget)
+    , workers(qMax(1, workers))
+    , outcomes(qMax(0, end - first), pending)
+    , next(first)
+{
+    pool.setMaxThreadCount(this->workers);
+}
+
+FramePipeline::~FramePipeline()
+{
+    stop();
+}
+
+void FramePipeline::stop()
+{
+    {
+        const QMutexLocker lock(&mutex);
+        stopping = true;
+    }
+    // Jobs handed to the pool but not yet begun are dropped; those begun finish.
+    pool.clear();
+    pool.waitForDone();
+}
+
+std::optional<int> FramePipeline::outcome(int index, const std::function<bool()> &stopRequested)
+{
+    Q_ASSERT(index >= first && index < end);
+    for (;;) {
+        if (stopRequested()) {
+            stop();
+            return std::nullopt;
+        }
+        startJobs();
+        QMutexLocker lock(&mutex);
+        if (outcomes.at(index - first) != pending)
+            return outcomes.at(index - first);
+        changed.wait(&mutex, stopPollMs);
+    }
+}
+
+void FramePipeline::startJobs()
+{
+    while (next < end) {
+        // Asked once per job, outside the lock: it may read a file's header.
+        if (!nextCost)
+            nextCost = qMax<qint64>(0, cost(next));
+        {
+            const QMutexLocker lock(&mutex);
+            if (stopping
+                || (running > 0 && (running >= workers || bytesRunning + *nextCost > budget)))
+                return;
+            ++running;
+            bytesRunning += *nextCost;
+        }
+        const int index = next++;
+        const qint64 held = *nextCost;
+        nextCost.reset();
+        pool.start([this, index, held] {
+            const int result = job(index);
+            const QMutexLocker lock(&mutex);
+            outcomes[index - first] = result;
+            --running;
+            bytesRunning -= held;
+            changed.wakeAll();
+        });
+    }
+}

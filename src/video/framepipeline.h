@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QMutex>
+#include <QThreadPool>
+#include <QWaitCondition>
+
+#include <functional>
+#include <optional>
+
+// Runs one job per index on worker threads of its own and hands the outcomes back in index
+// order. A job starts only while fewer than the worker count run and the jobs running hold no
+// more than the memory budget together, so that memory does not grow with the number of jobs;
+// one job always runs, whatever it holds. What a job holds is asked before it starts.
+class FramePipeline
+{
+public:
+    // Runs on a worker thread; returns a non-negative outcome.
+    using Job = std::function<int(int index)>;
+    // The bytes a job holds while it runs.
+    using Cost = std::function<qint64(int index)>;
+
+    // Jobs `first` to `end` - 1; none starts before outcome() is first called.
+    FramePipeline(int first, int end, Job job, Cost cost, qint64 budget, int workers);
+    ~FramePipeline();
+
+    // Waits for the outcome of job `index`, starting further jobs in order as room frees up.
+    // Returns nothing, once the jobs running have ended, as soon as `stopRequested` says so;
+    // it is asked every few milliseconds.
+    std::optional<int> outcome(int index, const std::function<bool()> &stopRequested);
+
+    // Starts no further job and waits for the running ones. Also done on destruction.
+    void stop();
+
+private:
+    void startJobs();
+
+    const int first;
+    const int end;
+    const Job job;
+    const Cost cost;
+    const qint64 budget;
+    const int workers;
+
+    QThreadPool pool;
+    QMutex mutex;
+    QWaitCondition changed;
+    // Guarded by the mutex.
+    QList<int> outcomes;
+    int running = 0;
+    qint64 bytesRunning = 0;
+    bool stopping = false;
+
+    // Only the waiting thread touches these.
+    int next;
+    std::optional<qint64> nextCost;
+};
