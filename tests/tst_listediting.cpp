@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -53,11 +54,15 @@ private slots:
     void twoColourThumbnail();
     void portraitPhotoThumbnail_data();
     void portraitPhotoThumbnail();
+    void tidyRows();
+    void sharpAtPixelRatio();
 
 private:
     QString image(const QString &name, const QSize &size = QSize(40, 30));
     void add(const QStringList &paths);
     void waitForRows();
+    int ratio() const;
+    QImage thumbnail(int row, QRect *content) const;
     QLabel *status() const { return window->findChildren<QLabel *>().constLast(); }
     void click(const QString &text) { buttonWithText<QPushButton>(window.get(), text)->click(); }
 
@@ -284,10 +289,11 @@ void TestListEditing::addDialog()
     QCOMPARE(status()->text(), QStringLiteral("2 image(s) in the project."));
 
     // Thumbnails fit a 64 x 64 box, enlarged as well as reduced.
-    const QIcon big = list->item(0)->icon();
-    const QIcon small = list->item(1)->icon();
-    QCOMPARE(big.availableSizes(), QList<QSize> { QSize(64, 36) });
-    QCOMPARE(small.availableSizes(), QList<QSize> { QSize(64, 32) });
+    QRect big, small;
+    thumbnail(0, &big);
+    thumbnail(1, &small);
+    QCOMPARE(big.size(), QSize(64, 36) * ratio());
+    QCOMPARE(small.size(), QSize(64, 32) * ratio());
 }
 
 void TestListEditing::twoColourThumbnail()
@@ -301,10 +307,12 @@ void TestListEditing::twoColourThumbnail()
     const QString path = files.filePath(QStringLiteral("two colours.png"));
     QVERIFY(mono.save(path));
     add({ path });
-    const QImage thumbnail = list->item(0)->icon().pixmap(QSize(64, 48)).toImage();
-    QCOMPARE(thumbnail.size(), QSize(64, 48));
-    QCOMPARE(thumbnail.pixel(10, 24), qRgb(220, 30, 30));
-    QCOMPARE(thumbnail.pixel(54, 24), qRgb(30, 60, 220));
+    QRect content;
+    const QImage square = thumbnail(0, &content);
+    QCOMPARE(content.size(), QSize(64, 48) * ratio());
+    const QPoint at = content.topLeft();
+    QCOMPARE(square.pixel(at + QPoint(10, 24) * ratio()), qRgb(220, 30, 30));
+    QCOMPARE(square.pixel(at + QPoint(54, 24) * ratio()), qRgb(30, 60, 220));
 }
 
 void TestListEditing::portraitPhotoThumbnail_data()
@@ -340,17 +348,91 @@ void TestListEditing::portraitPhotoThumbnail()
     QVERIFY(image.save(path, "JPEG"));
     QVERIFY(setExifOrientation(path, orientation));
     const QSize expected
-        = loadImage(path).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation).size();
+        = loadImage(path)
+              .scaled(QSize(64, 64) * ratio(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+              .size();
     if (stored == QSize(400, 300))
-        QCOMPARE(expected, QSize(48, 64));
+        QCOMPARE(expected, QSize(48, 64) * ratio());
 
     add({ path });
-    QCOMPARE(list->item(0)->icon().availableSizes(), QList<QSize> { expected });
-    const QImage thumbnail = list->item(0)->icon().pixmap(expected).toImage();
-    const int x = redCorner.x() ? thumbnail.width() - 3 : 2;
-    const int y = redCorner.y() ? thumbnail.height() - 3 : 2;
-    QVERIFY2(qRed(thumbnail.pixel(x, y)) > 200 && qGreen(thumbnail.pixel(x, y)) < 60,
+    QRect content;
+    const QImage square = thumbnail(0, &content);
+    QCOMPARE(content.size(), expected);
+    const int x = redCorner.x() ? content.right() - 2 : content.left() + 2;
+    const int y = redCorner.y() ? content.bottom() - 2 : content.top() + 2;
+    QVERIFY2(qRed(square.pixel(x, y)) > 200 && qGreen(square.pixel(x, y)) < 60,
         qPrintable(QStringLiteral("no red at (%1, %2)").arg(x).arg(y)));
+}
+
+void TestListEditing::tidyRows()
+{
+    // A portrait, a landscape and a panorama: rows of one height, names starting at one x.
+    add({ image("portrait.png", QSize(300, 400)), image("landscape.png", QSize(400, 300)),
+        image("panorama.png", QSize(1200, 200)) });
+    QCOMPARE(list->count(), 3);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QImage shown = list->viewport()->grab().toImage();
+    QList<int> heights, nameStarts;
+    for (int row = 0; row < 3; ++row) {
+        const QRect rect = list->visualItemRect(list->item(row));
+        heights.append(rect.height());
+        // The first pixel of the name's text: grey to black, unlike the cyan picture and the
+        // white ground.
+        int start = -1;
+        for (int x = rect.left() * ratio(); start < 0 && x <= rect.right() * ratio(); ++x) {
+            for (int y = rect.top() * ratio(); y <= rect.bottom() * ratio(); ++y) {
+                const QRgb p = shown.pixel(x, y);
+                if (qRed(p) < 160 && qAbs(qRed(p) - qGreen(p)) < 20
+                    && qAbs(qGreen(p) - qBlue(p)) < 20) {
+                    start = x;
+                    break;
+                }
+            }
+        }
+        // Beyond the 64-unit thumbnail, whatever the photo's shape.
+        QVERIFY2(start > 64 * ratio(),
+            qPrintable(QStringLiteral("row %1: the name starts at %2").arg(row).arg(start)));
+        nameStarts.append(start);
+    }
+    QCOMPARE(heights, QList<int>({ heights.at(0), heights.at(0), heights.at(0) }));
+    QVERIFY(heights.at(0) >= 64);
+    QCOMPARE(nameStarts, QList<int>({ nameStarts.at(0), nameStarts.at(0), nameStarts.at(0) }));
+    // Every thumbnail is a 64 x 64 square in the list's units.
+    for (int row = 0; row < 3; ++row) {
+        QRect content;
+        QCOMPARE(thumbnail(row, &content).size(), QSize(64, 64) * ratio());
+    }
+}
+
+void TestListEditing::sharpAtPixelRatio()
+{
+    if (ratio() == 1)
+        QSKIP("At a device pixel ratio of 1; tst_listediting_hidpi runs this at 2");
+    add({ image("one.png", QSize(1920, 1080)) });
+    const QPixmap pixmap = list->item(0)->icon().pixmap(list->iconSize(), ratio());
+    QCOMPARE(pixmap.devicePixelRatio(), qreal(ratio()));
+    QCOMPARE(pixmap.size(), QSize(64, 64) * ratio());
+    QRect content;
+    thumbnail(0, &content);
+    QCOMPARE(content.size(), QSize(64, 36) * ratio());
+}
+
+int TestListEditing::ratio() const
+{
+    return qRound(list->devicePixelRatioF());
+}
+
+// The thumbnail of a row at the list's device pixel ratio, and where its picture lies in it.
+QImage TestListEditing::thumbnail(int row, QRect *content) const
+{
+    const QImage square = list->item(row)->icon().pixmap(list->iconSize(), ratio()).toImage();
+    *content = QRect();
+    for (int y = 0; y < square.height(); ++y)
+        for (int x = 0; x < square.width(); ++x)
+            if (qAlpha(square.pixel(x, y)) > 0)
+                *content |= QRect(x, y, 1, 1);
+    return square;
 }
 
 QTEST_MAIN(TestListEditing)

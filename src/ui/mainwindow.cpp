@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidgetItem>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -63,8 +64,29 @@ QString screenful(const QString &text)
     return lines.join(u'\n');
 }
 
-// The box a row's thumbnail fits into.
+// The box a row's thumbnail fits into, in the list's own units.
 constexpr int thumbnailSize = 64;
+
+QSize thumbnailBox(qreal pixelRatio)
+{
+    const int side = qRound(thumbnailSize * pixelRatio);
+    return QSize(side, side);
+}
+
+// Centred in a transparent square, so that every row has the same height and every name
+// starts at the same place, whatever the photo's shape.
+QPixmap squareThumbnail(const QImage &thumbnail, qreal pixelRatio)
+{
+    const QSize box = thumbnailBox(pixelRatio);
+    QPixmap square(box);
+    square.fill(Qt::transparent);
+    QPainter painter(&square);
+    painter.drawImage(
+        (box.width() - thumbnail.width()) / 2, (box.height() - thumbnail.height()) / 2, thumbnail);
+    painter.end();
+    square.setDevicePixelRatio(pixelRatio);
+    return square;
+}
 
 // A box as QMessageBox::warning() and its siblings show it: the window as parent, the single
 // button Ok and no default button. A text taller than half the screen (ffmpeg's error output
@@ -292,16 +314,19 @@ void MainWindow::browseForImages()
 void MainWindow::addImages(const QStringList &paths)
 {
     // The files are decoded on worker threads; the rows follow in the order given, after those
-    // of earlier calls, and the window stays responsive meanwhile.
+    // of earlier calls, and the window stays responsive meanwhile. Thumbnails are made at the
+    // screen's pixel density, so that they are sharp on a high-density screen too.
     if (!thumbnailLoader) {
         thumbnailLoader = new ThumbnailLoader(this);
         connect(thumbnailLoader, &ThumbnailLoader::loaded, this,
             [this](const QList<ThumbnailLoader::Thumbnail> &thumbnails) {
+                const qreal pixelRatio = imageList->devicePixelRatioF();
                 for (const ThumbnailLoader::Thumbnail &thumbnail : thumbnails) {
                     if (!thumbnail.decoded)
                         continue;
                     auto *item = new QListWidgetItem(QFileInfo(thumbnail.path).fileName());
-                    item->setData(Qt::DecorationRole, QIcon(QPixmap::fromImage(thumbnail.image)));
+                    item->setData(
+                        Qt::DecorationRole, QIcon(squareThumbnail(thumbnail.image, pixelRatio)));
                     item->setData(Qt::UserRole, thumbnail.path);
                     imageList->insertItem(imageList->count(), item);
                 }
@@ -310,7 +335,7 @@ void MainWindow::addImages(const QStringList &paths)
     }
     if (paths.isEmpty())
         statusLabel->setText(tr("%1 image(s) in the project.").arg(imageList->count()));
-    thumbnailLoader->load(paths, QSize(thumbnailSize, thumbnailSize));
+    thumbnailLoader->load(paths, thumbnailBox(imageList->devicePixelRatioF()));
 }
 
 void MainWindow::removeSelectedImages()
