@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QVBoxLayout>
@@ -94,6 +95,24 @@ bool canWriteInto(const QString &folder)
     return probe.open();
 }
 
+// 640 x 580 where the screen has room for it; on a smaller one (a 1080p screen at 200 % offers
+// 960 x 540) as much of it as fits, title bar included, but never less than the controls need.
+QSize firstWindowSize(const QWidget *window)
+{
+    const QSize preferred(640, 580);
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return preferred;
+    // The window manager's frame is known only once the window is shown; the style's title bar
+    // and frame stand in for it.
+    const QStyle *style = window->style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+    const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const QSize room
+        = screen->availableGeometry().size() - QSize(2 * border, titleBar + 2 * border);
+    return preferred.boundedTo(room).expandedTo(window->minimumSizeHint());
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -102,7 +121,7 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(tr("Lumarin"));
     buildUi();
     restoreSettings();
-    resize(640, 580);
+    resize(firstWindowSize(this));
 }
 
 MainWindow::~MainWindow()
