@@ -203,6 +203,12 @@ void TestListEditing::removeAndClear_data()
     QTest::newRow("the last row") << 1 << QList<int> { 0 } << "Remove"
                                   << ""
                                   << "0 image(s) in the project.";
+    QTest::newRow("Delete on the list") << 5 << QList<int> { 2, 0 } << "Delete"
+                                        << "BDE"
+                                        << "3 image(s) in the project.";
+    QTest::newRow("Delete on a button") << 5 << QList<int> { 2, 0 } << "Delete on Move Up"
+                                        << "ABCDE"
+                                        << "5 image(s) in the project.";
     QTest::newRow("clear") << 5 << QList<int> { 1 } << "Clear"
                            << ""
                            << "Drag and drop images onto the list, or use Add Images.";
@@ -224,7 +230,19 @@ void TestListEditing::removeAndClear()
     list->clearSelection();
     for (int row : selected)
         list->item(row)->setSelected(true);
-    click(button);
+    if (button.startsWith(QLatin1String("Delete"))) {
+        // The key goes to whatever has the focus, as a user's would.
+        QWidget *focus = button == QLatin1String("Delete")
+            ? static_cast<QWidget *>(list)
+            : buttonWithText<QPushButton>(window.get(), QStringLiteral("Move Up"));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        focus->setFocus();
+        QTRY_VERIFY(focus->hasFocus());
+        QTest::keyClick(focus, Qt::Key_Delete);
+    } else {
+        click(button);
+    }
 
     QString names;
     for (const QString &name : rowNames(list))

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidgetItem>
@@ -24,6 +25,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTemporaryFile>
@@ -153,6 +155,10 @@ void MainWindow::buildUi()
     connect(upButton, &QPushButton::clicked, this, &MainWindow::moveSelectedUp);
     connect(downButton, &QPushButton::clicked, this, &MainWindow::moveSelectedDown);
     connect(clearButton, &QPushButton::clicked, this, &MainWindow::clearImages);
+    // Delete on the list does what "Remove" does; only while the list has the focus, so that it
+    // never takes the key from a text field.
+    new QShortcut(QKeySequence::Delete, imageList, this, &MainWindow::removeSelectedImages,
+        Qt::WidgetShortcut);
 
     auto *buttonColumn = new QVBoxLayout;
     buttonColumn->addWidget(addButton);
