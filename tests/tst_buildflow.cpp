@@ -200,7 +200,7 @@ void TestBuildFlow::dropOnList(const QStringList &paths)
 
 void TestBuildFlow::clickCreateAndAnswer(SeenBox *box)
 {
-    answerNextMessageBox(box);
+    const ModalWatch answer = answerNextMessageBox(box);
     createButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!box->title.isEmpty(), 60000);
     QTRY_VERIFY(window->findChildren<QThread *>().isEmpty());
@@ -271,7 +271,7 @@ void TestBuildFlow::missingInputs()
     const QString statusBefore = status()->text();
 
     SeenBox box;
-    answerNextMessageBox(&box);
+    const ModalWatch answer = answerNextMessageBox(&box);
     createButton()->click();
     QTRY_VERIFY(!box.title.isEmpty());
     QCOMPARE(box.title, title);
@@ -454,7 +454,7 @@ void TestBuildFlow::refusedOutput()
     const QString statusBefore = status()->text();
 
     SeenBox box;
-    answerNextMessageBox(&box, QMessageBox::AcceptRole, window.get());
+    const ModalWatch answer = answerNextMessageBox(&box);
     createButton()->click();
     QCOMPARE(box.title, QStringLiteral("Invalid Output File"));
     QCOMPARE(box.text, message.arg(QDir::toNativeSeparators(expanded(named))));
@@ -494,8 +494,8 @@ void TestBuildFlow::replaceQuestion()
     const QString statusBefore = status()->text();
 
     SeenBox question;
-    answerNextMessageBox(
-        &question, replace ? QMessageBox::AcceptRole : QMessageBox::RejectRole, window.get());
+    const ModalWatch answerQuestion = answerNextMessageBox(
+        &question, replace ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
     createButton()->click();
     QCOMPARE(question.title, QStringLiteral("Replace File?"));
     QCOMPARE(question.text,
@@ -521,7 +521,7 @@ void TestBuildFlow::replaceQuestion()
         return;
     }
     SeenBox outcome;
-    answerNextMessageBox(&outcome, QMessageBox::AcceptRole, window.get());
+    const ModalWatch answerOutcome = answerNextMessageBox(&outcome);
     QTRY_VERIFY_WITH_TIMEOUT(!outcome.title.isEmpty(), 30000);
     QTRY_VERIFY(window->findChildren<QThread *>().isEmpty());
     QCOMPARE(outcome.title, QStringLiteral("Done"));
@@ -541,7 +541,7 @@ void TestBuildFlow::confirmedInSaveDialog()
     // Typed by hand, the existing file is asked about.
     outputEdit(window.get())->setText(output);
     SeenBox typed;
-    answerNextMessageBox(&typed, QMessageBox::RejectRole, window.get());
+    const ModalWatch answerTyped = answerNextMessageBox(&typed, QMessageBox::RejectRole);
     createButton()->click();
     QCOMPARE(typed.title, QStringLiteral("Replace File?"));
     QVERIFY(window->findChildren<QThread *>().isEmpty());
@@ -551,7 +551,7 @@ void TestBuildFlow::confirmedInSaveDialog()
     outputEdit(window.get())->setText(QStringLiteral("elsewhere.mp4"));
     SeenDialog refused;
     SeenBox refusedPrompt;
-    answerNextFileDialog(
+    const ModalWatch refuse = answerNextFileDialog(
         work->path(), { "holiday" }, &refused, &refusedPrompt, QMessageBox::NoRole);
     browse->click();
     QVERIFY2(
@@ -560,7 +560,8 @@ void TestBuildFlow::confirmedInSaveDialog()
 
     SeenDialog chosen;
     SeenBox prompt;
-    answerNextFileDialog(work->path(), { "holiday" }, &chosen, &prompt, QMessageBox::YesRole);
+    const ModalWatch choose
+        = answerNextFileDialog(work->path(), { "holiday" }, &chosen, &prompt, QMessageBox::YesRole);
     browse->click();
     QVERIFY2(prompt.text.contains(QStringLiteral("holiday.mp4")), qPrintable(prompt.text));
     QCOMPARE(outputEdit(window.get())->text(), output);
@@ -568,7 +569,7 @@ void TestBuildFlow::confirmedInSaveDialog()
     // Confirmed there, the build does not ask again: the first box is its outcome. (A question
     // would be cancelled, which fails the comparison below instead of replacing the file.)
     SeenBox first;
-    answerNextMessageBox(&first, QMessageBox::RejectRole, window.get());
+    const ModalWatch answerFirst = answerNextMessageBox(&first, QMessageBox::RejectRole);
     createButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!first.title.isEmpty(), 30000);
     QTRY_VERIFY(window->findChildren<QThread *>().isEmpty());
@@ -577,7 +578,7 @@ void TestBuildFlow::confirmedInSaveDialog()
 
     // The confirmation was for that one build.
     SeenBox again;
-    answerNextMessageBox(&again, QMessageBox::RejectRole, window.get());
+    const ModalWatch answerAgain = answerNextMessageBox(&again, QMessageBox::RejectRole);
     createButton()->click();
     QCOMPARE(again.title, QStringLiteral("Replace File?"));
     QVERIFY(window->findChildren<QThread *>().isEmpty());
@@ -596,7 +597,7 @@ void TestBuildFlow::parametersReachBuilder()
     buttonWithText<QRadioButton>(window.get(), "Stretch to fill")->setChecked(true);
 
     SeenBox box;
-    answerNextMessageBox(&box);
+    const ModalWatch answer = answerNextMessageBox(&box);
     createButton()->click();
     QVERIFY(!createButton()->isEnabled());
     buttonWithText<QPushButton>(window.get(), QStringLiteral("Clear"))->click();
@@ -712,7 +713,7 @@ void TestBuildFlow::closeDuringBuild()
     const FakeFfmpeg slow({ QStringLiteral("DELAY_MS=60000"), QStringLiteral("OUTPUT=partial") });
     ffmpegEdit(window.get())->setText(FakeFfmpeg::program());
     SeenBox question;
-    answerNextMessageBox(&question, QMessageBox::AcceptRole);
+    const ModalWatch answer = answerNextMessageBox(&question);
     createButton()->click();
     QTRY_COMPARE(status()->text(), QStringLiteral("Encoding with ffmpeg..."));
     QCOMPARE(question.title, QStringLiteral("Replace File?"));

@@ -258,7 +258,7 @@ void TestListEditing::addDialog()
     image("two.bmp", QSize(32, 16));
 
     SeenDialog cancelled;
-    answerNextFileDialog(files.path(), {}, &cancelled);
+    const ModalWatch cancel = answerNextFileDialog(files.path(), {}, &cancelled);
     click(QStringLiteral("Add Images..."));
     QVERIFY(cancelled.opened);
     QCOMPARE(list->count(), 0);
@@ -266,7 +266,7 @@ void TestListEditing::addDialog()
         status()->text(), QStringLiteral("Drag and drop images onto the list, or use Add Images."));
 
     SeenDialog chosen;
-    answerNextFileDialog(files.path(), { "one.png", "two.bmp" }, &chosen);
+    const ModalWatch choose = answerNextFileDialog(files.path(), { "one.png", "two.bmp" }, &chosen);
     click(QStringLiteral("Add Images..."));
     QCOMPARE(chosen.title, QStringLiteral("Select Images"));
     QCOMPARE(chosen.nameFilters,
