@@ -21,10 +21,12 @@ bool writeFile(const QString &path, const QByteArray &contents)
     return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
 }
 
+#ifndef Q_OS_WIN
 QImage pixels(const QIcon &icon)
 {
     return icon.pixmap(64).toImage().convertToFormat(QImage::Format_ARGB32);
 }
+#endif
 
 } // namespace
 
