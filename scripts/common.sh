@@ -1,8 +1,10 @@
 # Shared by scripts/run, scripts/test and .ci/run: the packages Lumarin needs on Debian or
 # Ubuntu, and the build itself.
 
-# Building and running: the compiler, Qt 6 and its TIFF/WebP image plug-ins, and ffmpeg.
-LUMARIN_RUN_PACKAGES="cmake g++ make qt6-base-dev libgl-dev qt6-image-formats-plugins ffmpeg"
+# Building and running: the compiler, Qt 6, its TIFF/WebP image plug-ins and its SVG plug-ins
+# (the window icon), and ffmpeg.
+LUMARIN_RUN_PACKAGES="cmake g++ make qt6-base-dev libgl-dev qt6-image-formats-plugins libqt6svg6
+    ffmpeg"
 # The tests also use a virtual X server, ImageMagick and exiftool for their fixtures, mingw's
 # windres for the Windows resources, and the Linux desktop-file and AppStream validators.
 LUMARIN_TEST_PACKAGES="$LUMARIN_RUN_PACKAGES xvfb xauth x11-apps xdotool imagemagick

@@ -2,6 +2,8 @@
 # Installs the build into a private DESTDIR, checks the layout and validates the desktop entry
 # and the AppStream metadata, then builds the Debian package and checks what it holds and needs.
 # Usage: install-test.sh BUILD_DIR
+# Exits with 77, which CTest shows as skipped, when a tool is missing, except under CI (CI set),
+# where that is a failure.
 set -eu
 build=$1
 work=$(mktemp -d)
@@ -10,7 +12,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 need() {
     command -v "$1" >/dev/null && return 0
     [ -n "${CI:-}" ] && fail "$1 is not installed"
-    echo "SKIP: $1 is not installed"; exit 0
+    echo "SKIP: $1 is not installed"; exit 77
 }
 need desktop-file-validate
 need appstreamcli
@@ -34,9 +36,13 @@ appstreamcli validate --no-net "$root/share/metainfo/org.lumarin.Lumarin.metainf
 (cd "$build" && cpack -G DEB -B "$work/package" >/dev/null) || fail "cpack -G DEB"
 deb=$(ls "$work"/package/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins ffmpeg; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6svg6 ffmpeg; do
     echo "$depends" | grep -q "$package" || fail "the package does not depend on $package"
 done
+# The release the metadata names is the project's version, as the package's is.
+version=$(dpkg-deb -f "$deb" Version)
+grep -q "<release version=\"$version\"" "$root/share/metainfo/org.lumarin.Lumarin.metainfo.xml" ||
+    fail "the AppStream metadata does not name release $version"
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/Lumarin ./usr/share/applications/org.lumarin.Lumarin.desktop \
     ./usr/share/metainfo/org.lumarin.Lumarin.metainfo.xml \

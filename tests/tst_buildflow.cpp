@@ -206,7 +206,7 @@ void TestBuildFlow::dropOnList(const QStringList &paths)
 
 void TestBuildFlow::clickCreateAndAnswer(SeenBox *box)
 {
-    answerNextMessageBox(box);
+    const ModalWatch answer = answerNextMessageBox(box);
     createButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!box->title.isEmpty(), 60000);
     QTRY_VERIFY(window->findChildren<QThread *>().isEmpty());
@@ -277,7 +277,7 @@ void TestBuildFlow::missingInputs()
     const QString statusBefore = status()->text();
 
     SeenBox box;
-    answerNextMessageBox(&box);
+    const ModalWatch answer = answerNextMessageBox(&box);
     createButton()->click();
     QTRY_VERIFY(!box.title.isEmpty());
     QCOMPARE(box.title, title);
@@ -460,7 +460,7 @@ void TestBuildFlow::refusedOutput()
     const QString statusBefore = status()->text();
 
     SeenBox box;
-    answerNextMessageBox(&box, QMessageBox::AcceptRole, window.get());
+    const ModalWatch answer = answerNextMessageBox(&box);
     createButton()->click();
     QCOMPARE(box.title, QStringLiteral("Invalid Output File"));
     QCOMPARE(box.text, message.arg(QDir::toNativeSeparators(expanded(named))));
@@ -500,8 +500,8 @@ void TestBuildFlow::replaceQuestion()
     const QString statusBefore = status()->text();
 
     SeenBox question;
-    answerNextMessageBox(
-        &question, replace ? QMessageBox::AcceptRole : QMessageBox::RejectRole, window.get());
+    const ModalWatch answerQuestion = answerNextMessageBox(
+        &question, replace ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
     createButton()->click();
     QCOMPARE(question.title, QStringLiteral("Replace File?"));
     QCOMPARE(question.text,
@@ -527,7 +527,7 @@ void TestBuildFlow::replaceQuestion()
         return;
     }
     SeenBox outcome;
-    answerNextMessageBox(&outcome, QMessageBox::AcceptRole, window.get());
+    const ModalWatch answerOutcome = answerNextMessageBox(&outcome);
     QTRY_VERIFY_WITH_TIMEOUT(!outcome.title.isEmpty(), 30000);
     QTRY_VERIFY(window->findChildren<QThread *>().isEmpty());
     QCOMPARE(outcome.title, QStringLiteral("Done"));
@@ -547,7 +547,7 @@ void TestBuildFlow::confirmedInSaveDialog()
     // Typed by hand, the existing file is asked about.
     outputEdit(window.get())->setText(output);
     SeenBox typed;
-    answerNextMessageBox(&typed, QMessageBox::RejectRole, window.get());
+    const ModalWatch answerTyped = answerNextMessageBox(&typed, QMessageBox::RejectRole);
     createButton()->click();
     QCOMPARE(typed.title, QStringLiteral("Replace File?"));
     QVERIFY(window->findChildren<QThread *>().isEmpty());
@@ -557,7 +557,7 @@ void TestBuildFlow::confirmedInSaveDialog()
     outputEdit(window.get())->setText(QStringLiteral("elsewhere.mp4"));
     SeenDialog refused;
     SeenBox refusedPrompt;
-    answerNextFileDialog(
+    const ModalWatch refuse = answerNextFileDialog(
         work->path(), { "holiday" }, &refused, &refusedPrompt, QMessageBox::NoRole);
     browse->click();
     QVERIFY2(
@@ -566,7 +566,8 @@ void TestBuildFlow::confirmedInSaveDialog()
 
     SeenDialog chosen;
     SeenBox prompt;
-    answerNextFileDialog(work->path(), { "holiday" }, &chosen, &prompt, QMessageBox::YesRole);
+    const ModalWatch choose
+        = answerNextFileDialog(work->path(), { "holiday" }, &chosen, &prompt, QMessageBox::YesRole);
     browse->click();
     QVERIFY2(prompt.text.contains(QStringLiteral("holiday.mp4")), qPrintable(prompt.text));
     QCOMPARE(outputEdit(window.get())->text(), output);
@@ -574,7 +575,7 @@ void TestBuildFlow::confirmedInSaveDialog()
     // Confirmed there, the build does not ask again: the first box is its outcome. (A question
     // would be cancelled, which fails the comparison below instead of replacing the file.)
     SeenBox first;
-    answerNextMessageBox(&first, QMessageBox::RejectRole, window.get());
+    const ModalWatch answerFirst = answerNextMessageBox(&first, QMessageBox::RejectRole);
     createButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!first.title.isEmpty(), 30000);
     QTRY_VERIFY(window->findChildren<QThread *>().isEmpty());
@@ -583,7 +584,7 @@ void TestBuildFlow::confirmedInSaveDialog()
 
     // The confirmation was for that one build.
     SeenBox again;
-    answerNextMessageBox(&again, QMessageBox::RejectRole, window.get());
+    const ModalWatch answerAgain = answerNextMessageBox(&again, QMessageBox::RejectRole);
     createButton()->click();
     QCOMPARE(again.title, QStringLiteral("Replace File?"));
     QVERIFY(window->findChildren<QThread *>().isEmpty());
@@ -602,7 +603,7 @@ void TestBuildFlow::parametersReachBuilder()
     buttonWithText<QRadioButton>(window.get(), "Stretch to fill")->setChecked(true);
 
     SeenBox box;
-    answerNextMessageBox(&box);
+    const ModalWatch answer = answerNextMessageBox(&box);
     createButton()->click();
     QVERIFY(!createButton()->isEnabled());
     buttonWithText<QPushButton>(window.get(), QStringLiteral("Clear"))->click();
@@ -720,7 +721,7 @@ void TestBuildFlow::closeDuringBuild()
         QStringLiteral("IGNORE_TERM=1"), "PIDFILE=" + pidFile });
     ffmpegEdit(window.get())->setText(FakeFfmpeg::program());
     SeenBox question;
-    answerNextMessageBox(&question, QMessageBox::AcceptRole);
+    const ModalWatch answer = answerNextMessageBox(&question);
     createButton()->click();
     QTRY_COMPARE(status()->text(), QStringLiteral("Encoding with ffmpeg..."));
     QCOMPARE(question.title, QStringLiteral("Replace File?"));
@@ -764,16 +765,14 @@ void TestBuildFlow::hugeErrorOutput()
     QElapsedTimer sinceExit;
     qint64 untilBox = -1;
     SeenBox failed;
-    whenModalOpens(
-        [&](QWidget *modal) {
-            untilBox = sinceExit.isValid() ? sinceExit.elapsed() : 0;
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            QVERIFY(box);
-            failed.title = box->windowTitle();
-            failed.text = box->text();
-            box->accept();
-        },
-        window.get());
+    const ModalWatch answer = whenModalOpens([&](QWidget *modal) {
+        untilBox = sinceExit.isValid() ? sinceExit.elapsed() : 0;
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        failed.title = box->windowTitle();
+        failed.text = box->text();
+        box->accept();
+    });
     createButton()->click();
     // The builder waits for ffmpeg's end, which is when its process is gone; the box follows.
     QTRY_VERIFY_WITH_TIMEOUT(pidFromFile(pidFile) > 0, 10000);

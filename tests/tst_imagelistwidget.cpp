@@ -3,11 +3,14 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QImage>
+#include <QLineEdit>
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -59,6 +62,7 @@ private slots:
     void dragOver();
     void drop_data();
     void drop();
+    void showsFocus();
 };
 
 void TestImageListWidget::settings()
@@ -214,6 +218,32 @@ void TestImageListWidget::drop()
     }
     QCOMPARE(list.baseDrops > 0, reachesBase);
     QCOMPARE(list.count(), 0);
+}
+
+// Empty, so that only the frame can show where the focus is: in the highlight colour while the
+// list has it, not while a text field beside it has.
+void TestImageListWidget::showsFocus()
+{
+    QWidget window;
+    auto *list = new ImageListWidget(&window);
+    auto *field = new QLineEdit(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(list);
+    layout->addWidget(field);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QColor highlight = list->palette().color(QPalette::Highlight);
+    const auto frameColour = [list] {
+        const QImage image = list->grab().toImage();
+        return QColor(image.pixel(0, image.height() / 2));
+    };
+
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    QVERIFY(frameColour() != highlight);
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    QCOMPARE(frameColour(), highlight);
 }
 
 QTEST_MAIN(TestImageListWidget)

@@ -234,6 +234,12 @@ void TestListEditing::removeAndClear_data()
     QTest::newRow("the last row") << 1 << QList<int> { 0 } << "Remove"
                                   << ""
                                   << "0 image(s) in the project.";
+    QTest::newRow("Delete on the list") << 5 << QList<int> { 2, 0 } << "Delete"
+                                        << "BDE"
+                                        << "3 image(s) in the project.";
+    QTest::newRow("Delete on a button") << 5 << QList<int> { 2, 0 } << "Delete on Move Up"
+                                        << "ABCDE"
+                                        << "5 image(s) in the project.";
     QTest::newRow("clear") << 5 << QList<int> { 1 } << "Clear"
                            << ""
                            << "Drag and drop images onto the list, or use Add Images.";
@@ -255,7 +261,19 @@ void TestListEditing::removeAndClear()
     list->clearSelection();
     for (int row : selected)
         list->item(row)->setSelected(true);
-    click(button);
+    if (button.startsWith(QLatin1String("Delete"))) {
+        // The key goes to whatever has the focus, as a user's would.
+        QWidget *focus = button == QLatin1String("Delete")
+            ? static_cast<QWidget *>(list)
+            : buttonWithText<QPushButton>(window.get(), QStringLiteral("Move Up"));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        focus->setFocus();
+        QTRY_VERIFY(focus->hasFocus());
+        QTest::keyClick(focus, Qt::Key_Delete);
+    } else {
+        click(button);
+    }
 
     QString names;
     for (const QString &name : rowNames(list))
@@ -271,7 +289,7 @@ void TestListEditing::addDialog()
     image("two.bmp", QSize(32, 16));
 
     SeenDialog cancelled;
-    answerNextFileDialog(files.path(), {}, &cancelled);
+    const ModalWatch cancel = answerNextFileDialog(files.path(), {}, &cancelled);
     click(QStringLiteral("Add Images..."));
     QVERIFY(cancelled.opened);
     QCOMPARE(list->count(), 0);
@@ -279,7 +297,7 @@ void TestListEditing::addDialog()
         status()->text(), QStringLiteral("Drag and drop images onto the list, or use Add Images."));
 
     SeenDialog chosen;
-    answerNextFileDialog(files.path(), { "one.png", "two.bmp" }, &chosen);
+    const ModalWatch choose = answerNextFileDialog(files.path(), { "one.png", "two.bmp" }, &chosen);
     click(QStringLiteral("Add Images..."));
     waitForRows();
     QCOMPARE(chosen.title, QStringLiteral("Select Images"));
@@ -370,6 +388,8 @@ void TestListEditing::tidyRows()
     add({ image("portrait.png", QSize(300, 400)), image("landscape.png", QSize(400, 300)),
         image("panorama.png", QSize(1200, 200)) });
     QCOMPARE(list->count(), 3);
+    // Tall enough for the three rows, also where the window opens smaller to fit the screen.
+    window->resize(640, 580);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const QImage shown = list->viewport()->grab().toImage();

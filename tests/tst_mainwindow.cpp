@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -83,6 +84,7 @@ private slots:
     void slotsAndOwnership();
     void spinRanges_data();
     void spinRanges();
+    void modalWatchEndsWithItsScope();
 
 private:
     QTemporaryDir settingsDir;
@@ -247,6 +249,28 @@ void TestMainWindow::spinRanges()
     QSpinBox *spin = spinWithMaximum(&window, maximum);
     spin->setValue(typed);
     QCOMPARE(spin->value(), shown);
+}
+
+// The tests' own fixture: a box that a test waited for in vain (it failed before the box opened)
+// is not answered by it later, in another test whose objects the handler does not know.
+void TestMainWindow::modalWatchEndsWithItsScope()
+{
+    bool handled = false;
+    {
+        const ModalWatch watch = whenModalOpens([&handled](QWidget *) { handled = true; });
+    }
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Later"), QString(), QMessageBox::Ok);
+    QTimer::singleShot(200, &box, &QMessageBox::accept);
+    box.exec();
+    QVERIFY(!handled);
+
+    // While it lives, it answers.
+    const ModalWatch watch = whenModalOpens([&handled](QWidget *modal) {
+        handled = true;
+        qobject_cast<QDialog *>(modal)->accept();
+    });
+    QCOMPARE(box.exec(), int(QDialog::Accepted));
+    QVERIFY(handled);
 }
 
 QTEST_MAIN(TestMainWindow)

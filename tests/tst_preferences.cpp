@@ -243,14 +243,14 @@ void TestPreferences::ffmpegPath()
         auto *browse = buttonWithText<QPushButton>(&window, "Browse...", 1);
 
         SeenDialog cancelled;
-        answerNextFileDialog(files.path(), {}, &cancelled);
+        const ModalWatch cancel = answerNextFileDialog(files.path(), {}, &cancelled);
         browse->click();
         QVERIFY(cancelled.opened);
         QCOMPARE(ffmpegEdit(&window)->text(), QString());
         QVERIFY(QSettings().allKeys().isEmpty());
 
         SeenDialog seen;
-        answerNextFileDialog(files.path(), { "my ffmpeg" }, &seen);
+        const ModalWatch choose = answerNextFileDialog(files.path(), { "my ffmpeg" }, &seen);
         browse->click();
         QCOMPARE(seen.title, QStringLiteral("Locate ffmpeg"));
         QCOMPARE(ffmpegEdit(&window)->text(), chosen);
@@ -272,13 +272,13 @@ void TestPreferences::outputDialog()
     outputEdit(&window)->setText(QStringLiteral("kept.mp4"));
 
     SeenDialog cancelled;
-    answerNextFileDialog(files.path(), {}, &cancelled);
+    const ModalWatch cancel = answerNextFileDialog(files.path(), {}, &cancelled);
     browse->click();
     QVERIFY(cancelled.opened);
     QCOMPARE(outputEdit(&window)->text(), QStringLiteral("kept.mp4"));
 
     SeenDialog seen;
-    answerNextFileDialog(files.path(), { "holiday" }, &seen);
+    const ModalWatch choose = answerNextFileDialog(files.path(), { "holiday" }, &seen);
     browse->click();
     QCOMPARE(seen.title, QStringLiteral("Output Video"));
     QCOMPARE(seen.nameFilters, QStringList { "MP4 Video (*.mp4)" });

@@ -417,7 +417,7 @@ void TestRealWorld::cases()
     // The box of the outcome: read it, check it fits the screen, press Ok.
     QString seenTitle, seenText;
     QRect boxGeometry, okGeometry;
-    whenModalOpens([&](QWidget *modal) {
+    const ModalWatch answer = whenModalOpens([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
             return;

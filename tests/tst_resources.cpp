@@ -102,6 +102,26 @@ void collectStrings(const QByteArray &data, qsizetype offset, qsizetype end, int
     }
 }
 
+// The project's version as the version record gives it: four numbers, missing ones 0.
+QList<int> versionNumbers()
+{
+    QList<int> numbers;
+    const QStringList parts = QStringLiteral(LUMARIN_VERSION).split(u'.');
+    for (const QString &part : parts)
+        numbers.append(part.toInt());
+    while (numbers.size() < 4)
+        numbers.append(0);
+    return numbers;
+}
+
+QString versionText()
+{
+    QStringList parts;
+    for (int number : versionNumbers())
+        parts.append(QString::number(number));
+    return parts.join(u'.');
+}
+
 #ifdef Q_OS_WIN
 // The icons, icon groups and version records of a module, as Windows itself finds them.
 BOOL CALLBACK addResource(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR list)
@@ -229,10 +249,8 @@ void TestResources::versionRecord_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    QTest::newRow("FileVersion") << "FileVersion"
-                                 << "0.0.0.0";
-    QTest::newRow("ProductVersion") << "ProductVersion"
-                                    << "0.0.0.0";
+    QTest::newRow("FileVersion") << "FileVersion" << versionText();
+    QTest::newRow("ProductVersion") << "ProductVersion" << versionText();
     QTest::newRow("ProductName") << "ProductName"
                                  << "Lumarin";
     QTest::newRow("OriginalFilename") << "OriginalFilename"
@@ -262,8 +280,11 @@ void TestResources::versionRecord()
     // VS_FIXEDFILEINFO follows the root key "VS_VERSION_INFO".
     const qsizetype fixed = aligned(6 + (QStringLiteral("VS_VERSION_INFO").size() + 1) * 2);
     QCOMPARE(dword(data, fixed), quint32(0xFEEF04BD));
+    // The file and the product version, each as two numbers of two 16-bit halves.
+    const QList<int> numbers = versionNumbers();
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(dword(data, fixed + 8 + i * 4), quint32(0)); // file and product version
+        QCOMPARE(dword(data, fixed + 8 + i * 4),
+            quint32(numbers.at(i % 2 * 2)) << 16 | quint32(numbers.at(i % 2 * 2 + 1)));
 
     QMap<QString, QString> strings;
     collectStrings(data, 0, data.size(), 0, false, &strings);

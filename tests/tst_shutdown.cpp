@@ -44,7 +44,7 @@ int runBuildWindow(int argc, char **argv)
     outputEdit(&window)->setText(arguments.at(1));
     ffmpegEdit(&window)->setText(arguments.at(2));
     SeenBox replace;
-    answerNextMessageBox(&replace, QMessageBox::AcceptRole);
+    const ModalWatch answer = answerNextMessageBox(&replace, QMessageBox::AcceptRole);
     buttonWithText<QPushButton>(&window, QStringLiteral("Create Video"))->click();
 
     const QString closeTrigger = arguments.at(3);

@@ -1,14 +1,17 @@
-// The real executable on a real X server (Xvfb): it opens its window, takes photos through the
-// file dialog, reorders rows by dragging them with the mouse, and exits with 0 when its window
-// is closed.
+// The real executable on a real X server (Xvfb): it opens its window with Lumarin's icon, takes
+// photos through the file dialog, reorders rows by dragging them with the mouse, and exits with 0
+// when its window is closed. Every wait is for a state (a window shown, a screenshot that shows
+// the change), with a deadline.
 #include "testsupport.h"
 
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace {
@@ -51,6 +54,25 @@ QList<Row> rowsAt(const QImage &shot, int x)
     return rows;
 }
 
+// The thumbnails' colours from top to bottom, one entry per row.
+QList<int> colourOrder(const QList<Row> &rows)
+{
+    QList<int> colours;
+    for (const Row &row : rows)
+        colours.append(row.colour);
+    return colours;
+}
+
+// More than the handful of colours of an empty frame: the window shows its controls.
+int colourCount(const QImage &shot, const QRect &area)
+{
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); y += 3)
+        for (int x = area.left(); x <= area.right(); x += 3)
+            colours.insert(shot.pixel(x, y));
+    return int(colours.size());
+}
+
 } // namespace
 
 class TestXServer : public QObject
@@ -66,6 +88,7 @@ private:
     QString xdotool(const QStringList &arguments);
     QImage screenshot(const QString &name);
     void closeWindow(unsigned long window);
+    QList<QSize> iconSizes(unsigned long window);
 
     QTemporaryDir work;
     QProcess xvfb;
@@ -142,6 +165,38 @@ void TestXServer::closeWindow(unsigned long window)
     XCloseDisplay(x);
 }
 
+// The sizes of the icons a window offers the window manager (_NET_WM_ICON: width, height and
+// the pixels of each in turn).
+QList<QSize> TestXServer::iconSizes(unsigned long window)
+{
+    QList<QSize> sizes;
+    Display *x = XOpenDisplay(display.toLatin1().constData());
+    if (!x)
+        return sizes;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(x, window, XInternAtom(x, "_NET_WM_ICON", False), 0, 1 << 20, False,
+            XA_CARDINAL, &type, &format, &count, &remaining, &data)
+            == Success
+        && data && format == 32) {
+        // Xlib hands 32-bit items over as longs.
+        const auto *values = reinterpret_cast<const unsigned long *>(data);
+        for (unsigned long i = 0; i + 2 <= count;) {
+            const QSize size(int(values[i]), int(values[i + 1]));
+            sizes.append(size);
+            i += 2
+                + static_cast<unsigned long>(size.width())
+                    * static_cast<unsigned long>(size.height());
+        }
+    }
+    if (data)
+        XFree(data);
+    XCloseDisplay(x);
+    return sizes;
+}
+
 void TestXServer::dragRowsAndClose()
 {
     const QString images = work.filePath(QStringLiteral("photos"));
@@ -168,15 +223,13 @@ void TestXServer::dragRowsAndClose()
     QTRY_VERIFY_WITH_TIMEOUT(
         !(window = xdotool({ "search", "--onlyvisible", "--name", "^Lumarin$" })).isEmpty(), 20000);
     window = window.split(u'\n').constFirst();
-    QTest::qWait(500);
-    const QImage first = screenshot(QStringLiteral("start.png"));
-    QVERIFY(!first.isNull());
-    // Not blank: the window shows its controls, more than a handful of colours.
-    QSet<QRgb> colours;
-    for (int y = 0; y < 580; y += 3)
-        for (int x = 0; x < 640; x += 3)
-            colours.insert(first.pixel(x, y));
-    QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
+    const QRect windowArea(0, 0, 640, 580);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        colourCount(screenshot(QStringLiteral("start.png")), windowArea) > 20, 10000);
+    // Lumarin's icon, for the title bar and the task switcher, in the sizes they pick from.
+    const QList<QSize> icons = iconSizes(window.toULong());
+    QVERIFY2(icons.contains(QSize(32, 32)) && icons.contains(QSize(64, 64)),
+        qPrintable(QStringLiteral("%1 icons").arg(icons.size())));
 
     // "Add Images..." comes after the list in the focus chain; the dialog takes the three
     // paths at once.
@@ -186,7 +239,9 @@ void TestXServer::dragRowsAndClose()
     QTRY_VERIFY_WITH_TIMEOUT(
         !(dialog = xdotool({ "search", "--onlyvisible", "--name", "^Select Images$" })).isEmpty(),
         10000);
-    QTest::qWait(500);
+    // Typing goes where the keyboard focus is: into the dialog once it has it.
+    dialog = dialog.split(u'\n').constFirst();
+    QTRY_COMPARE_WITH_TIMEOUT(xdotool({ "getwindowfocus", "-f" }), dialog, 10000);
     QStringList quoted;
     for (const QString &name : names)
         quoted.append(u'"' + images + u'/' + name + u'"');
@@ -194,13 +249,12 @@ void TestXServer::dragRowsAndClose()
     xdotool({ "key", "Return" });
     QTRY_VERIFY_WITH_TIMEOUT(
         xdotool({ "search", "--onlyvisible", "--name", "^Select Images$" }).isEmpty(), 10000);
-    QTest::qWait(500);
 
     const int column = 30; // through the thumbnails, left in each row
-    QList<Row> rows = rowsAt(screenshot(QStringLiteral("added.png")), column);
-    QCOMPARE(rows.size(), 3);
-    QCOMPARE(QList<int>({ rows.at(0).colour, rows.at(1).colour, rows.at(2).colour }),
-        QList<int>({ 0, 1, 2 }));
+    QList<Row> rows;
+    QTRY_COMPARE_WITH_TIMEOUT(
+        colourOrder(rows = rowsAt(screenshot(QStringLiteral("added.png")), column)),
+        QList<int>({ 0, 1, 2 }), 10000);
 
     // Drag C by its thumbnail to the upper part of A, in small steps as a hand does.
     const int fromY = (rows.at(2).top + rows.at(2).bottom) / 2;
@@ -212,14 +266,12 @@ void TestXServer::dragRowsAndClose()
         xdotool({ "mousemove", QString::number(column + step % 2), QString::number(y) });
         QTest::qWait(30);
     }
-    QTest::qWait(200);
+    QTest::qWait(200); // a hand's rest over the target before letting go
     xdotool({ "mouseup", "1" });
-    QTest::qWait(500);
 
-    rows = rowsAt(screenshot(QStringLiteral("dragged.png")), column);
-    QCOMPARE(rows.size(), 3);
-    QCOMPARE(QList<int>({ rows.at(0).colour, rows.at(1).colour, rows.at(2).colour }),
-        QList<int>({ 2, 0, 1 }));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        colourOrder(rowsAt(screenshot(QStringLiteral("dragged.png")), column)),
+        QList<int>({ 2, 0, 1 }), 10000);
 
     closeWindow(window.toULong());
     QVERIFY(app.waitForFinished(10000));

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -16,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 // Gives the tests the application identity the real program has, and a settings store of their
 // own, so that the user's real preferences are never read or written.
@@ -76,12 +78,39 @@ inline QLineEdit *ffmpegEdit(QWidget *window)
     return pathEdit(window, true);
 }
 
-// Runs `handle` on the next modal dialog as soon as it is open: dialogs and message boxes block
-// in their own event loop, so the test reaches them from a timer. A `scope` ends the wait when
-// it goes, for a dialog that may never open.
-inline void whenModalOpens(const std::function<void(QWidget *)> &handle, QObject *scope = nullptr)
+// Waits for the next modal dialog for as long as the object lives; whenModalOpens() hands one out.
+// Tied to the test's scope, the wait ends with it: a dialog that never opens, because the test
+// failed first, leaves no timer behind to run in a later test against objects that are gone.
+class ModalWatch
 {
-    auto *timer = new QTimer(scope);
+public:
+    ModalWatch() = default;
+    explicit ModalWatch(QTimer *timer)
+        : timer(timer)
+    { }
+    ModalWatch(ModalWatch &&other) noexcept
+        : timer(other.timer)
+    {
+        other.timer = nullptr;
+    }
+    ModalWatch &operator=(ModalWatch &&other) noexcept
+    {
+        std::swap(timer, other.timer);
+        return *this;
+    }
+    ModalWatch(const ModalWatch &) = delete;
+    ModalWatch &operator=(const ModalWatch &) = delete;
+    ~ModalWatch() { delete timer; }
+
+private:
+    QPointer<QTimer> timer; // gone once the dialog has been handled
+};
+
+// Runs `handle` on the next modal dialog as soon as it is open: dialogs and message boxes block
+// in their own event loop, so the test reaches them from a timer.
+[[nodiscard]] inline ModalWatch whenModalOpens(const std::function<void(QWidget *)> &handle)
+{
+    auto *timer = new QTimer;
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [timer, handle] {
         QWidget *modal = QApplication::activeModalWidget();
@@ -92,6 +121,7 @@ inline void whenModalOpens(const std::function<void(QWidget *)> &handle, QObject
         handle(modal);
     });
     timer->start();
+    return ModalWatch(timer);
 }
 
 struct SeenBox
@@ -109,35 +139,33 @@ struct SeenBox
 
 // Reads the next message box and presses its first button with `role` (Ok for a box that only
 // informs), or closes it when it has none.
-inline void answerNextMessageBox(
-    SeenBox *seen, QMessageBox::ButtonRole role = QMessageBox::AcceptRole, QObject *scope = nullptr)
+[[nodiscard]] inline ModalWatch answerNextMessageBox(
+    SeenBox *seen, QMessageBox::ButtonRole role = QMessageBox::AcceptRole)
 {
-    whenModalOpens(
-        [seen, role](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            if (!box)
-                return;
-            seen->title = box->windowTitle();
-            seen->text = box->text();
-            seen->icon = box->icon();
-            seen->buttonCount = int(box->buttons().size());
-            seen->parent = box->parentWidget();
-            QAbstractButton *answer = nullptr;
-            const QList<QAbstractButton *> buttons = box->buttons();
-            for (QAbstractButton *button : buttons) {
-                seen->buttons.append(button->text());
-                seen->roles.append(box->buttonRole(button));
-                if (!answer && box->buttonRole(button) == role)
-                    answer = button;
-            }
-            seen->defaultButton = box->standardButton(box->defaultButton());
-            seen->escapeButton = box->standardButton(box->escapeButton());
-            if (answer)
-                answer->click();
-            else
-                box->reject();
-        },
-        scope);
+    return whenModalOpens([seen, role](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return;
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        seen->buttonCount = int(box->buttons().size());
+        seen->parent = box->parentWidget();
+        QAbstractButton *answer = nullptr;
+        const QList<QAbstractButton *> buttons = box->buttons();
+        for (QAbstractButton *button : buttons) {
+            seen->buttons.append(button->text());
+            seen->roles.append(box->buttonRole(button));
+            if (!answer && box->buttonRole(button) == role)
+                answer = button;
+        }
+        seen->defaultButton = box->standardButton(box->defaultButton());
+        seen->escapeButton = box->standardButton(box->escapeButton());
+        if (answer)
+            answer->click();
+        else
+            box->reject();
+    });
 }
 
 // Chooses files in the next file dialog (or cancels it when `names` is empty) and reports how it
@@ -154,10 +182,11 @@ struct SeenDialog
     bool opened = false;
 };
 
-inline void answerNextFileDialog(const QString &folder, const QStringList &names, SeenDialog *seen,
-    SeenBox *replacePrompt = nullptr, QMessageBox::ButtonRole replaceAnswer = QMessageBox::YesRole)
+[[nodiscard]] inline ModalWatch answerNextFileDialog(const QString &folder,
+    const QStringList &names, SeenDialog *seen, SeenBox *replacePrompt = nullptr,
+    QMessageBox::ButtonRole replaceAnswer = QMessageBox::YesRole)
 {
-    whenModalOpens([folder, names, seen, replacePrompt, replaceAnswer](QWidget *modal) {
+    return whenModalOpens([folder, names, seen, replacePrompt, replaceAnswer](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         if (!dialog)
             return;
@@ -177,8 +206,10 @@ inline void answerNextFileDialog(const QString &folder, const QStringList &names
             quoted.append(u'"' + name + u'"');
         auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         nameEdit->setText(names.size() == 1 ? names.first() : quoted.join(u' '));
+        // The prompt opens, and is answered, within accept().
+        ModalWatch prompt;
         if (replacePrompt)
-            answerNextMessageBox(replacePrompt, replaceAnswer, dialog);
+            prompt = answerNextMessageBox(replacePrompt, replaceAnswer);
         QMetaObject::invokeMethod(dialog, "accept");
         if (dialog->isVisible())
             dialog->reject();

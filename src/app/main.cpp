@@ -1,3 +1,4 @@
+#include "desktopidentity.h"
 #include "imageloader.h"
 #include "mainwindow.h"
 #include "terminationsignals.h"
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Lumarin"));
     QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
+    setDesktopIdentity();
     allowLargeImages();
     quitOnTerminationSignals();
 

@@ -15,6 +15,11 @@ ImageListWidget::ImageListWidget(QWidget *parent)
     setDefaultDropAction(Qt::MoveAction);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setIconSize(QSize(64, 64));
+    // Styles such as Fusion draw the focus of a list only as a faint current row, which an empty
+    // list does not have; the frame shows it instead, in the colour a focused text field has.
+    setStyleSheet(
+        QStringLiteral("ImageListWidget { border: 1px solid palette(mid); }"
+                       "ImageListWidget:focus { border: 1px solid palette(highlight); }"));
 }
 
 ImageListWidget::~ImageListWidget() = default;

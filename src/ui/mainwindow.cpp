@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidgetItem>
@@ -26,7 +27,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QShortcut>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QVBoxLayout>
@@ -144,6 +147,24 @@ bool canWriteInto(const QString &folder)
     return probe.open();
 }
 
+// 640 x 580 where the screen has room for it; on a smaller one (a 1080p screen at 200 % offers
+// 960 x 540) as much of it as fits, title bar included, but never less than the controls need.
+QSize firstWindowSize(const QWidget *window)
+{
+    const QSize preferred(640, 580);
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return preferred;
+    // The window manager's frame is known only once the window is shown; the style's title bar
+    // and frame stand in for it.
+    const QStyle *style = window->style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+    const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const QSize room
+        = screen->availableGeometry().size() - QSize(2 * border, titleBar + 2 * border);
+    return preferred.boundedTo(room).expandedTo(window->minimumSizeHint());
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -152,7 +173,7 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(tr("Lumarin"));
     buildUi();
     restoreSettings();
-    resize(640, 580);
+    resize(firstWindowSize(this));
 }
 
 MainWindow::~MainWindow()
@@ -200,6 +221,10 @@ void MainWindow::buildUi()
     connect(upButton, &QPushButton::clicked, this, &MainWindow::moveSelectedUp);
     connect(downButton, &QPushButton::clicked, this, &MainWindow::moveSelectedDown);
     connect(clearButton, &QPushButton::clicked, this, &MainWindow::clearImages);
+    // Delete on the list does what "Remove" does; only while the list has the focus, so that it
+    // never takes the key from a text field.
+    new QShortcut(QKeySequence::Delete, imageList, this, &MainWindow::removeSelectedImages,
+        Qt::WidgetShortcut);
 
     auto *buttonColumn = new QVBoxLayout;
     buttonColumn->addWidget(addButton);
