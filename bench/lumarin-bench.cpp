@@ -30,8 +30,10 @@
 #include <memory>
 
 #ifdef Q_OS_WIN
-#include <psapi.h>
+// psapi.h needs the types of windows.h.
 #include <windows.h>
+
+#include <psapi.h>
 #endif
 
 namespace {

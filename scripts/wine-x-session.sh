@@ -83,8 +83,16 @@ session_close() {
     local status=0
     xdotool windowfocus --sync "$1"
     xdotool key --clearmodifiers alt+F4
-    timeout 60 tail --pid="$session_program" -f /dev/null ||
-        { echo "$2 did not exit after Alt+F4" >&2; exit 1; }
+    if ! timeout 60 tail --pid="$session_program" -f /dev/null; then
+        # Whether the key was lost or the program hangs on its way out.
+        local shown=closed
+        xdotool getwindowname "$1" >/dev/null 2>&1 && shown="still open: $(xdotool getwindowname "$1")"
+        import -window root "$session_work/not-closed.png" 2>/dev/null &&
+            cp "$session_work/not-closed.png" "$(dirname "$2")/not-closed.png" 2>/dev/null || true
+        cat "$session_work/program.log" >&2
+        echo "$2 did not exit after Alt+F4 (its window: $shown; screen: $(dirname "$2")/not-closed.png)" >&2
+        exit 1
+    fi
     wait "$session_program" || status=$?
     session_program=""
     [ "$status" -eq 0 ] ||

@@ -417,7 +417,14 @@ void TestListEditing::tidyRows()
     }
     QCOMPARE(heights, QList<int>({ heights.at(0), heights.at(0), heights.at(0) }));
     QVERIFY(heights.at(0) >= 64);
-    QCOMPARE(nameStarts, QList<int>({ nameStarts.at(0), nameStarts.at(0), nameStarts.at(0) }));
+    // Within a pixel, which the text's anti-aliasing moves (a thumbnail of another width moves
+    // the name by tens of pixels).
+    for (int row = 1; row < 3; ++row)
+        QVERIFY2(qAbs(nameStarts.at(row) - nameStarts.at(0)) <= 1,
+            qPrintable(QStringLiteral("row %1 starts at %2, row 0 at %3")
+                           .arg(row)
+                           .arg(nameStarts.at(row))
+                           .arg(nameStarts.at(0))));
     // Every thumbnail is a 64 x 64 square in the list's units.
     for (int row = 0; row < 3; ++row) {
         QRect content;
