@@ -73,9 +73,18 @@ session_start() {
 }
 
 # session_window NAME [SECONDS]: the id of the first visible window whose name starts with NAME.
+# Polled rather than waited for with --sync, which gives up when a window it saw goes away
+# while it looks (BadWindow), as Wine's short-lived windows do.
 session_window() {
-    timeout "${2:-120}" xdotool search --sync --onlyvisible --name "^$1" | head -n 1 || {
-        cat "$session_work/program.log" >&2; echo "No window named $1 appeared" >&2; exit 1; }
+    local deadline=$((SECONDS + ${2:-120})) found=""
+    while [ -z "$found" ]; do
+        found=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -n 1) || true
+        [ -n "$found" ] && break
+        [ $SECONDS -lt $deadline ] || {
+            cat "$session_work/program.log" >&2; echo "No window named $1 appeared" >&2; exit 1; }
+        sleep 0.2
+    done
+    echo "$found"
 }
 
 # session_close WINDOW EXE: Alt+F4, which Windows turns into WM_CLOSE, then exit code 0.

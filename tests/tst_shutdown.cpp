@@ -31,6 +31,7 @@ int runBuildWindow(int argc, char **argv)
     const QStringList arguments = QCoreApplication::arguments().mid(2);
     useTestSettings(arguments.at(0));
     allowLargeImages();
+    loadImagePlugins();
     quitOnTerminationSignals();
 
     MainWindow window;

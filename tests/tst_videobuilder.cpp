@@ -144,6 +144,8 @@ void TestVideoBuilder::initTestCase()
 {
     // The temporary folder of a build is named after the application.
     QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
+    // As the program does at start-up, before frames are decoded on worker threads.
+    loadImagePlugins();
     outerTemp = temporaryFolder();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imageloader.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -19,12 +21,13 @@
 #include <functional>
 #include <utility>
 
-// Gives the tests the application identity the real program has, and a settings store of their
-// own, so that the user's real preferences are never read or written.
+// Gives the tests the application identity and start-up the real program has, and a settings
+// store of their own, so that the user's real preferences are never read or written.
 inline void useTestSettings(const QString &folder)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Lumarin"));
     QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
+    loadImagePlugins();
 #ifdef Q_OS_WIN
     // The native store on Windows is the registry, which setPath() cannot move.
     QSettings::setDefaultFormat(QSettings::IniFormat);

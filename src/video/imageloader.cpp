@@ -155,6 +155,12 @@ QImage loadThumbnail(const QString &path, const QSize &box, bool *decoded)
     return image.scaled(thumbnail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+void loadImagePlugins()
+{
+    // Asking for the formats makes an instance of every plug-in.
+    QImageReader::supportedImageFormats();
+}
+
 void allowLargeImages()
 {
     QImageReader::setAllocationLimit(allocationLimitMegabytes);

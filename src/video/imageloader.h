@@ -26,6 +26,12 @@ QImage loadThumbnail(const QString &path, const QSize &box, bool *decoded);
 // FIFO waits for a writer forever, and a device or socket never ends.
 bool isRegularFile(const QString &path);
 
+// Loads Qt's image-format plug-ins on the calling thread: call once at start-up, on the main
+// thread. Photos are decoded on worker threads, and a plug-in first made there belongs to a
+// thread that has ended long before the program does; under Wine the program's exit then hung
+// in one run of three.
+void loadImagePlugins();
+
 // Lifts Qt's decode limit (128 MB by default) so that ordinary high-resolution camera and phone
 // photos load. Call once at start-up, before the first image is decoded.
 void allowLargeImages();
