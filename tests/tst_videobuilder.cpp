@@ -586,8 +586,7 @@ void TestVideoBuilder::killedWhileEncoding()
 #else
     const QString message = QStringLiteral("finished 0 ffmpeg stopped unexpectedly (");
 #endif
-    QVERIFY2(log.lines.constLast().startsWith(message),
-        qPrintable(log.lines.constLast()));
+    QVERIFY2(log.lines.constLast().startsWith(message), qPrintable(log.lines.constLast()));
     QCOMPARE(QDir(videos).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         QStringList { "keep.mp4" });
     QVERIFY(previous.open(QIODevice::ReadOnly));
