@@ -209,13 +209,19 @@ void MainWindow::stopBuilds()
 void MainWindow::buildUi()
 {
     imageList = new ImageListWidget(this);
+    imageList->setObjectName(QStringLiteral("imageList"));
     connect(imageList, &ImageListWidget::imagesDropped, this, &MainWindow::addImages);
 
     auto *addButton = new QPushButton(tr("Add Images..."), this);
+    addButton->setObjectName(QStringLiteral("addButton"));
     auto *removeButton = new QPushButton(tr("Remove"), this);
+    removeButton->setObjectName(QStringLiteral("removeButton"));
     auto *upButton = new QPushButton(tr("Move Up"), this);
+    upButton->setObjectName(QStringLiteral("upButton"));
     auto *downButton = new QPushButton(tr("Move Down"), this);
+    downButton->setObjectName(QStringLiteral("downButton"));
     auto *clearButton = new QPushButton(tr("Clear"), this);
+    clearButton->setObjectName(QStringLiteral("clearButton"));
     connect(addButton, &QPushButton::clicked, this, &MainWindow::browseForImages);
     connect(removeButton, &QPushButton::clicked, this, &MainWindow::removeSelectedImages);
     connect(upButton, &QPushButton::clicked, this, &MainWindow::moveSelectedUp);
@@ -239,12 +245,15 @@ void MainWindow::buildUi()
     listRow->addLayout(buttonColumn, 0);
 
     widthSpin = new QSpinBox(this);
+    widthSpin->setObjectName(QStringLiteral("widthSpin"));
     widthSpin->setRange(1, 7680);
     widthSpin->setValue(1920);
     heightSpin = new QSpinBox(this);
+    heightSpin->setObjectName(QStringLiteral("heightSpin"));
     heightSpin->setRange(1, 4320);
     heightSpin->setValue(1080);
     fpsSpin = new QSpinBox(this);
+    fpsSpin->setObjectName(QStringLiteral("fpsSpin"));
     fpsSpin->setRange(1, 240);
     fpsSpin->setValue(1);
     fpsSpin->setToolTip(tr("Each image is shown for exactly one second. With fps = 1 an image is "
@@ -260,8 +269,11 @@ void MainWindow::buildUi()
     sizeRow->addStretch();
 
     stretchRadio = new QRadioButton(tr("Stretch to fill"), this);
+    stretchRadio->setObjectName(QStringLiteral("stretchRadio"));
     letterboxRadio = new QRadioButton(tr("Fit with letterbox"), this);
+    letterboxRadio->setObjectName(QStringLiteral("letterboxRadio"));
     cropRadio = new QRadioButton(tr("Crop to fill"), this);
+    cropRadio->setObjectName(QStringLiteral("cropRadio"));
     // Checked before the handler is connected, so that the default stores nothing.
     letterboxRadio->setChecked(true);
 
@@ -285,10 +297,13 @@ void MainWindow::buildUi()
     groupLayout->addLayout(fitRow);
 
     auto *settingsGroup = new QGroupBox(tr("Video Settings"), this);
+    settingsGroup->setObjectName(QStringLiteral("settingsGroup"));
     settingsGroup->setLayout(groupLayout);
 
     outputEdit = new QLineEdit(this);
+    outputEdit->setObjectName(QStringLiteral("outputEdit"));
     auto *outputBrowseButton = new QPushButton(tr("Browse..."), this);
+    outputBrowseButton->setObjectName(QStringLiteral("outputBrowseButton"));
     connect(outputBrowseButton, &QPushButton::clicked, this, &MainWindow::browseOutputFile);
 
     auto *outputRow = new QHBoxLayout;
@@ -297,8 +312,10 @@ void MainWindow::buildUi()
     outputRow->addWidget(outputBrowseButton);
 
     ffmpegEdit = new QLineEdit(this);
+    ffmpegEdit->setObjectName(QStringLiteral("ffmpegEdit"));
     ffmpegEdit->setPlaceholderText(tr("ffmpeg (uses system PATH if left as-is)"));
     auto *ffmpegBrowseButton = new QPushButton(tr("Browse..."), this);
+    ffmpegBrowseButton->setObjectName(QStringLiteral("ffmpegBrowseButton"));
     connect(ffmpegBrowseButton, &QPushButton::clicked, this, &MainWindow::browseFfmpeg);
 
     auto *ffmpegRow = new QHBoxLayout;
@@ -307,13 +324,16 @@ void MainWindow::buildUi()
     ffmpegRow->addWidget(ffmpegBrowseButton);
 
     createButton = new QPushButton(tr("Create Video"), this);
+    createButton->setObjectName(QStringLiteral("createButton"));
     connect(createButton, &QPushButton::clicked, this, &MainWindow::startEncode);
 
     progressBar = new QProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
     progressBar->setRange(0, 100);
     progressBar->setValue(0);
 
     statusLabel = new QLabel(tr("Drag and drop images onto the list, or use Add Images."), this);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
     statusLabel->setWordWrap(true);
     statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     statusLabel->setMaximumHeight(statusLabel->fontMetrics().lineSpacing() * statusLineCount);
