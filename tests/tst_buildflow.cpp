@@ -767,11 +767,15 @@ void TestBuildFlow::hugeErrorOutput()
     SeenBox failed;
     const ModalWatch answer = whenModalOpens([&](QWidget *modal) {
         untilBox = sinceExit.isValid() ? sinceExit.elapsed() : 0;
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(box);
-        failed.title = box->windowTitle();
-        failed.text = box->text();
-        box->accept();
+        // Too long for a box on the screen: its own dialog, which scrolls.
+        auto *dialog = qobject_cast<LongMessageDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        failed.title = dialog->windowTitle();
+        failed.text = dialog->text();
+        dialog->accept();
     });
     createButton()->click();
     // The builder waits for ffmpeg's end, which is when its process is gone; the box follows.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "imageloader.h"
+#include "messagebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -146,6 +148,26 @@ struct SeenBox
     SeenBox *seen, QMessageBox::ButtonRole role = QMessageBox::AcceptRole)
 {
     return whenModalOpens([seen, role](QWidget *modal) {
+        // A text too long for a box comes in a dialog of its own, with the same parts.
+        if (auto *dialog = qobject_cast<LongMessageDialog *>(modal)) {
+            seen->title = dialog->windowTitle();
+            seen->text = dialog->text();
+            seen->icon = dialog->icon();
+            seen->parent = dialog->parentWidget();
+            auto *buttonBox = dialog->findChild<QDialogButtonBox *>();
+            const QList<QAbstractButton *> buttons
+                = buttonBox ? buttonBox->buttons() : QList<QAbstractButton *>();
+            seen->buttonCount = int(buttons.size());
+            for (QAbstractButton *button : buttons) {
+                seen->buttons.append(button->text());
+                seen->roles.append(QMessageBox::ButtonRole(buttonBox->buttonRole(button)));
+            }
+            if (!buttons.isEmpty())
+                buttons.first()->click();
+            else
+                dialog->reject();
+            return;
+        }
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
             return;

@@ -3,9 +3,22 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImage>
+#include <QListWidgetItem>
 #include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
 #include <QSize>
 #include <QUrl>
+
+namespace {
+
+// The side of the square a row's thumbnail fits into, in the list's own units.
+constexpr int thumbnailSize = 64;
+
+} // namespace
 
 ImageListWidget::ImageListWidget(QWidget *parent)
     : QListWidget(parent)
@@ -14,7 +27,7 @@ ImageListWidget::ImageListWidget(QWidget *parent)
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setIconSize(QSize(64, 64));
+    setIconSize(QSize(thumbnailSize, thumbnailSize));
     // Styles such as Fusion draw the focus of a list only as a faint current row, which an empty
     // list does not have; the frame shows it instead, in the colour a focused text field has.
     setStyleSheet(
@@ -23,6 +36,31 @@ ImageListWidget::ImageListWidget(QWidget *parent)
 }
 
 ImageListWidget::~ImageListWidget() = default;
+
+QSize ImageListWidget::thumbnailBox() const
+{
+    const int side = qRound(thumbnailSize * devicePixelRatioF());
+    return QSize(side, side);
+}
+
+// Centred in a transparent square, so that every row has the same height and every name
+// starts at the same place, whatever the photo's shape.
+void ImageListWidget::appendImage(const QString &path, const QImage &thumbnail)
+{
+    const QSize box = thumbnailBox();
+    QPixmap square(box);
+    square.fill(Qt::transparent);
+    QPainter painter(&square);
+    painter.drawImage(
+        (box.width() - thumbnail.width()) / 2, (box.height() - thumbnail.height()) / 2, thumbnail);
+    painter.end();
+    square.setDevicePixelRatio(devicePixelRatioF());
+
+    auto *item = new QListWidgetItem(QFileInfo(path).fileName());
+    item->setData(Qt::DecorationRole, QIcon(square));
+    item->setData(Qt::UserRole, path);
+    addItem(item);
+}
 
 void ImageListWidget::dragEnterEvent(QDragEnterEvent *event)
 {

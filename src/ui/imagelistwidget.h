@@ -4,6 +4,8 @@
 #include <QStringList>
 
 class QDragEnterEvent;
+class QImage;
+class QSize;
 class QDragMoveEvent;
 class QDropEvent;
 
@@ -16,6 +18,12 @@ class ImageListWidget : public QListWidget
 public:
     explicit ImageListWidget(QWidget *parent = nullptr);
     ~ImageListWidget() override;
+
+    // The box a thumbnail for this list is made to fit, in the screen's pixels, so that it is
+    // sharp on a high-density screen too.
+    QSize thumbnailBox() const;
+    // A row with the file's name, its thumbnail and its full path.
+    void appendImage(const QString &path, const QImage &thumbnail);
 
 signals:
     void imagesDropped(const QStringList &paths);

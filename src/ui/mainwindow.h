@@ -46,8 +46,6 @@ private:
     void saveFitMode();
     QStringList imagePaths() const;
     int currentFitMode() const;
-    QString outputPathProblem(const QString &path) const;
-    bool confirmReplace(const QString &path);
 
     ImageListWidget *imageList = nullptr;
     QSpinBox *widthSpin = nullptr;

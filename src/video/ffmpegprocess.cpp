@@ -1,11 +1,8 @@
 #include "ffmpegprocess.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QCoreApplication>
 #include <QProcess>
-#include <QRandomGenerator>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -117,30 +114,6 @@ QString crashDescription(const QProcess &process)
 
 } // namespace
 
-// The fps filter resamples the one-second entries to exactly fps frames each; converting the
-// rate at the output instead loses the first image's first frame and doubles the repeated last
-// entry. -t ends the video after the last image's second. Both options are accepted by every
-// ffmpeg from 4.x on, unlike -vsync (gone in newer releases) and -fps_mode (new in 5.1).
-// yuv420p cannot hold an odd width or height, so the pad filter adds a black column or row
-// where one is odd; for even sizes it does nothing.
-// Only warnings and errors are written to standard error, so that a failure's cause is what the
-// user reads; -xerror makes a frame that cannot be read an error instead of the end of the
-// video; -progress reports on standard output how many frames were written. The output is
-// named explicitly as MP4 because the file written is a temporary one.
-QStringList ffmpegArguments(
-    const QString &listPath, int fps, int imageCount, const QString &outputPath)
-{
-    const QString rate = QString::number(fps, 10);
-    const QString filters = QStringLiteral("fps=%1,pad=ceil(iw/2)*2:ceil(ih/2)*2").arg(rate);
-    return { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("warning"),
-        QStringLiteral("-nostats"), QStringLiteral("-progress"), QStringLiteral("pipe:1"),
-        QStringLiteral("-xerror"), QStringLiteral("-y"), QStringLiteral("-f"),
-        QStringLiteral("concat"), QStringLiteral("-safe"), QStringLiteral("0"),
-        QStringLiteral("-i"), listPath, QStringLiteral("-vf"), filters, QStringLiteral("-pix_fmt"),
-        QStringLiteral("yuv420p"), QStringLiteral("-r"), rate, QStringLiteral("-t"),
-        QString::number(imageCount, 10), QStringLiteral("-f"), QStringLiteral("mp4"), outputPath };
-}
-
 FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int startTimeoutMs,
     const std::function<bool()> &stopRequested)
 {
@@ -187,45 +160,30 @@ FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int
     return result;
 }
 
-TemporaryOutput::TemporaryOutput(const QString &finalPath)
-    : finalPath(finalPath)
+QString ffmpegFailure(const FfmpegResult &result, int imageCount, int fps)
 {
-    const QFileInfo info(finalPath);
-    // A hidden name that does not look like a finished video, short enough for any file system.
-    const QString stem = QStringLiteral(".") + info.fileName().left(100);
-    do {
-        temporaryPath = info.dir().filePath(
-            QStringLiteral("%1.%2.part")
-                .arg(stem)
-                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-    } while (QFileInfo::exists(temporaryPath));
-}
-
-TemporaryOutput::~TemporaryOutput()
-{
-    if (!committed)
-        QFile::remove(temporaryPath);
-}
-
-QString TemporaryOutput::commit()
-{
-    // The new video keeps the access rights of the file it replaces.
-    if (QFileInfo::exists(finalPath))
-        QFile::setPermissions(temporaryPath, QFile::permissions(finalPath));
-#ifdef Q_OS_WIN
-    // MoveFileEx replaces an existing file in one step, which a plain rename does not on Windows.
-    const QString from = QDir::toNativeSeparators(temporaryPath);
-    const QString to = QDir::toNativeSeparators(finalPath);
-    if (!MoveFileExW(reinterpret_cast<const wchar_t *>(from.utf16()),
-            reinterpret_cast<const wchar_t *>(to.utf16()),
-            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return qt_error_string(int(GetLastError()));
-#else
-    if (std::rename(
-            QFile::encodeName(temporaryPath).constData(), QFile::encodeName(finalPath).constData())
-        != 0)
-        return qt_error_string(errno);
-#endif
-    committed = true;
-    return {};
+    if (result.stopped)
+        return QCoreApplication::translate("VideoBuilder", "The build was stopped.");
+    if (!result.started)
+        return QCoreApplication::translate(
+            "VideoBuilder", "Could not start ffmpeg. Check the ffmpeg path field.");
+    if (result.crashed)
+        return QCoreApplication::translate("VideoBuilder", "ffmpeg stopped unexpectedly (%1).\n%2")
+            .arg(result.crashDescription, result.errorText)
+            .trimmed();
+    if (!result.succeeded)
+        return QCoreApplication::translate("VideoBuilder", "ffmpeg failed:\n%1")
+            .arg(result.errorText);
+    // ffmpeg can end "successfully" with part of the video, for example when a frame file
+    // cannot be read; only a video with every frame counts.
+    const qint64 expectedFrames = qint64(imageCount) * fps;
+    if (result.framesWritten == expectedFrames)
+        return {};
+    if (result.framesWritten < expectedFrames && result.framesWritten % fps == 0)
+        return QCoreApplication::translate("VideoBuilder", "ffmpeg wrote %1 of %2 images.")
+            .arg(result.framesWritten / fps)
+            .arg(imageCount);
+    return QCoreApplication::translate("VideoBuilder", "ffmpeg wrote %1 frames instead of %2.")
+        .arg(result.framesWritten)
+        .arg(expectedFrames);
 }

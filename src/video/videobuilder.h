@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class TemporaryOutput;
+
 class VideoBuilder : public QObject
 {
     Q_OBJECT
@@ -17,16 +19,16 @@ public:
     ~VideoBuilder() override;
 
     void setImagePaths(const QStringList &paths);
-    void setOutputSize(int width, int height);
-    void setFps(int fps);
-    void setFitMode(int fitMode);
+    void setOutputSize(int outputWidth, int outputHeight);
+    void setFps(int framesPerSecond);
+    void setFitMode(int mode);
     void setOutputPath(const QString &path);
     void setFfmpegPath(const QString &path);
     // At most this many frames are prepared at once; 0, the default, means one per core. For
     // the tests and the benchmark, which compare one worker with many.
     void setMaxWorkers(int count);
 
-    QImage composeFrame(const QImage &source, int width, int height, int fitMode) const;
+    QImage composeFrame(const QImage &source, int frameWidth, int frameHeight, int mode) const;
 
 signals:
     void progressChanged(int percent, const QString &message);
@@ -37,6 +39,12 @@ public slots:
     void run();
 
 private:
+    QString build();
+    bool stopRequested() const;
+    QString stoppedMessage() const;
+    QString prepareFrames(const QString &tempPath, const QStringList &framePaths);
+    QString keepVideo(TemporaryOutput &output) const;
+
     enum FrameOutcome { FrameWritten, LoadFailed, WriteFailed };
     int prepareFrame(const QString &imagePath, const QString &framePath) const;
     QString frameFailure(int outcome, const QString &imagePath, const QString &framePath) const;

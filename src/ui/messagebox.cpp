@@ -1,0 +1,108 @@
+#include "messagebox.h"
+
+#include "messagetext.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+QStyle::StandardPixmap iconPixmap(QMessageBox::Icon icon)
+{
+    switch (icon) {
+    case QMessageBox::Warning:
+        return QStyle::SP_MessageBoxWarning;
+    case QMessageBox::Critical:
+        return QStyle::SP_MessageBoxCritical;
+    case QMessageBox::Question:
+        return QStyle::SP_MessageBoxQuestion;
+    default:
+        return QStyle::SP_MessageBoxInformation;
+    }
+}
+
+// The width a message box gives its text, at most: about 600 pixels, less on a small screen.
+int textWidthFor(const QRect &screen)
+{
+    return qMin(600, screen.width() / 2);
+}
+
+} // namespace
+
+LongMessageDialog::LongMessageDialog(
+    QMessageBox::Icon icon, const QString &title, const QString &text, QWidget *parent)
+    : QDialog(parent)
+    , messageText(text)
+    , messageIcon(icon)
+{
+    setObjectName(QStringLiteral("longMessageDialog"));
+    setWindowTitle(title);
+
+    auto *iconLabel = new QLabel(this);
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    iconLabel->setPixmap(style()->standardIcon(iconPixmap(icon), nullptr, this).pixmap(iconSize));
+    iconLabel->setAlignment(Qt::AlignTop);
+
+    auto *textView = new QPlainTextEdit(text, this);
+    textView->setObjectName(QStringLiteral("messageText"));
+    textView->setReadOnly(true);
+    textView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    // As in the boxes of short messages, Enter does not answer for the user.
+    buttons->button(QDialogButtonBox::Ok)->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto *textRow = new QHBoxLayout;
+    textRow->addWidget(iconLabel, 0);
+    textRow->addWidget(textView, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(textRow, 1);
+    layout->addWidget(buttons);
+
+    const QRect screen = (parent ? parent->screen() : this->screen())->availableGeometry();
+    resize(textWidthFor(screen) + iconSize + 80, screen.height() / 2 + 60);
+}
+
+void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    const QString shown = screenful(text);
+    const QRect screen = parent->screen()->availableGeometry();
+    const int textWidth = textWidthFor(screen);
+    const QRect needed
+        = QFontMetrics(parent->font())
+              .boundingRect(QRect(0, 0, textWidth, screen.height() * 100), Qt::TextWordWrap, shown);
+    if (needed.height() > screen.height() / 2) {
+        LongMessageDialog dialog(icon, title, shown, parent);
+        dialog.exec();
+        return;
+    }
+    QMessageBox box(icon, title, shown, QMessageBox::Ok, parent);
+    box.setDefaultButton(QMessageBox::NoButton);
+    box.exec();
+}
+
+bool askToReplace(QWidget *parent, const QString &path)
+{
+    QMessageBox box(QMessageBox::Question,
+        QCoreApplication::translate("MainWindow", "Replace File?"),
+        QCoreApplication::translate("MainWindow", "%1 already exists. Do you want to replace it?")
+            .arg(QDir::toNativeSeparators(path)),
+        QMessageBox::NoButton, parent);
+    QPushButton *replaceButton = box.addButton(
+        QCoreApplication::translate("MainWindow", "Replace"), QMessageBox::AcceptRole);
+    QPushButton *cancelButton = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancelButton);
+    box.setEscapeButton(cancelButton);
+    box.exec();
+    return box.clickedButton() == replaceButton;
+}

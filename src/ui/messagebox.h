@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QString>
+
+// A message too long for a box on the screen (ffmpeg's error output runs to dozens of lines):
+// its text scrolls in a read-only field, with the box's icon, title and single Ok button.
+class LongMessageDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    LongMessageDialog(
+        QMessageBox::Icon icon, const QString &title, const QString &text, QWidget *parent);
+
+    QString text() const { return messageText; }
+    QMessageBox::Icon icon() const { return messageIcon; }
+
+private:
+    QString messageText;
+    QMessageBox::Icon messageIcon;
+};
+
+// Shows `text` as QMessageBox::warning() and its siblings would: the window as parent, the
+// single button Ok and no default button; at most a screenful of it (see screenful()), and in
+// a LongMessageDialog when even that is taller than half the screen.
+void showMessage(
+    QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text);
+
+// Asks whether the existing file at `path` is to be replaced by the new video; Cancel is the
+// default and the answer to Escape.
+bool askToReplace(QWidget *parent, const QString &path);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Where the video goes for what the user typed in the output field, and why it cannot go
+// there. No widgets: the rules are the same whoever asks.
+
+struct OutputPathCheck
+{
+    // Absolute and clean, with the .mp4 suffix; empty when `problem` is set before it is known.
+    QString path;
+    // Why no video can be written at `path`, for the user; empty when it can.
+    QString problem;
+};
+
+// `typed` is the field's text, trimmed and not empty. Found before any frame is prepared,
+// instead of by ffmpeg at the end.
+OutputPathCheck checkOutputPath(const QString &typed);
+
+// A program started from a desktop menu often runs in / or somewhere arbitrary, so a relative
+// name is taken from the home folder, where the user expects it, never the working directory.
+QString absoluteOutputPath(const QString &path);

@@ -1,0 +1,63 @@
+#include "ffmpegcommand.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+// The concat format reads a path between single quotes; a quote inside it is written as '\''.
+QString quotedForConcat(const QString &path)
+{
+    QString escaped = path;
+    escaped.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+}
+
+} // namespace
+
+// The last frame is named once more because the concat demuxer ignores the duration of the
+// final entry. Frames are named relative to the list, which lies beside them: ffmpeg on Windows
+// takes a drive-letter path in the list for a relative one and puts the list's folder in front
+// of it.
+bool writeFrameList(const QString &listPath, const QStringList &framePaths)
+{
+    QFile file(listPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    for (const QString &framePath : framePaths) {
+        out << "file " << quotedForConcat(QFileInfo(framePath).fileName()) << '\n';
+        out << "duration 1\n";
+    }
+    out << "file " << quotedForConcat(QFileInfo(framePaths.last()).fileName()) << '\n';
+    out.flush();
+    if (out.status() != QTextStream::Ok || !file.flush())
+        return false;
+    file.close();
+    return file.error() == QFileDevice::NoError;
+}
+
+// The fps filter resamples the one-second entries to exactly fps frames each; converting the
+// rate at the output instead loses the first image's first frame and doubles the repeated last
+// entry. -t ends the video after the last image's second. Both options are accepted by every
+// ffmpeg from 4.x on, unlike -vsync (gone in newer releases) and -fps_mode (new in 5.1).
+// yuv420p cannot hold an odd width or height, so the pad filter adds a black column or row
+// where one is odd; for even sizes it does nothing.
+// Only warnings and errors are written to standard error, so that a failure's cause is what the
+// user reads; -xerror makes a frame that cannot be read an error instead of the end of the
+// video; -progress reports on standard output how many frames were written. The output is
+// named explicitly as MP4 because the file written is a temporary one.
+QStringList ffmpegArguments(
+    const QString &listPath, int fps, int imageCount, const QString &outputPath)
+{
+    const QString rate = QString::number(fps, 10);
+    const QString filters = QStringLiteral("fps=%1,pad=ceil(iw/2)*2:ceil(ih/2)*2").arg(rate);
+    return { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("warning"),
+        QStringLiteral("-nostats"), QStringLiteral("-progress"), QStringLiteral("pipe:1"),
+        QStringLiteral("-xerror"), QStringLiteral("-y"), QStringLiteral("-f"),
+        QStringLiteral("concat"), QStringLiteral("-safe"), QStringLiteral("0"),
+        QStringLiteral("-i"), listPath, QStringLiteral("-vf"), filters, QStringLiteral("-pix_fmt"),
+        QStringLiteral("yuv420p"), QStringLiteral("-r"), rate, QStringLiteral("-t"),
+        QString::number(imageCount, 10), QStringLiteral("-f"), QStringLiteral("mp4"), outputPath };
+}

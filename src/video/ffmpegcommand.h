@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What ffmpeg is told: the list file that names the frames, and the command line that turns it
+// into the video.
+
+// Writes the concat list: every frame file for one second, in order. Every write is checked up
+// to the close, so that a full disk is a failure instead of a list cut short.
+bool writeFrameList(const QString &listPath, const QStringList &framePaths);
+
+// Every listed frame file is shown for one second, at `fps` frames per second, `imageCount`
+// seconds in all.
+QStringList ffmpegArguments(
+    const QString &listPath, int fps, int imageCount, const QString &outputPath);

@@ -1,0 +1,110 @@
+#include "outputpath.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Where the video goes for what is typed in the output field, and what is refused before any
+// frame is prepared. WORK stands for a folder of the test's own, which is also the home folder.
+class TestOutputPath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void check_data();
+    void check();
+
+private:
+    std::unique_ptr<QTemporaryDir> work;
+};
+
+void TestOutputPath::initTestCase()
+{
+    work = std::make_unique<QTemporaryDir>();
+    QVERIFY(work->isValid());
+    QVERIFY(QDir().mkpath(work->filePath(QStringLiteral("videos"))));
+    QVERIFY(QDir().mkpath(work->filePath(QStringLiteral("folder.mp4"))));
+    QFile file(work->filePath(QStringLiteral("notes.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+#ifdef Q_OS_WIN
+    setEnvironment("USERPROFILE", QDir::toNativeSeparators(work->path()));
+#else
+    setEnvironment("HOME", work->path());
+#endif
+    QCOMPARE(QDir::home(), QDir(work->path()));
+}
+
+void TestOutputPath::check_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("bare name: home folder, suffix added") << "clip"
+                                                          << "WORK/clip.mp4" << QString();
+    QTest::newRow("relative folder") << "videos/clip"
+                                     << "WORK/videos/clip.mp4" << QString();
+    QTest::newRow("suffix in capitals kept") << "WORK/videos/Clip.MP4"
+                                             << "WORK/videos/Clip.MP4" << QString();
+    QTest::newRow("other suffix kept, .mp4 added") << "WORK/videos/clip.mov"
+                                                   << "WORK/videos/clip.mov.mp4" << QString();
+    QTest::newRow("dots cleaned") << "WORK/videos/../videos/./clip.mp4"
+                                  << "WORK/videos/clip.mp4" << QString();
+    QTest::newRow("trailing separator") << "WORK/videos/" << QString()
+                                        << "NATIVE/videos/ is a folder. Choose a file name for "
+                                           "the video.";
+    QTest::newRow("relative trailing separator")
+        << "videos/" << QString()
+        << "NATIVE/videos/ is a folder. Choose a file name for the video.";
+    QTest::newRow("an existing folder") << "WORK/folder.mp4"
+                                        << "WORK/folder.mp4"
+                                        << "NATIVE/folder.mp4 is a folder. Choose a file name "
+                                           "for the video.";
+    QTest::newRow("missing folder") << "WORK/missing/clip.mp4"
+                                    << "WORK/missing/clip.mp4"
+                                    << "The folder NATIVE/missing does not exist.";
+    QTest::newRow("a file as the folder") << "WORK/notes.txt/clip.mp4"
+                                          << "WORK/notes.txt/clip.mp4"
+                                          << "The folder NATIVE/notes.txt does not exist.";
+#ifdef Q_OS_WIN
+    QTest::newRow("backslashes") << "WORK\\videos\\clip"
+                                 << "WORK/videos/clip.mp4" << QString();
+    QTest::newRow("trailing backslash") << "WORK\\videos\\" << QString()
+                                        << "NATIVE/videos/ is a folder. Choose a file name for "
+                                           "the video.";
+#endif
+#ifdef Q_OS_LINUX
+    // Not even root may create a file in /proc: the folder is tried for real, not by its bits.
+    QTest::newRow("folder that cannot be written") << "/proc/clip"
+                                                   << "/proc/clip.mp4"
+                                                   << "The folder /proc cannot be written to.";
+#endif
+}
+
+void TestOutputPath::check()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, path);
+    QFETCH(QString, problem);
+    const QString native = QDir::toNativeSeparators(work->path());
+    typed.replace(QStringLiteral("WORK"), work->path());
+    path.replace(QStringLiteral("WORK"), work->path());
+    problem.replace(QStringLiteral("NATIVE"), native);
+    problem.replace(u'/', QDir::separator());
+
+    const OutputPathCheck check = checkOutputPath(typed);
+    QCOMPARE(check.problem, problem);
+    QCOMPARE(check.path, path);
+    // Nothing is left behind by the check of the folder.
+    QCOMPARE(QDir(work->filePath(QStringLiteral("videos")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestOutputPath)
+#include "tst_outputpath.moc"
