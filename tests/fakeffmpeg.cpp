@@ -21,6 +21,8 @@
 //   LUMARIN_FAKE_EXEC     a real ffmpeg to run with the same arguments after the delay; its exit
 //                         code is this program's
 //   LUMARIN_FAKE_EXIT     exit code (0 by default)
+//   LUMARIN_FAKE_VERSION  what "-version" prints (by default a line as ffmpeg's first), and
+//   LUMARIN_FAKE_VERSION_EXIT its exit code, and LUMARIN_FAKE_VERSION_DELAY_MS its delay
 
 #include <algorithm>
 #include <chrono>
@@ -208,6 +210,16 @@ int runProgram(const std::string &program, const std::vector<std::string> &argum
 
 int run(const std::vector<std::string> &arguments)
 {
+    // The check a build makes before its first frame answers as ffmpeg does, unless told what
+    // to answer instead.
+    if (arguments.size() == 2 && arguments[1] == "-version") {
+        if (const auto delay = environment("LUMARIN_FAKE_VERSION_DELAY_MS"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::atol(delay->c_str())));
+        writeText(stdout,
+            environment("LUMARIN_FAKE_VERSION")
+                .value_or("ffmpeg version 0.0-stand-in Copyright (c) the Lumarin tests\n"));
+        return std::atoi(environment("LUMARIN_FAKE_VERSION_EXIT").value_or("0").c_str());
+    }
     if (const auto folder = environment("LUMARIN_FAKE_CAPTURE"))
         capture(pathFromUtf8(*folder), arguments);
     if (const auto pidFile = environment("LUMARIN_FAKE_PIDFILE")) {

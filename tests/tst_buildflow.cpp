@@ -174,7 +174,12 @@ void TestBuildFlow::cleanup()
     setTemporaryFolder(outerTemp);
     capturing.reset();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
-    QVERIFY(QSettings().allKeys().isEmpty());
+    // The output's size and rate are remembered as they change; nothing else is written.
+    QStringList keys = QSettings().allKeys();
+    keys.removeOne(QStringLiteral("outputWidth"));
+    keys.removeOne(QStringLiteral("outputHeight"));
+    keys.removeOne(QStringLiteral("outputFps"));
+    QVERIFY2(keys.isEmpty(), qPrintable(keys.join(u' ')));
 }
 
 QString TestBuildFlow::image(int index, const QSize &size)
@@ -646,7 +651,7 @@ void TestBuildFlow::endToEnd()
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
         if (bar()->minimum() == 0 && bar()->maximum() == 0
-            && status()->text() == QLatin1String("Encoding with ffmpeg...")
+            && status()->text().startsWith(QLatin1String("Encoding with ffmpeg "))
             && !createButton()->isEnabled())
             sawBusy = true;
     });
@@ -660,11 +665,16 @@ void TestBuildFlow::endToEnd()
     QCOMPARE(box.title, QStringLiteral("Done"));
     QCOMPARE(box.text, "Video created: " + output);
     QCOMPARE(box.icon, QMessageBox::Information);
-    QCOMPARE(box.buttonCount, 1);
+    QStringList buttons = box.buttons;
+    buttons.sort();
+    QCOMPARE(buttons,
+        QStringList({ QStringLiteral("OK"), QStringLiteral("Open Video"),
+            QStringLiteral("Show in Folder") }));
     QCOMPARE(box.parent, window.get());
     QVERIFY(sawBusy);
-    // The preparing steps in order, then the busy bar (no value), then the end.
-    QCOMPARE(values.mid(0, 3), (QList<QPair<int, int>> { { 16, 100 }, { 33, 100 }, { 50, 100 } }));
+    // The preparing steps rise, then the busy bar (no value) until ffmpeg's first report.
+    QVERIFY(values.size() >= 4);
+    QVERIFY(values.at(0).first > 0 && values.at(0).first < values.at(2).first);
     QCOMPARE(values.at(3).second, 0);
     QCOMPARE(bar()->maximum(), 100);
     QCOMPARE(bar()->value(), 100);
@@ -723,7 +733,7 @@ void TestBuildFlow::closeDuringBuild()
     SeenBox question;
     const ModalWatch answer = answerNextMessageBox(&question);
     createButton()->click();
-    QTRY_COMPARE(status()->text(), QStringLiteral("Encoding with ffmpeg..."));
+    QTRY_VERIFY(status()->text().startsWith(QStringLiteral("Encoding with ffmpeg ")));
     QCOMPARE(question.title, QStringLiteral("Replace File?"));
     // ffmpeg is writing its part beside the output.
     QTRY_COMPARE(QDir(videos).entryList(QDir::Files | QDir::Hidden).size(), 2);
@@ -733,9 +743,14 @@ void TestBuildFlow::closeDuringBuild()
     QVERIFY(thread);
     QSignalSpy threadEnded(thread, &QThread::finished);
 
+    // Closing asks first; the user stops the build.
+    SeenBox closeQuestion;
+    const ModalWatch stopAndClose
+        = answerNextMessageBox(&closeQuestion, QMessageBox::DestructiveRole);
     QElapsedTimer timer;
     timer.start();
     window->close();
+    QCOMPARE(closeQuestion.title, QStringLiteral("Stop the Video?"));
     bool boxShown = false;
     while (threadEnded.isEmpty() && timer.elapsed() < 10000) {
         QTest::qWait(10);

@@ -290,7 +290,6 @@ void TestRealWorld::cases_data()
         return QVariantList { QPoint(x, y), QVariant::fromValue(colour) };
     };
     const QVariantList centreGreen = probe(80, 45, green);
-    const QString noStart = QStringLiteral("Could not start ffmpeg. Check the ffmpeg path field.");
 
     QTest::newRow("truncated jpeg")
         << "truncated jpeg" << QStringList { "truncated.jpg", "plain.jpg" } << done << created
@@ -355,12 +354,13 @@ void TestRealWorld::cases_data()
     QTest::newRow("ffmpeg killed while encoding")
         << "ffmpeg killed" << QStringList { "a.jpg", "plain.jpg" } << failed
         << "ffmpeg stopped unexpectedly (signal 9, Killed).\nframe=    1" << QVariantList();
+    const QString notAProgram = QStringLiteral("WORK/%1 is not a program.");
     QTest::newRow("ffmpeg is a directory")
-        << "ffmpeg is a directory" << QStringList { "a.jpg", "plain.jpg" } << failed << noStart
-        << QVariantList();
+        << "ffmpeg is a directory" << QStringList { "a.jpg", "plain.jpg" } << failed
+        << notAProgram.arg(QStringLiteral("fake ffmpeg")) << QVariantList();
     QTest::newRow("ffmpeg not executable")
-        << "ffmpeg not executable" << QStringList { "a.jpg", "plain.jpg" } << failed << noStart
-        << QVariantList();
+        << "ffmpeg not executable" << QStringList { "a.jpg", "plain.jpg" } << failed
+        << notAProgram.arg(executableName(QStringLiteral("fake ffmpeg"))) << QVariantList();
     QTest::newRow("ffmpeg long error")
         << "ffmpeg long error" << QStringList { "a.jpg", "plain.jpg" } << failed
         << "ffmpeg failed:\nffmpeg version 9.0" << QVariantList();
@@ -434,6 +434,7 @@ void TestRealWorld::cases()
 
     QCOMPARE(seenTitle, title);
     message.replace(u'@', output);
+    message.replace(QStringLiteral("WORK"), QDir::toNativeSeparators(work->path()));
     QVERIFY2(seenText.startsWith(message), qPrintable(seenText.left(300)));
     if (title == QLatin1String("Done"))
         QVERIFY(QFile::exists(output));

@@ -50,9 +50,15 @@ int runBuildWindow(int argc, char **argv)
 
     const QString closeTrigger = arguments.at(3);
     QTimer poll;
+    ModalWatch stopAndClose;
     QObject::connect(&poll, &QTimer::timeout, &window, [&] {
-        if (QFileInfo::exists(closeTrigger))
-            window.close();
+        if (!QFileInfo::exists(closeTrigger))
+            return;
+        poll.stop();
+        // Closing during a build asks first; the user stops it.
+        SeenBox question;
+        stopAndClose = answerNextMessageBox(&question, QMessageBox::DestructiveRole);
+        window.close();
     });
     poll.start(20);
     return app.exec();

@@ -260,7 +260,7 @@ void TestVideoBuilder::defaults()
     VideoBuilder other;
     other.setImagePaths(paths);
     paths.clear();
-    other.setFfmpegPath(capturePath(QStringLiteral("missing")));
+    other.setFfmpegPath(FakeFfmpeg::program());
     SignalLog otherLog;
     otherLog.attach(&other);
     other.run();
@@ -320,9 +320,13 @@ void TestVideoBuilder::failures_data()
     QTest::newRow("third of five became a FIFO") << "fifo";
 #endif
     QTest::newRow("frame cannot be written") << "frame";
+    // Found before a single frame is prepared.
     QTest::newRow("ffmpeg not found") << "notfound";
     QTest::newRow("ffmpeg not a program") << "notaprogram";
     QTest::newRow("ffmpeg is a directory") << "directory";
+    QTest::newRow("no ffmpeg on the PATH") << "notonpath";
+    QTest::newRow("a program that is not ffmpeg") << "notffmpeg";
+    QTest::newRow("a program that does not answer") << "hangs";
 }
 
 void TestVideoBuilder::failures()
@@ -334,8 +338,6 @@ void TestVideoBuilder::failures()
     builder.setOutputPath(work->filePath(QStringLiteral("out.mp4")));
     builder.setFfmpegPath(FakeFfmpeg::program());
     QStringList expected;
-    const QString notStarted
-        = QStringLiteral("finished 0 Could not start ffmpeg. Check the ffmpeg path field.");
 
     if (failure == QLatin1String("unloadable") || failure == QLatin1String("missing")
         || failure == QLatin1String("fifo")) {
@@ -360,23 +362,51 @@ void TestVideoBuilder::failures()
         expected = QStringList { "finished 0 Failed to write temporary frame: " };
     } else {
         QString program = capturePath(executableName(QStringLiteral("no-such-ffmpeg")));
+        QString problem = QStringLiteral("%1 does not exist. Choose the ffmpeg program with "
+                                         "Browse…");
         if (failure == QLatin1String("notaprogram")) {
             // A text file: without the execute permission on Unix, not an executable on Windows.
             QFile file(program);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("ffmpeg\n");
+            problem = QStringLiteral("%1 is not a program. Choose the ffmpeg program with Browse…");
         } else if (failure == QLatin1String("directory")) {
             program = capture->path();
+            problem = QStringLiteral("%1 is not a program. Choose the ffmpeg program with Browse…");
+        } else if (failure == QLatin1String("notonpath")) {
+            program = QString();
+            problem = QStringLiteral("No ffmpeg was found on the PATH. Install ffmpeg, or choose "
+                                     "the program with Browse…");
+        } else if (failure == QLatin1String("notffmpeg") || failure == QLatin1String("hangs")) {
+            program = FakeFfmpeg::program();
+            problem = QStringLiteral(
+                "%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…");
         }
         builder.setFfmpegPath(program);
-        expected = frameProgress(5) + encodeStart() + QStringList { notStarted };
+        expected = QStringList { "finished 0 " + problem.arg(QDir::toNativeSeparators(program)) };
     }
+    const FakeFfmpeg notFfmpeg(failure == QLatin1String("notffmpeg")
+            ? QStringList { QStringLiteral("VERSION=Python 3.11.2\n") }
+            : failure == QLatin1String("hangs") ? QStringList { QStringLiteral("VERSION=waiting\n"),
+                  QStringLiteral("VERSION_DELAY_MS=60000") }
+                                                : QStringList());
+    // A PATH with no ffmpeg on it.
+    const QString path = qEnvironmentVariable("PATH");
+    if (failure == QLatin1String("notonpath"))
+        setEnvironment("PATH", capture->path());
     builder.setImagePaths(images);
     SignalLog log;
     log.attach(&builder);
     builder.run();
+    setEnvironment("PATH", path);
 
-    if (failure == QLatin1String("frame")) {
+    if (expected.constFirst().contains(QStringLiteral("ffmpeg program"))
+        || expected.constFirst().contains(QStringLiteral("on the PATH"))) {
+        // At once, with no frame prepared; on Windows a line on where ffmpeg comes from follows.
+        QCOMPARE(log.lines.size(), 1);
+        QVERIFY2(log.lines.at(0).startsWith(expected.at(0)), qPrintable(log.lines.at(0)));
+        QCOMPARE(QDir(tempRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    } else if (failure == QLatin1String("frame")) {
         QCOMPARE(log.lines.size(), 1);
         QVERIFY(log.lines.at(0).startsWith(expected.at(0) + tempRoot));
         QVERIFY(log.lines.at(0).endsWith(QStringLiteral("/frame_00000.png")));

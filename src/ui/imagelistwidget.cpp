@@ -1,5 +1,7 @@
 #include "imagelistwidget.h"
 
+#include "thumbnailloader.h"
+
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -60,6 +62,78 @@ void ImageListWidget::appendImage(const QString &path, const QImage &thumbnail)
     item->setData(Qt::DecorationRole, QIcon(square));
     item->setData(Qt::UserRole, path);
     addItem(item);
+}
+
+void ImageListWidget::addFiles(const QStringList &paths)
+{
+    if (!thumbnailLoader) {
+        thumbnailLoader = new ThumbnailLoader(this);
+        connect(thumbnailLoader, &ThumbnailLoader::loaded, this,
+            [this](const QList<ThumbnailLoader::Thumbnail> &thumbnails) {
+                for (const ThumbnailLoader::Thumbnail &thumbnail : thumbnails) {
+                    if (thumbnail.decoded)
+                        appendImage(thumbnail.path, thumbnail.image);
+                }
+                handled += int(thumbnails.size());
+                emit filesHandledChanged();
+            });
+    }
+    if (thumbnailLoader->isIdle())
+        requested = handled = 0;
+    requested += int(paths.size());
+    thumbnailLoader->load(paths, thumbnailBox());
+}
+
+bool ImageListWidget::isAdding() const
+{
+    return thumbnailLoader && !thumbnailLoader->isIdle();
+}
+
+void ImageListWidget::clearImages()
+{
+    if (thumbnailLoader)
+        thumbnailLoader->cancel();
+    requested = handled = 0;
+    clear();
+}
+
+void ImageListWidget::removeSelected()
+{
+    const QList<QListWidgetItem *> selected = selectedItems();
+    for (QListWidgetItem *selectedItem : selected)
+        delete takeItem(row(selectedItem));
+}
+
+void ImageListWidget::moveSelected(int step)
+{
+    const int from = currentRow();
+    const int to = from + step;
+    if (from < 0 || to < 0 || to >= count())
+        return;
+    insertItem(to, takeItem(from));
+    setCurrentRow(to);
+}
+
+QStringList ImageListWidget::imagePaths() const
+{
+    QStringList paths;
+    for (int i = 0; i < count(); ++i)
+        paths.append(item(i)->data(Qt::UserRole).toString());
+    return paths;
+}
+
+void ImageListWidget::selectImage(const QString &path)
+{
+    for (int row = 0; row < count(); ++row) {
+        QListWidgetItem *found = item(row);
+        if (found->data(Qt::UserRole).toString() != path)
+            continue;
+        clearSelection();
+        setCurrentItem(found);
+        found->setSelected(true);
+        scrollToItem(found);
+        return;
+    }
 }
 
 void ImageListWidget::dragEnterEvent(QDragEnterEvent *event)

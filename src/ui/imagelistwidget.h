@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QDragEnterEvent;
+class ThumbnailLoader;
 class QImage;
 class QSize;
 class QDragMoveEvent;
@@ -24,12 +25,37 @@ public:
     QSize thumbnailBox() const;
     // A row with the file's name, its thumbnail and its full path.
     void appendImage(const QString &path, const QImage &thumbnail);
+    // Decodes the files on worker threads and appends a row for each that is an image, in the
+    // order given, after the files of earlier calls.
+    void addFiles(const QStringList &paths);
+    bool isAdding() const;
+    // While files are being added: how many were given, and how many of them are done.
+    int filesRequested() const { return requested; }
+    int filesHandled() const { return handled; }
+    // Removes every row, and forgets the files still being added.
+    void clearImages();
+    void removeSelected();
+    // Moves the current row by `step` rows, when it can.
+    void moveSelected(int step);
+    // The full paths, in row order.
+    QStringList imagePaths() const;
+
+    // Makes the first row of this file the only one selected, and scrolls to it.
+    void selectImage(const QString &path);
 
 signals:
     void imagesDropped(const QStringList &paths);
+    // Files given to addFiles were handled: rows added, or files passed over.
+    void filesHandledChanged();
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+
+private:
+    // Made on the first addFiles.
+    ThumbnailLoader *thumbnailLoader = nullptr;
+    int requested = 0;
+    int handled = 0;
 };

@@ -1,16 +1,18 @@
 #include "mainwindow.h"
 
+#include "buildmessages.h"
 #include "imagelistwidget.h"
 #include "messagebox.h"
 #include "messagetext.h"
 #include "outputpath.h"
 #include "preferences.h"
-#include "thumbnailloader.h"
 #include "videobuilder.h"
 #include "windowsize.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -18,6 +20,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidgetItem>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -26,6 +30,8 @@
 #include <QSpinBox>
 #include <QThread>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -40,12 +46,22 @@ template <typename Widget> Widget *named(Widget *widget, const char *name)
     return widget;
 }
 
+QHBoxLayout *rowOf(std::initializer_list<QWidget *> widgets)
+{
+    auto *row = new QHBoxLayout;
+    for (QWidget *widget : widgets)
+        row->addWidget(widget);
+    return row;
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
 {
     setWindowTitle(tr("Lumarin"));
+    // The session manager asks before it closes the window at log-out.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { endingSession = true; });
     buildUi();
     restoreSettings();
     resize(firstWindowSize(this));
@@ -60,6 +76,11 @@ MainWindow::~MainWindow()
 // and no box follows for it.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // Logging out and termination signals never ask.
+    if (build && !endingSession && !askToStopAndClose(this)) {
+        event->ignore();
+        return;
+    }
     closing = true;
     const QList<QThread *> threads = findChildren<QThread *>(Qt::FindDirectChildrenOnly);
     for (QThread *thread : threads)
@@ -85,53 +106,49 @@ void MainWindow::buildUi()
 {
     imageList = named(new ImageListWidget(this), "imageList");
     connect(imageList, &ImageListWidget::imagesDropped, this, &MainWindow::addImages);
+    connect(imageList, &ImageListWidget::filesHandledChanged, this, &MainWindow::showAddingState);
 
-    auto *addButton = named(new QPushButton(tr("Add Images..."), this), "addButton");
-    auto *removeButton = named(new QPushButton(tr("Remove"), this), "removeButton");
-    auto *upButton = named(new QPushButton(tr("Move Up"), this), "upButton");
-    auto *downButton = named(new QPushButton(tr("Move Down"), this), "downButton");
-    auto *clearButton = named(new QPushButton(tr("Clear"), this), "clearButton");
-    connect(addButton, &QPushButton::clicked, this, &MainWindow::browseForImages);
-    connect(removeButton, &QPushButton::clicked, this, &MainWindow::removeSelectedImages);
-    connect(upButton, &QPushButton::clicked, this, &MainWindow::moveSelectedUp);
-    connect(downButton, &QPushButton::clicked, this, &MainWindow::moveSelectedDown);
-    connect(clearButton, &QPushButton::clicked, this, &MainWindow::clearImages);
+    auto *buttonColumn = new QVBoxLayout;
+    const auto addButton
+        = [this, buttonColumn](const QString &text, const char *name, void (MainWindow::*slot)()) {
+              auto *button = named(new QPushButton(text, this), name);
+              connect(button, &QPushButton::clicked, this, slot);
+              buttonColumn->addWidget(button);
+          };
+    addButton(tr("Add Images..."), "addButton", &MainWindow::browseForImages);
+    addButton(tr("Remove"), "removeButton", &MainWindow::removeSelectedImages);
+    addButton(tr("Move Up"), "upButton", &MainWindow::moveSelectedUp);
+    addButton(tr("Move Down"), "downButton", &MainWindow::moveSelectedDown);
+    addButton(tr("Clear"), "clearButton", &MainWindow::clearImages);
+    buttonColumn->addStretch(0);
     // Delete on the list does what "Remove" does; only while the list has the focus, so that it
     // never takes the key from a text field.
     new QShortcut(QKeySequence::Delete, imageList, this, &MainWindow::removeSelectedImages,
         Qt::WidgetShortcut);
-
-    auto *buttonColumn = new QVBoxLayout;
-    buttonColumn->addWidget(addButton);
-    buttonColumn->addWidget(removeButton);
-    buttonColumn->addWidget(upButton);
-    buttonColumn->addWidget(downButton);
-    buttonColumn->addWidget(clearButton);
-    buttonColumn->addStretch(0);
 
     auto *listRow = new QHBoxLayout;
     listRow->addWidget(imageList, 1);
     listRow->addLayout(buttonColumn, 0);
 
     widthSpin = named(new QSpinBox(this), "widthSpin");
-    widthSpin->setRange(1, 7680);
-    widthSpin->setValue(1920);
+    widthSpin->setRange(1, Preferences::maxOutputWidth);
+    widthSpin->setValue(Preferences::defaultOutputWidth);
     heightSpin = named(new QSpinBox(this), "heightSpin");
-    heightSpin->setRange(1, 4320);
-    heightSpin->setValue(1080);
+    heightSpin->setRange(1, Preferences::maxOutputHeight);
+    heightSpin->setValue(Preferences::defaultOutputHeight);
     fpsSpin = named(new QSpinBox(this), "fpsSpin");
-    fpsSpin->setRange(1, 240);
-    fpsSpin->setValue(1);
+    fpsSpin->setRange(1, Preferences::maxOutputFps);
+    fpsSpin->setValue(Preferences::defaultOutputFps);
     fpsSpin->setToolTip(tr("Each image is shown for exactly one second. With fps = 1 an image is "
                            "a single frame; with fps = 24 an image is repeated 24 times."));
 
-    auto *sizeRow = new QHBoxLayout;
-    sizeRow->addWidget(new QLabel(tr("Width:"), this));
-    sizeRow->addWidget(widthSpin);
-    sizeRow->addWidget(new QLabel(tr("Height:"), this));
-    sizeRow->addWidget(heightSpin);
-    sizeRow->addWidget(new QLabel(tr("FPS:"), this));
-    sizeRow->addWidget(fpsSpin);
+    // Remembered as they change, as the fit mode is.
+    connect(widthSpin, &QSpinBox::valueChanged, this, &Preferences::setOutputWidth);
+    connect(heightSpin, &QSpinBox::valueChanged, this, &Preferences::setOutputHeight);
+    connect(fpsSpin, &QSpinBox::valueChanged, this, &Preferences::setOutputFps);
+
+    auto *sizeRow = rowOf({ new QLabel(tr("Width:"), this), widthSpin,
+        new QLabel(tr("Height:"), this), heightSpin, new QLabel(tr("FPS:"), this), fpsSpin });
     sizeRow->addStretch();
 
     stretchRadio = named(new QRadioButton(tr("Stretch to fill"), this), "stretchRadio");
@@ -148,11 +165,8 @@ void MainWindow::buildUi()
     connect(letterboxRadio, &QRadioButton::toggled, this, fitModeHandler);
     connect(cropRadio, &QRadioButton::toggled, this, fitModeHandler);
 
-    auto *fitRow = new QHBoxLayout;
-    fitRow->addWidget(new QLabel(tr("If aspect ratio doesn't match:"), this));
-    fitRow->addWidget(stretchRadio);
-    fitRow->addWidget(letterboxRadio);
-    fitRow->addWidget(cropRadio);
+    auto *fitRow = rowOf({ new QLabel(tr("If aspect ratio doesn't match:"), this), stretchRadio,
+        letterboxRadio, cropRadio });
     fitRow->addStretch();
 
     auto *groupLayout = new QVBoxLayout;
@@ -166,23 +180,26 @@ void MainWindow::buildUi()
     auto *outputBrowseButton = named(new QPushButton(tr("Browse..."), this), "outputBrowseButton");
     connect(outputBrowseButton, &QPushButton::clicked, this, &MainWindow::browseOutputFile);
 
-    auto *outputRow = new QHBoxLayout;
-    outputRow->addWidget(new QLabel(tr("Output MP4:"), this));
-    outputRow->addWidget(outputEdit, 1);
-    outputRow->addWidget(outputBrowseButton);
+    auto *outputRow
+        = rowOf({ new QLabel(tr("Output MP4:"), this), outputEdit, outputBrowseButton });
+    outputRow->setStretchFactor(outputEdit, 1);
 
     ffmpegEdit = named(new QLineEdit(this), "ffmpegEdit");
     ffmpegEdit->setPlaceholderText(tr("ffmpeg (uses system PATH if left as-is)"));
     auto *ffmpegBrowseButton = named(new QPushButton(tr("Browse..."), this), "ffmpegBrowseButton");
     connect(ffmpegBrowseButton, &QPushButton::clicked, this, &MainWindow::browseFfmpeg);
 
-    auto *ffmpegRow = new QHBoxLayout;
-    ffmpegRow->addWidget(new QLabel(tr("ffmpeg Path:"), this));
-    ffmpegRow->addWidget(ffmpegEdit, 1);
-    ffmpegRow->addWidget(ffmpegBrowseButton);
+    auto *ffmpegRow
+        = rowOf({ new QLabel(tr("ffmpeg Path:"), this), ffmpegEdit, ffmpegBrowseButton });
+    ffmpegRow->setStretchFactor(ffmpegEdit, 1);
 
     createButton = named(new QPushButton(tr("Create Video"), this), "createButton");
     connect(createButton, &QPushButton::clicked, this, &MainWindow::startEncode);
+    stopButton = named(new QPushButton(tr("Stop"), this), "stopButton");
+    stopButton->setEnabled(false);
+    connect(stopButton, &QPushButton::clicked, this, &MainWindow::stopEncode);
+    auto *buildRow = rowOf({ createButton, stopButton });
+    buildRow->setStretchFactor(createButton, 1);
 
     progressBar = named(new QProgressBar(this), "progressBar");
     progressBar->setRange(0, 100);
@@ -200,7 +217,7 @@ void MainWindow::buildUi()
     windowLayout->addWidget(settingsGroup);
     windowLayout->addLayout(outputRow);
     windowLayout->addLayout(ffmpegRow);
-    windowLayout->addWidget(createButton);
+    windowLayout->addLayout(buildRow);
     windowLayout->addWidget(progressBar);
     windowLayout->addWidget(statusLabel);
 }
@@ -213,69 +230,63 @@ void MainWindow::browseForImages()
         addImages(paths);
 }
 
+// The files are decoded on worker threads; the rows follow in the order given, after those of
+// earlier calls, and the window stays responsive meanwhile.
 void MainWindow::addImages(const QStringList &paths)
 {
-    // The files are decoded on worker threads; the rows follow in the order given, after those
-    // of earlier calls, and the window stays responsive meanwhile. Thumbnails are made at the
-    // screen's pixel density, so that they are sharp on a high-density screen too.
-    if (!thumbnailLoader) {
-        thumbnailLoader = new ThumbnailLoader(this);
-        connect(thumbnailLoader, &ThumbnailLoader::loaded, this,
-            [this](const QList<ThumbnailLoader::Thumbnail> &thumbnails) {
-                for (const ThumbnailLoader::Thumbnail &thumbnail : thumbnails) {
-                    if (thumbnail.decoded)
-                        imageList->appendImage(thumbnail.path, thumbnail.image);
-                }
-                statusLabel->setText(tr("%1 image(s) in the project.").arg(imageList->count()));
-            });
+    imageList->addFiles(paths);
+    showAddingState();
+}
+
+// While files are still being added, a build waits for them: a video never lacks an image
+// that was added.
+void MainWindow::showAddingState()
+{
+    if (imageList->isAdding()) {
+        statusLabel->setText(tr("Adding images... %1 of %2")
+                                 .arg(imageList->filesHandled())
+                                 .arg(imageList->filesRequested()));
+        return;
     }
-    if (paths.isEmpty())
-        statusLabel->setText(tr("%1 image(s) in the project.").arg(imageList->count()));
-    thumbnailLoader->load(paths, imageList->thumbnailBox());
+    statusLabel->setText(tr("%1 image(s) in the project.").arg(imageList->count()));
+    if (!waitingOutputPath.isEmpty()) {
+        const QString outputPath = std::exchange(waitingOutputPath, QString());
+        if (imageList->count() == 0) {
+            createButton->setEnabled(true);
+            stopButton->setEnabled(false);
+            showMessage(
+                this, QMessageBox::Warning, tr("No Images"), tr("Add at least one image first."));
+            return;
+        }
+        launchBuild(outputPath);
+    }
 }
 
 void MainWindow::removeSelectedImages()
 {
-    const QList<QListWidgetItem *> selected = imageList->selectedItems();
-    for (QListWidgetItem *item : selected)
-        delete imageList->takeItem(imageList->row(item));
+    imageList->removeSelected();
     statusLabel->setText(tr("%1 image(s) in the project.").arg(imageList->count()));
 }
 
 void MainWindow::moveSelectedUp()
 {
-    const int row = imageList->currentRow();
-    if (row > 0) {
-        QListWidgetItem *item = imageList->takeItem(row);
-        imageList->insertItem(row - 1, item);
-        imageList->setCurrentRow(row - 1);
-    }
+    imageList->moveSelected(-1);
 }
 
 void MainWindow::moveSelectedDown()
 {
-    const int row = imageList->currentRow();
-    if (row >= 0 && row < imageList->count() - 1) {
-        QListWidgetItem *item = imageList->takeItem(row);
-        imageList->insertItem(row + 1, item);
-        imageList->setCurrentRow(row + 1);
-    }
+    imageList->moveSelected(1);
 }
 
 void MainWindow::clearImages()
 {
-    if (thumbnailLoader)
-        thumbnailLoader->cancel();
-    imageList->clear();
+    imageList->clearImages();
     statusLabel->setText(tr("Drag and drop images onto the list, or use Add Images."));
 }
 
 QStringList MainWindow::imagePaths() const
 {
-    QStringList paths;
-    for (int i = 0; i < imageList->count(); ++i)
-        paths.append(imageList->item(i)->data(Qt::UserRole).toString());
-    return paths;
+    return imageList->imagePaths();
 }
 
 void MainWindow::restoreSettings()
@@ -288,6 +299,9 @@ void MainWindow::restoreSettings()
     else
         letterboxRadio->setChecked(true);
     ffmpegEdit->setText(Preferences::ffmpegPath());
+    widthSpin->setValue(Preferences::outputWidth());
+    heightSpin->setValue(Preferences::outputHeight());
+    fpsSpin->setValue(Preferences::outputFps());
 }
 
 void MainWindow::saveFitMode()
@@ -329,7 +343,8 @@ int MainWindow::currentFitMode() const
 
 void MainWindow::startEncode()
 {
-    if (imageList->count() == 0) {
+    const bool adding = imageList->isAdding();
+    if (imageList->count() == 0 && !adding) {
         showMessage(
             this, QMessageBox::Warning, tr("No Images"), tr("Add at least one image first."));
         return;
@@ -356,59 +371,147 @@ void MainWindow::startEncode()
         outputEdit->setText(outputPath);
     confirmedOutputPath.clear();
 
-    QString ffmpegCommand = ffmpegEdit->text().trimmed();
-    if (ffmpegCommand.isEmpty())
-        ffmpegCommand = QStringLiteral("ffmpeg");
+    createButton->setEnabled(false);
+    stopButton->setEnabled(true);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    if (adding) {
+        waitingOutputPath = outputPath;
+        showAddingState();
+        return;
+    }
+    launchBuild(outputPath);
+}
 
+void MainWindow::launchBuild(const QString &outputPath)
+{
     auto *builder = new VideoBuilder;
     builder->setImagePaths(imagePaths());
     builder->setOutputSize(widthSpin->value(), heightSpin->value());
     builder->setFps(fpsSpin->value());
     builder->setFitMode(currentFitMode());
     builder->setOutputPath(outputPath);
-    builder->setFfmpegPath(ffmpegCommand);
+    builder->setFfmpegPath(ffmpegEdit->text().trimmed());
 
     auto *thread = new QThread(this);
     builder->moveToThread(thread);
 
     connect(thread, &QThread::started, builder, &VideoBuilder::run);
     connect(builder, &VideoBuilder::progressChanged, this, &MainWindow::onProgressChanged);
+    connect(builder, &VideoBuilder::ffmpegFound, this, &MainWindow::onFfmpegFound);
     connect(builder, &VideoBuilder::encodingStarted, this, &MainWindow::onEncodingStarted);
+    connect(builder, &VideoBuilder::encodingProgress, this, &MainWindow::onEncodingProgress);
     connect(builder, &VideoBuilder::finished, this, &MainWindow::onEncodeFinished);
     connect(builder, &VideoBuilder::finished, thread, &QThread::quit);
     connect(builder, &VideoBuilder::finished, builder, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
 
-    createButton->setEnabled(false);
-    progressBar->setRange(0, 100);
-    progressBar->setValue(0);
+    build = std::make_unique<BuildState>(
+        BuildState { BuildProgress(fpsSpin->value()), QElapsedTimer(), QString(), imagePaths(),
+            QSize(widthSpin->value(), heightSpin->value()), outputPath, false });
+    build->clock.start();
     statusLabel->setText(tr("Preparing frames..."));
-
     thread->start(QThread::InheritPriority);
+}
+
+// Stops the build as closing does, and keeps the window: the file at the output path stays as
+// it was.
+void MainWindow::stopEncode()
+{
+    stopButton->setEnabled(false);
+    if (!waitingOutputPath.isEmpty()) {
+        waitingOutputPath.clear();
+        createButton->setEnabled(true);
+        statusLabel->setText(tr("The build was stopped."));
+        return;
+    }
+    if (!build)
+        return;
+    build->stopped = true;
+    statusLabel->setText(tr("Stopping..."));
+    const QList<QThread *> threads = findChildren<QThread *>(Qt::FindDirectChildrenOnly);
+    for (QThread *thread : threads)
+        thread->requestInterruption();
 }
 
 void MainWindow::onProgressChanged(int percent, const QString &message)
 {
-    progressBar->setValue(percent);
-    statusLabel->setText(message);
+    if (build && !build->stopped) {
+        build->progress.framesPrepared(percent / 50.0, build->clock.elapsed());
+        showProgress(message);
+    }
+}
+
+void MainWindow::onFfmpegFound(const QString &version)
+{
+    if (build)
+        build->ffmpegVersion = version;
 }
 
 void MainWindow::onEncodingStarted()
 {
-    progressBar->setRange(0, 0);
-    statusLabel->setText(tr("Encoding with ffmpeg..."));
+    if (!build || build->stopped)
+        return;
+    build->progress.encodingStarted(build->clock.elapsed());
+    showProgress(tr("Encoding with ffmpeg %1...").arg(build->ffmpegVersion));
+}
+
+void MainWindow::onEncodingProgress(qint64 framesWritten, qint64 totalFrames)
+{
+    if (!build || build->stopped)
+        return;
+    build->progress.framesEncoded(framesWritten, totalFrames, build->clock.elapsed());
+    const QLocale locale;
+    showProgress(tr("Encoding with ffmpeg %1: %2 of %3 frames")
+                     .arg(build->ffmpegVersion, locale.toString(framesWritten),
+                         locale.toString(totalFrames)));
+}
+
+// A busy bar only while ffmpeg has not yet said how far it is.
+void MainWindow::showProgress(const QString &message)
+{
+    if (build->progress.waitingForEncoder()) {
+        progressBar->setRange(0, 0);
+    } else {
+        progressBar->setRange(0, 100);
+        progressBar->setValue(build->progress.percent());
+    }
+    const QString left = build->progress.timeLeft();
+    statusLabel->setText(left.isEmpty() ? message : tr("%1, %2").arg(message, left));
 }
 
 void MainWindow::onEncodeFinished(bool success, const QString &message)
 {
+    const std::unique_ptr<BuildState> ended = std::move(build);
     progressBar->setRange(0, 100);
     progressBar->setValue(success ? 100 : 0);
     createButton->setEnabled(true);
-    statusLabel->setText(screenful(message));
+    stopButton->setEnabled(false);
+    if (!success && ended && ended->stopped) {
+        statusLabel->setText(tr("The build was stopped."));
+        return;
+    }
+    QString text = message;
+    if (success && ended)
+        text += oddSizeNote(ended->size);
+    if (!success && ended)
+        text += showFailedImage(ended->imagePaths, message);
+    statusLabel->setText(screenful(text));
     if (closing)
         return;
-    if (success)
-        showMessage(this, QMessageBox::Information, tr("Done"), message);
+    if (success && ended)
+        showVideoCreated(this, text, ended->outputPath);
     else
-        showMessage(this, QMessageBox::Critical, tr("Failed"), message);
+        showMessage(this, QMessageBox::Critical, tr("Failed"), text);
+}
+
+// The row of an image that failed to load is selected and shown; what is returned says why it
+// failed.
+QString MainWindow::showFailedImage(const QStringList &paths, const QString &message)
+{
+    const QString path = failedImage(paths, message);
+    if (path.isEmpty())
+        return {};
+    imageList->selectImage(path);
+    return QLatin1Char('\n') + whyImageFailed(path);
 }

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "buildprogress.h"
+
+#include <QElapsedTimer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <memory>
 
 class ImageListWidget;
 class QCloseEvent;
@@ -12,7 +18,6 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class ThumbnailLoader;
 
 class MainWindow : public QWidget
 {
@@ -36,12 +41,19 @@ private slots:
     void browseFfmpeg();
     void startEncode();
     void onProgressChanged(int percent, const QString &message);
+    void onFfmpegFound(const QString &version);
     void onEncodingStarted();
+    void onEncodingProgress(qint64 framesWritten, qint64 totalFrames);
+    void stopEncode();
     void onEncodeFinished(bool success, const QString &message);
 
 private:
     void buildUi();
     void stopBuilds();
+    void showAddingState();
+    void launchBuild(const QString &outputPath);
+    void showProgress(const QString &message);
+    QString showFailedImage(const QStringList &paths, const QString &message);
     void restoreSettings();
     void saveFitMode();
     QStringList imagePaths() const;
@@ -59,11 +71,28 @@ private:
     QProgressBar *progressBar = nullptr;
     QLabel *statusLabel = nullptr;
     QPushButton *createButton = nullptr;
-    // Made on the first addImages.
-    ThumbnailLoader *thumbnailLoader = nullptr;
+    QPushButton *stopButton = nullptr;
     // The output just chosen in the Save dialog, which has asked about replacing it itself; the
     // next build does not ask again.
     QString confirmedOutputPath;
     // Set once the window closes: a build that ends after that shows no box.
     bool closing = false;
+    // Set when the session ends: closing then does not ask.
+    bool endingSession = false;
+    // The output of a build that waits for files still being added.
+    QString waitingOutputPath;
+
+    // What the window knows of the build running; the build itself is only reached through
+    // its signals and its thread.
+    struct BuildState
+    {
+        BuildProgress progress;
+        QElapsedTimer clock;
+        QString ffmpegVersion;
+        QStringList imagePaths;
+        QSize size;
+        QString outputPath;
+        bool stopped = false;
+    };
+    std::unique_ptr<BuildState> build;
 };

@@ -3,15 +3,19 @@
 #include "messagetext.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -105,4 +109,42 @@ bool askToReplace(QWidget *parent, const QString &path)
     box.setEscapeButton(cancelButton);
     box.exec();
     return box.clickedButton() == replaceButton;
+}
+
+void showVideoCreated(QWidget *parent, const QString &text, const QString &videoPath)
+{
+    const auto tr
+        = [](const char *source) { return QCoreApplication::translate("MainWindow", source); };
+    QMessageBox box(
+        QMessageBox::Information, tr("Done"), screenful(text), QMessageBox::NoButton, parent);
+    QPushButton *openButton = box.addButton(tr("Open Video"), QMessageBox::ActionRole);
+    QPushButton *folderButton = box.addButton(tr("Show in Folder"), QMessageBox::ActionRole);
+    box.addButton(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::NoButton);
+    box.exec();
+    if (box.clickedButton() == openButton) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(videoPath));
+    } else if (box.clickedButton() == folderButton) {
+#ifdef Q_OS_WIN
+        // Explorer opens the folder with the video selected.
+        QProcess::startDetached(QStringLiteral("explorer.exe"),
+            { QStringLiteral("/select,") + QDir::toNativeSeparators(videoPath) });
+#else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(videoPath).absolutePath()));
+#endif
+    }
+}
+
+bool askToStopAndClose(QWidget *parent)
+{
+    const auto tr
+        = [](const char *source) { return QCoreApplication::translate("MainWindow", source); };
+    QMessageBox box(QMessageBox::Question, tr("Stop the Video?"),
+        tr("A video is being made. Stop it and close Lumarin?"), QMessageBox::NoButton, parent);
+    QPushButton *closeButton = box.addButton(tr("Stop and Close"), QMessageBox::DestructiveRole);
+    QPushButton *keepButton = box.addButton(tr("Keep Working"), QMessageBox::RejectRole);
+    box.setDefaultButton(keepButton);
+    box.setEscapeButton(keepButton);
+    box.exec();
+    return box.clickedButton() == closeButton;
 }

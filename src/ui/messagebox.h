@@ -31,3 +31,9 @@ void showMessage(
 // Asks whether the existing file at `path` is to be replaced by the new video; Cancel is the
 // default and the answer to Escape.
 bool askToReplace(QWidget *parent, const QString &path);
+
+// The box of a finished build, which offers to open the video or its folder beside Ok.
+void showVideoCreated(QWidget *parent, const QString &text, const QString &videoPath);
+
+// Asked when the window is closed during a build; Keep Working is the default.
+bool askToStopAndClose(QWidget *parent);

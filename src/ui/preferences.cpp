@@ -9,6 +9,16 @@ namespace {
 
 const QString fitModeKey = QStringLiteral("fitMode");
 const QString ffmpegPathKey = QStringLiteral("ffmpegPath");
+const QString widthKey = QStringLiteral("outputWidth");
+const QString heightKey = QStringLiteral("outputHeight");
+const QString fpsKey = QStringLiteral("outputFps");
+
+int storedNumber(const QString &key, int maximum, int fallback)
+{
+    bool valid = false;
+    const int stored = QSettings().value(key).toString().toInt(&valid);
+    return valid && stored >= 1 && stored <= maximum ? stored : fallback;
+}
 
 } // namespace
 
@@ -38,6 +48,36 @@ QString ffmpegPath()
 void setFfmpegPath(const QString &path)
 {
     QSettings().setValue(ffmpegPathKey, path);
+}
+
+int outputWidth()
+{
+    return storedNumber(widthKey, maxOutputWidth, defaultOutputWidth);
+}
+
+int outputHeight()
+{
+    return storedNumber(heightKey, maxOutputHeight, defaultOutputHeight);
+}
+
+int outputFps()
+{
+    return storedNumber(fpsKey, maxOutputFps, defaultOutputFps);
+}
+
+void setOutputWidth(int width)
+{
+    QSettings().setValue(widthKey, width);
+}
+
+void setOutputHeight(int height)
+{
+    QSettings().setValue(heightKey, height);
+}
+
+void setOutputFps(int fps)
+{
+    QSettings().setValue(fpsKey, fps);
 }
 
 } // namespace Preferences

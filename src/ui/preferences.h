@@ -13,4 +13,21 @@ void setFitMode(int fitMode);
 QString ffmpegPath();
 void setFfmpegPath(const QString &path);
 
+// The video's width, height and frame rate: 1920, 1080 and 1 by default, and whenever the
+// stored value is damaged or out of the range of its field.
+int outputWidth();
+int outputHeight();
+int outputFps();
+void setOutputWidth(int width);
+void setOutputHeight(int height);
+void setOutputFps(int fps);
+
+// The ranges of the three fields.
+constexpr int maxOutputWidth = 7680;
+constexpr int maxOutputHeight = 4320;
+constexpr int maxOutputFps = 240;
+constexpr int defaultOutputWidth = 1920;
+constexpr int defaultOutputHeight = 1080;
+constexpr int defaultOutputFps = 1;
+
 } // namespace Preferences

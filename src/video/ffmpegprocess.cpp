@@ -115,7 +115,7 @@ QString crashDescription(const QProcess &process)
 } // namespace
 
 FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int startTimeoutMs,
-    const std::function<bool()> &stopRequested)
+    const std::function<bool()> &stopRequested, const std::function<void(qint64)> &framesWritten)
 {
     FfmpegResult result;
     QProcess process;
@@ -139,9 +139,14 @@ FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int
 
     ProgressReader progress;
     ErrorText errors;
+    qint64 framesReported = 0;
     while (!process.waitForFinished(pollIntervalMs) && process.state() != QProcess::NotRunning) {
         progress.add(process.readAllStandardOutput());
         errors.add(process.readAllStandardError());
+        if (progress.frames != framesReported && framesWritten) {
+            framesReported = progress.frames;
+            framesWritten(framesReported);
+        }
         if (stopRequested()) {
             endProcess(process);
             result.stopped = true;

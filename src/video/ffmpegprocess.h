@@ -26,9 +26,11 @@ struct FfmpegResult
 // Runs ffmpeg to its end: up to `startTimeoutMs` for it to start, then without a time limit,
 // unless `stopRequested` turns true, which ends it (terminated, then killed after a short
 // grace). Its progress report on standard output is read as it arrives, so memory stays
-// bounded however long the encoding takes.
+// bounded however long the encoding takes; `framesWritten` hears each new count of frames
+// written, about twice a second.
 FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int startTimeoutMs,
-    const std::function<bool()> &stopRequested);
+    const std::function<bool()> &stopRequested,
+    const std::function<void(qint64)> &framesWritten = {});
 
 // What the user is told of a run that did not make the whole video of `imageCount` images at
 // `fps`: an empty string when it did.

@@ -2,6 +2,7 @@
 
 #include "ffmpegcommand.h"
 #include "ffmpegprocess.h"
+#include "ffmpegprogram.h"
 #include "framepipeline.h"
 #include "imageloader.h"
 #include "temporaryoutput.h"
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr int ffmpegStartTimeoutMs = 5000;
+// ffmpeg -version answers in a few milliseconds; a program that does not is not ffmpeg.
+constexpr int ffmpegCheckTimeoutMs = 5000;
 // Frames of one size still differ in size with their content: room for a quarter more than
 // the first frame suggests is asked for.
 constexpr int spaceMarginPercent = 125;
@@ -134,6 +137,14 @@ QString VideoBuilder::build()
         return tr("No images to process.");
     // Declared in the reverse order of their clean-up: the directory, holding every frame and the
     // list, goes last.
+    const FfmpegProgram ffmpeg
+        = findFfmpeg(ffmpegPath, ffmpegCheckTimeoutMs, [this] { return stopRequested(); });
+    if (stopRequested())
+        return stoppedMessage();
+    if (!ffmpeg.problem.isEmpty())
+        return ffmpeg.problem;
+    emit ffmpegFound(ffmpeg.version);
+
     QTemporaryDir tempDir;
     if (!tempDir.isValid())
         return tr("Could not create a temporary directory.");
@@ -153,9 +164,11 @@ QString VideoBuilder::build()
     emit encodingStarted();
     TemporaryOutput output(outputPath);
     const int imageCount = int(imagePaths.size());
-    const FfmpegResult result
-        = runFfmpeg(ffmpegPath, ffmpegArguments(listPath, fps, imageCount, output.path()),
-            ffmpegStartTimeoutMs, [this] { return stopRequested(); });
+    const qint64 frameCount = qint64(imageCount) * fps;
+    const FfmpegResult result = runFfmpeg(
+        ffmpeg.path, ffmpegArguments(listPath, fps, imageCount, output.path()),
+        ffmpegStartTimeoutMs, [this] { return stopRequested(); },
+        [this, frameCount](qint64 frames) { emit encodingProgress(frames, frameCount); });
     if (const QString failure = ffmpegFailure(result, imageCount, fps); !failure.isEmpty())
         return failure;
     return keepVideo(output);

@@ -33,6 +33,10 @@ public:
 signals:
     void progressChanged(int percent, const QString &message);
     void encodingStarted();
+    // Before the first frame: the ffmpeg that will encode, by its version.
+    void ffmpegFound(const QString &version);
+    // While ffmpeg encodes: the frames it has written so far, of all it is to write.
+    void encodingProgress(qint64 framesWritten, qint64 totalFrames);
     void finished(bool success, const QString &message);
 
 public slots:

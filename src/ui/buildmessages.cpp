@@ -1,0 +1,47 @@
+#include "buildmessages.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+} // namespace
+
+QString failedImage(const QStringList &paths, const QString &message)
+{
+    for (const QString &path : paths) {
+        if (message
+            == QCoreApplication::translate("VideoBuilder", "Failed to load image: %1").arg(path))
+            return path;
+    }
+    return {};
+}
+
+QString whyImageFailed(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return tr("The file is no longer there: it was moved, renamed or deleted.");
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return tr("The file cannot be read.");
+    return tr("The file is not an image, or it is damaged.");
+}
+
+QString oddSizeNote(const QSize &size)
+{
+    if (size.width() % 2 == 0 && size.height() % 2 == 0)
+        return {};
+    const QSize even((size.width() + 1) / 2 * 2, (size.height() + 1) / 2 * 2);
+    return QLatin1Char('\n')
+        + tr("The video is %1 × %2: MP4 video needs an even width and height, so a black edge "
+             "was added.")
+              .arg(even.width())
+              .arg(even.height());
+}

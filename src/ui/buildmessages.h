@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// What the window adds to a build's own message. No widgets.
+
+// The image that `message`, a build's failure, says did not load; empty for other failures.
+QString failedImage(const QStringList &paths, const QString &message);
+
+// Why an image that was listed did not load: gone, unreadable, or not an image (or damaged).
+QString whyImageFailed(const QString &path);
+
+// For a video size the format cannot hold exactly (an odd width or height): the size the video
+// really has, on a line of its own; empty otherwise.
+QString oddSizeNote(const QSize &size);
