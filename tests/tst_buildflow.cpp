@@ -672,10 +672,12 @@ void TestBuildFlow::endToEnd()
             QStringLiteral("Show in Folder") }));
     QCOMPARE(box.parent, window.get());
     QVERIFY(sawBusy);
-    // The preparing steps rise, then the busy bar (no value) until ffmpeg's first report.
-    QVERIFY(values.size() >= 4);
-    QVERIFY(values.at(0).first > 0 && values.at(0).first < values.at(2).first);
-    QCOMPARE(values.at(3).second, 0);
+    // The bar only rises, from the first frame to the end; its busy spell between the frames
+    // and ffmpeg's first report was seen above.
+    QVERIFY(values.size() >= 3);
+    QVERIFY(values.constFirst().first > 0);
+    for (qsizetype i = 1; i < values.size(); ++i)
+        QVERIFY2(values.at(i).first > values.at(i - 1).first, qPrintable(QString::number(i)));
     QCOMPARE(bar()->maximum(), 100);
     QCOMPARE(bar()->value(), 100);
     QCOMPARE(status()->text(), "Video created: " + output);
