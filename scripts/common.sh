@@ -39,8 +39,10 @@ install_missing() {
         "${missing[@]}"
 }
 
+# The "linux" preset of CMakePresets.json (RelWithDebInfo; warnings are errors when CI is set),
+# in LUMARIN_BUILD.
 build_lumarin() {
-    cmake -S "$LUMARIN_ROOT" -B "$LUMARIN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --preset linux -S "$LUMARIN_ROOT" -B "$LUMARIN_BUILD" "$@"
     cmake --build "$LUMARIN_BUILD" --parallel "$(nproc)"
 }
 

@@ -23,6 +23,10 @@ if [ -z "${FONTCONFIG_FILE:-}" ]; then
     wine_fonts_only_dejavu "$session_work"
 fi
 
+# The prefix's TEMP and TMP end in %LUMARIN_TEST_TEMP%, a test's own folder under ctest
+# (scripts/test-windows); here it is empty.
+export LUMARIN_TEST_TEMP=""
+
 # Xvfb picks a free display and writes its number. It keeps its keyboard map (below) when its
 # last client goes, instead of starting afresh.
 session_start_x() {

@@ -90,8 +90,8 @@ class ModalWatch
 {
 public:
     ModalWatch() = default;
-    explicit ModalWatch(QTimer *timer)
-        : timer(timer)
+    explicit ModalWatch(QTimer *watching)
+        : timer(watching)
     { }
     ModalWatch(ModalWatch &&other) noexcept
         : timer(other.timer)

@@ -10,17 +10,18 @@ constexpr int stopPollMs = 20;
 
 } // namespace
 
-FramePipeline::FramePipeline(int first, int end, Job job, Cost cost, qint64 budget, int workers)
-    : first(first)
-    , end(end)
-    , job(std::move(job))
-    , cost(std::move(cost))
-    , budget(budget)
-    , workers(qMax(1, workers))
-    , outcomes(qMax(0, end - first), pending)
-    , next(first)
+FramePipeline::FramePipeline(
+    int firstJob, int endJob, Job run, Cost costOf, qint64 memoryBudget, int workerCount)
+    : first(firstJob)
+    , end(endJob)
+    , job(std::move(run))
+    , cost(std::move(costOf))
+    , budget(memoryBudget)
+    , workers(qMax(1, workerCount))
+    , outcomes(qMax(0, endJob - firstJob), pending)
+    , next(firstJob)
 {
-    pool.setMaxThreadCount(this->workers);
+    pool.setMaxThreadCount(workers);
 }
 
 FramePipeline::~FramePipeline()

@@ -20,8 +20,9 @@ public:
     // The bytes a job holds while it runs.
     using Cost = std::function<qint64(int index)>;
 
-    // Jobs `first` to `end` - 1; none starts before outcome() is first called.
-    FramePipeline(int first, int end, Job job, Cost cost, qint64 budget, int workers);
+    // Jobs `firstJob` to `endJob` - 1; none starts before outcome() is first called.
+    FramePipeline(
+        int firstJob, int endJob, Job run, Cost costOf, qint64 memoryBudget, int workerCount);
     ~FramePipeline();
 
     // Waits for the outcome of job `index`, starting further jobs in order as room frees up.

@@ -84,7 +84,7 @@ QImage loadImage(const QString &path)
     if (!isRegularFile(path))
         return {};
     QByteArray keyedPng;
-    QRgba64 key;
+    QRgba64 key = QRgba64::fromRgba64(0);
     QBuffer keyedPngBuffer(&keyedPng);
     QImageReader reader;
     if (readColourKeyedPng(path, &keyedPng, &key)) {
