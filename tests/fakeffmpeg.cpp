@@ -15,6 +15,7 @@
 //                         last argument) before the delay and the rest after it; by default it
 //                         is written whole at the end
 //   LUMARIN_FAKE_DELAY_MS milliseconds to wait before finishing
+//   LUMARIN_FAKE_PROGRESS_STEPS  in this many even steps, reporting the frames written so far
 //   LUMARIN_FAKE_END      "crash": crash after the delay; "kill": die as if killed
 //   LUMARIN_FAKE_FRAMES   frames reported as written on the -progress channel; by default the
 //                         -t seconds times the -r rate, that is every frame; "none": no report
@@ -252,8 +253,20 @@ int run(const std::vector<std::string> &arguments)
     if (outputMode == "partial" && !output.empty())
         writeFile(output, "fake video, ");
 
-    if (const auto delay = environment("LUMARIN_FAKE_DELAY_MS"))
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::atol(delay->c_str())));
+    const long allFrames = std::atol(argumentAfter(arguments, "-t").c_str())
+        * std::atol(argumentAfter(arguments, "-r").c_str());
+    if (const auto delay = environment("LUMARIN_FAKE_DELAY_MS")) {
+        const long total = std::atol(delay->c_str());
+        const long steps
+            = std::atol(environment("LUMARIN_FAKE_PROGRESS_STEPS").value_or("1").c_str());
+        // Reports how far it is at even steps through the delay, as ffmpeg does twice a second.
+        for (long step = 1; step <= std::max(1L, steps); ++step) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(total / std::max(1L, steps)));
+            if (steps > 1 && step < steps)
+                writeText(stdout,
+                    "frame=" + std::to_string(allFrames * step / steps) + "\nprogress=continue\n");
+        }
+    }
     if (const auto end = environment("LUMARIN_FAKE_END"))
         die(*end);
     if (const auto program = environment("LUMARIN_FAKE_EXEC"))
@@ -261,9 +274,7 @@ int run(const std::vector<std::string> &arguments)
 
     const std::string frames = environment("LUMARIN_FAKE_FRAMES").value_or("");
     if (frames != "none" && argumentAfter(arguments, "-progress") == "pipe:1") {
-        const long all = std::atol(argumentAfter(arguments, "-t").c_str())
-            * std::atol(argumentAfter(arguments, "-r").c_str());
-        const std::string count = frames.empty() ? std::to_string(all) : frames;
+        const std::string count = frames.empty() ? std::to_string(allFrames) : frames;
         writeText(stdout, "frame=" + count + "\nfps=0.0\nprogress=end\n");
     }
     if (outputMode == "partial" && !output.empty())

@@ -1,0 +1,513 @@
+#include "imagelistwidget.h"
+#include "mainwindow.h"
+#include "testsupport.h"
+#include "windowsupport.h"
+
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+const QByteArray oldVideo = "the video the user already had\n";
+
+// Receives what the window hands to the desktop (QDesktopServices::openUrl).
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+} // namespace
+
+// The user in control of a build through the real window: how far it is, stopping it, closing
+// during it, ffmpeg checked first, images still arriving, a failing image shown, the video
+// opened, the output settings remembered.
+class TestBuildControl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void progressToTheEnd();
+    void stop_data();
+    void stop();
+    void closeQuestion_data();
+    void closeQuestion();
+    void wrongFfmpegBeforeAnyFrame();
+    void createWhileImagesArrive();
+    void failingImageShown_data();
+    void failingImageShown();
+    void openVideoAndFolder_data();
+    void openVideoAndFolder();
+    void oddSizeSaid();
+    void outputSettingsRemembered_data();
+    void outputSettingsRemembered();
+
+private:
+    template <typename T> T *control(const char *name) const
+    {
+        T *found = window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QStringList images(int count, const QSize &size = QSize(64, 48));
+    void addAndWait(const QStringList &paths);
+    QString output() const { return work->filePath(QStringLiteral("video.mp4")); }
+    QStringList tempEntries() const
+    {
+        return QDir(tempRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    QTemporaryDir settingsDir;
+    std::unique_ptr<QTemporaryDir> work;
+    QString tempRoot;
+    QString outerTemp;
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestBuildControl::initTestCase()
+{
+    QVERIFY(settingsDir.isValid());
+    useTestSettings(settingsDir.path());
+    outerTemp = temporaryFolder();
+}
+
+void TestBuildControl::init()
+{
+    work = std::make_unique<QTemporaryDir>();
+    QVERIFY(work->isValid());
+    tempRoot = work->filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(tempRoot));
+    setTemporaryFolder(tempRoot);
+    QSettings().clear();
+    window = std::make_unique<MainWindow>(nullptr);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    control<QLineEdit>("outputEdit")->setText(output());
+    control<QLineEdit>("ffmpegEdit")->setText(FakeFfmpeg::program());
+    control<QSpinBox>("widthSpin")->setValue(64);
+    control<QSpinBox>("heightSpin")->setValue(48);
+}
+
+void TestBuildControl::cleanup()
+{
+    window.reset();
+    QTRY_COMPARE(tempEntries(), QStringList());
+    setTemporaryFolder(outerTemp);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+QStringList TestBuildControl::images(int count, const QSize &size)
+{
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        const QString path = work->filePath(QStringLiteral("photo %1.png").arg(i));
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv((i * 37) % 360, 200, 200));
+        if (!image.save(path))
+            return {};
+        paths.append(path);
+    }
+    return paths;
+}
+
+void TestBuildControl::addAndWait(const QStringList &paths)
+{
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "addImages", Q_ARG(QStringList, paths)));
+    auto *list = control<ImageListWidget>("imageList");
+    QTRY_VERIFY(!list->isAdding());
+}
+
+void TestBuildControl::progressToTheEnd()
+{
+    // ffmpeg reports its frames over 4.5 s, long enough for the time left to be known.
+    addAndWait(images(5));
+    control<QSpinBox>("fpsSpin")->setValue(24);
+    const FakeFfmpeg reporting(
+        { QStringLiteral("DELAY_MS=4500"), QStringLiteral("PROGRESS_STEPS=9") });
+    auto *bar = control<QProgressBar>("progressBar");
+    auto *status = control<QLabel>("statusLabel");
+
+    QList<int> percents;
+    bool busyAfterReport = false;
+    bool reported = false;
+    QStringList statuses;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        const bool busy = bar->maximum() == 0;
+        if (status->text().contains(QStringLiteral(" of 120 frames")))
+            reported = true;
+        if (busy && reported)
+            busyAfterReport = true;
+        if (!busy && (percents.isEmpty() || percents.constLast() != bar->value()))
+            percents.append(bar->value());
+        if (statuses.isEmpty() || statuses.constLast() != status->text())
+            statuses.append(status->text());
+    });
+    poll.start(5);
+    SeenBox done;
+    const ModalWatch answer = answerNextMessageBox(&done);
+    control<QPushButton>("createButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!done.title.isEmpty(), 30000);
+    poll.stop();
+
+    QCOMPARE(done.title, QStringLiteral("Done"));
+    QVERIFY2(reported, qPrintable(statuses.join(u'|')));
+    QVERIFY(!busyAfterReport);
+    // Strictly rising, from the first frame to the saved video.
+    for (qsizetype i = 1; i < percents.size(); ++i)
+        QVERIFY2(percents.at(i) > percents.at(i - 1),
+            qPrintable(QStringLiteral("%1 after %2").arg(percents.at(i)).arg(percents.at(i - 1))));
+    QCOMPARE(percents.constLast(), 100);
+    QVERIFY2(percents.size() >= 8, qPrintable(QString::number(percents.size())));
+    // How far ffmpeg is, by the version found, and, once its pace is known, the time left.
+    QVERIFY2(
+        statuses.filter(
+                    QRegularExpression("^Encoding with ffmpeg 0\\.0-stand-in: \\d+ of 120 frames, "
+                                       "about \\d+ s left$"))
+                .size()
+            >= 2,
+        qPrintable(statuses.join(u'|')));
+}
+
+void TestBuildControl::stop_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("while the frames are prepared") << "frames";
+    QTest::newRow("while ffmpeg is checked") << "check";
+    QTest::newRow("while ffmpeg encodes") << "encoding";
+}
+
+void TestBuildControl::stop()
+{
+    QFETCH(QString, when);
+    QFile previous(output());
+    QVERIFY(previous.open(QIODevice::WriteOnly));
+    previous.write(oldVideo);
+    previous.close();
+    std::unique_ptr<FakeFfmpeg> fake;
+    if (when == QLatin1String("frames")) {
+        // Large frames, so that preparing them takes a while.
+        addAndWait(images(60));
+        control<QSpinBox>("widthSpin")->setValue(7680);
+        control<QSpinBox>("heightSpin")->setValue(4320);
+    } else {
+        addAndWait(images(3));
+        fake = std::make_unique<FakeFfmpeg>(when == QLatin1String("check")
+                ? QStringList { QStringLiteral("VERSION_DELAY_MS=60000") }
+                : QStringList { QStringLiteral("DELAY_MS=60000"), QStringLiteral("OUTPUT=partial"),
+                    QStringLiteral("IGNORE_TERM=1") });
+    }
+    auto *status = control<QLabel>("statusLabel");
+    auto *stopButton = control<QPushButton>("stopButton");
+    auto *createButton = control<QPushButton>("createButton");
+    QVERIFY(!stopButton->isEnabled());
+
+    SeenBox replace;
+    const ModalWatch answer = answerNextMessageBox(&replace);
+    createButton->click();
+    QCOMPARE(replace.title, QStringLiteral("Replace File?"));
+    QVERIFY(stopButton->isEnabled());
+    QVERIFY(!createButton->isEnabled());
+    if (when == QLatin1String("frames"))
+        QTRY_VERIFY(status->text().startsWith(QStringLiteral("Preparing frame ")));
+    else if (when == QLatin1String("encoding"))
+        QTRY_VERIFY(status->text().startsWith(QStringLiteral("Encoding with ffmpeg ")));
+    else
+        QTest::qWait(200); // the check waits for an answer that does not come
+
+    bool boxShown = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this,
+        [&] { boxShown |= bool(QApplication::activeModalWidget()); });
+    watch.start(5);
+    stopButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window->findChildren<QThread *>().isEmpty(), 10000);
+    QTest::qWait(50); // a box, were one to follow, would be open by now
+    watch.stop();
+
+    QVERIFY(!boxShown);
+    QCOMPARE(status->text(), QStringLiteral("The build was stopped."));
+    QVERIFY(createButton->isEnabled());
+    QVERIFY(!stopButton->isEnabled());
+    QCOMPARE(control<QProgressBar>("progressBar")->value(), 0);
+    QVERIFY(previous.open(QIODevice::ReadOnly));
+    QCOMPARE(previous.readAll(), oldVideo);
+    previous.close();
+    QCOMPARE(
+        QDir(work->path()).entryList({ QStringLiteral(".*.part") }, QDir::Files | QDir::Hidden),
+        QStringList());
+    QTRY_COMPARE(tempEntries(), QStringList());
+
+    // The window is idle again: the next build works.
+    fake.reset();
+    control<QSpinBox>("widthSpin")->setValue(64);
+    control<QSpinBox>("heightSpin")->setValue(48);
+    SeenBox again, done;
+    const ModalWatch replaceAgain = answerNextMessageBox(&again);
+    createButton->click();
+    const ModalWatch doneBox = answerNextMessageBox(&done);
+    QTRY_VERIFY_WITH_TIMEOUT(!done.title.isEmpty(), 30000);
+    QCOMPARE(done.title, QStringLiteral("Done"));
+}
+
+void TestBuildControl::closeQuestion_data()
+{
+    QTest::addColumn<bool>("stopAndClose");
+    QTest::newRow("keep working") << false;
+    QTest::newRow("stop and close") << true;
+}
+
+void TestBuildControl::closeQuestion()
+{
+    QFETCH(bool, stopAndClose);
+    addAndWait(images(2));
+    const FakeFfmpeg slow({ QStringLiteral("DELAY_MS=60000") });
+    control<QPushButton>("createButton")->click();
+    auto *status = control<QLabel>("statusLabel");
+    QTRY_VERIFY(status->text().startsWith(QStringLiteral("Encoding with ffmpeg ")));
+
+    SeenBox question;
+    const ModalWatch answer = answerNextMessageBox(
+        &question, stopAndClose ? QMessageBox::DestructiveRole : QMessageBox::RejectRole);
+    window->close();
+    QCOMPARE(question.title, QStringLiteral("Stop the Video?"));
+    QCOMPARE(question.text, QStringLiteral("A video is being made. Stop it and close Lumarin?"));
+    QCOMPARE(question.buttons.size(), 2);
+    QVERIFY(question.buttons.contains(QStringLiteral("Stop and Close")));
+    QVERIFY(question.buttons.contains(QStringLiteral("Keep Working")));
+    QCOMPARE(
+        question.escapeButton, QMessageBox::NoButton); // a button of its own, not a standard one
+
+    if (stopAndClose) {
+        QVERIFY(!window->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(window->findChildren<QThread *>().isEmpty(), 10000);
+        QVERIFY(!QFile::exists(output()));
+        return;
+    }
+    // The build goes on in a window still open, with its list.
+    QVERIFY(window->isVisible());
+    QCOMPARE(control<ImageListWidget>("imageList")->count(), 2);
+    QTest::qWait(300);
+    QCOMPARE(window->findChildren<QThread *>().size(), 1);
+    QVERIFY(status->text().startsWith(QStringLiteral("Encoding with ffmpeg ")));
+    control<QPushButton>("stopButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window->findChildren<QThread *>().isEmpty(), 10000);
+}
+
+void TestBuildControl::wrongFfmpegBeforeAnyFrame()
+{
+    // Found before the first of many frames: no frame is prepared, at once.
+    addAndWait(images(200, QSize(16, 12)));
+    const FakeFfmpeg notFfmpeg({ QStringLiteral("VERSION=Python 3.11.2\n") });
+    QStringList statuses;
+    auto *status = control<QLabel>("statusLabel");
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] { statuses.append(status->text()); });
+    poll.start(1);
+    SeenBox failed;
+    const ModalWatch answer = answerNextMessageBox(&failed);
+    control<QPushButton>("createButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!failed.title.isEmpty(), 10000);
+    poll.stop();
+    QCOMPARE(failed.title, QStringLiteral("Failed"));
+    QVERIFY2(failed.text.startsWith(QDir::toNativeSeparators(FakeFfmpeg::program())
+                 + QStringLiteral(" is not an ffmpeg program. Choose the ffmpeg program with "
+                                  "Browse…")),
+        qPrintable(failed.text));
+    QCOMPARE(statuses.filter(QStringLiteral("Preparing frame")), QStringList());
+}
+
+void TestBuildControl::createWhileImagesArrive()
+{
+    REQUIRE_TOOL(ffmpeg, "ffmpeg");
+    REQUIRE_TOOL(ffprobe, "ffprobe");
+    control<QLineEdit>("ffmpegEdit")->setText(ffmpeg);
+    control<QSpinBox>("fpsSpin")->setValue(2);
+    // Large enough that their thumbnails take a moment: Create comes before the rows are in.
+    const QStringList paths = images(60, QSize(1600, 1200));
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "addImages", Q_ARG(QStringList, paths)));
+    auto *list = control<ImageListWidget>("imageList");
+    QVERIFY(list->isAdding());
+    SeenBox done;
+    const ModalWatch answer = answerNextMessageBox(&done);
+    control<QPushButton>("createButton")->click();
+    QVERIFY(control<QLabel>("statusLabel")->text().startsWith(QStringLiteral("Adding images... ")));
+    QTRY_VERIFY_WITH_TIMEOUT(!done.title.isEmpty(), 60000);
+    QCOMPARE(done.title, QStringLiteral("Done"));
+    QCOMPARE(list->count(), 60);
+    QCOMPARE(
+        probeStream(ffprobe, output(), QStringLiteral("nb_read_frames")), QStringLiteral("120"));
+}
+
+void TestBuildControl::failingImageShown_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("gone") << "gone"
+                          << "The file is no longer there: it was moved, renamed or deleted.";
+    QTest::newRow("damaged") << "damaged"
+                             << "The file is not an image, or it is damaged.";
+#ifdef Q_OS_LINUX
+    // Root reads any file, whatever its permissions.
+    if (geteuid() != 0)
+        QTest::newRow("unreadable") << "unreadable"
+                                    << "The file cannot be read.";
+#endif
+}
+
+void TestBuildControl::failingImageShown()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    const QStringList paths = images(3);
+    addAndWait(paths);
+    const QString broken = paths.at(1);
+    if (fault == QLatin1String("gone")) {
+        QVERIFY(QFile::remove(broken));
+    } else if (fault == QLatin1String("damaged")) {
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a picture");
+    } else {
+        QVERIFY(QFile::setPermissions(broken, QFileDevice::WriteOwner));
+    }
+    auto *list = control<ImageListWidget>("imageList");
+    list->setCurrentRow(2);
+
+    SeenBox failed;
+    const ModalWatch answer = answerNextMessageBox(&failed);
+    control<QPushButton>("createButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!failed.title.isEmpty(), 10000);
+    QCOMPARE(failed.text, "Failed to load image: " + broken + u'\n' + reason);
+    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(list->selectedItems().size(), 1);
+    QCOMPARE(list->selectedItems().constFirst()->data(Qt::UserRole).toString(), broken);
+}
+
+void TestBuildControl::openVideoAndFolder_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("Open Video") << "Open Video" << false;
+#ifndef Q_OS_WIN
+    // On Windows Explorer opens the folder with the video selected.
+    QTest::newRow("Show in Folder") << "Show in Folder" << true;
+#endif
+}
+
+void TestBuildControl::openVideoAndFolder()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, folder);
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    addAndWait(images(1));
+    bool pressed = false;
+    const ModalWatch answer = whenModalOpens([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return;
+        for (QAbstractButton *candidate : box->buttons()) {
+            if (candidate->text() == button) {
+                candidate->click();
+                pressed = true;
+                return;
+            }
+        }
+        box->reject();
+    });
+    control<QPushButton>("createButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(pressed, 10000);
+    QTRY_COMPARE(catcher.urls.size(), 1);
+    QCOMPARE(catcher.urls.constFirst(),
+        QUrl::fromLocalFile(folder ? QFileInfo(output()).absolutePath() : output()));
+}
+
+void TestBuildControl::oddSizeSaid()
+{
+    addAndWait(images(1));
+    control<QSpinBox>("widthSpin")->setValue(321);
+    control<QSpinBox>("heightSpin")->setValue(240);
+    SeenBox done;
+    const ModalWatch answer = answerNextMessageBox(&done);
+    control<QPushButton>("createButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!done.title.isEmpty(), 10000);
+    QCOMPARE(done.text,
+        "Video created: " + output()
+            + QStringLiteral("\nThe video is 322 × 240: MP4 video needs an even width and "
+                             "height, so a black edge was added."));
+}
+
+void TestBuildControl::outputSettingsRemembered_data()
+{
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("fps");
+    QTest::addColumn<QList<int>>("restored");
+    QTest::newRow("chosen before") << "1280"
+                                   << "720"
+                                   << "24" << QList<int> { 1280, 720, 24 };
+    QTest::newRow("damaged") << "abc"
+                             << "7.5"
+                             << "" << QList<int> { 1920, 1080, 1 };
+    QTest::newRow("out of range") << "0"
+                                  << "99999"
+                                  << "241" << QList<int> { 1920, 1080, 1 };
+    QTest::newRow("at the limits") << "7680"
+                                   << "1"
+                                   << "240" << QList<int> { 7680, 1, 240 };
+}
+
+void TestBuildControl::outputSettingsRemembered()
+{
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(QString, fps);
+    QFETCH(QList<int>, restored);
+    window.reset();
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("outputWidth"), width);
+        settings.setValue(QStringLiteral("outputHeight"), height);
+        settings.setValue(QStringLiteral("outputFps"), fps);
+    }
+    window = std::make_unique<MainWindow>(nullptr);
+    QCOMPARE(control<QSpinBox>("widthSpin")->value(), restored.at(0));
+    QCOMPARE(control<QSpinBox>("heightSpin")->value(), restored.at(1));
+    QCOMPARE(control<QSpinBox>("fpsSpin")->value(), restored.at(2));
+
+    // A change is remembered for the next start.
+    control<QSpinBox>("fpsSpin")->setValue(30);
+    window = std::make_unique<MainWindow>(nullptr);
+    QCOMPARE(control<QSpinBox>("fpsSpin")->value(), 30);
+}
+
+QTEST_MAIN(TestBuildControl)
+#include "tst_buildcontrol.moc"
