@@ -1,6 +1,15 @@
 #include "imagelistwidget.h"
 
+#include "addedfiles.h"
+#include "photodate.h"
 #include "thumbnailloader.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QHash>
+#include <QKeySequence>
+#include <QMenu>
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -14,6 +23,8 @@
 #include <QPixmap>
 #include <QSize>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +43,19 @@ ImageListWidget::ImageListWidget(QWidget *parent)
     setIconSize(QSize(thumbnailSize, thumbnailSize));
     // Styles such as Fusion draw the focus of a list only as a faint current row, which an empty
     // list does not have; the frame shows it instead, in the colour a focused text field has.
+    // Also on the keyboard, while the list has the focus; the context menu offers them too.
+    sortByNameAction = new QAction(tr("Sort by Name"), this);
+    sortByNameAction->setObjectName(QStringLiteral("sortByNameAction"));
+    sortByNameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    sortByNameAction->setShortcutContext(Qt::WidgetShortcut);
+    connect(sortByNameAction, &QAction::triggered, this, &ImageListWidget::sortByName);
+    addAction(sortByNameAction);
+    sortByDateAction = new QAction(tr("Sort by Date Taken"), this);
+    sortByDateAction->setObjectName(QStringLiteral("sortByDateAction"));
+    sortByDateAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    sortByDateAction->setShortcutContext(Qt::WidgetShortcut);
+    connect(sortByDateAction, &QAction::triggered, this, &ImageListWidget::sortByDateTaken);
+    addAction(sortByDateAction);
     setStyleSheet(
         QStringLiteral("ImageListWidget { border: 1px solid palette(mid); }"
                        "ImageListWidget:focus { border: 1px solid palette(highlight); }"));
@@ -71,17 +95,31 @@ void ImageListWidget::addFiles(const QStringList &paths)
         connect(thumbnailLoader, &ThumbnailLoader::loaded, this,
             [this](const QList<ThumbnailLoader::Thumbnail> &thumbnails) {
                 for (const ThumbnailLoader::Thumbnail &thumbnail : thumbnails) {
-                    if (thumbnail.decoded)
+                    if (thumbnail.decoded) {
                         appendImage(thumbnail.path, thumbnail.image);
+                        ++added;
+                    } else {
+                        skip(thumbnail.path);
+                    }
                 }
                 handled += int(thumbnails.size());
                 emit filesHandledChanged();
             });
     }
-    if (thumbnailLoader->isIdle())
-        requested = handled = 0;
-    requested += int(paths.size());
-    thumbnailLoader->load(paths, thumbnailBox());
+    if (thumbnailLoader->isIdle()) {
+        requested = handled = added = 0;
+        skipped.clear();
+    }
+    const ExpandedPaths expanded = expandFolders(paths);
+    for (const QString &folder : expanded.folders)
+        skip(folder);
+    requested += int(expanded.files.size());
+    thumbnailLoader->load(expanded.files, thumbnailBox());
+}
+
+void ImageListWidget::skip(const QString &path)
+{
+    skipped.append(QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(), whyNotAdded(path)));
 }
 
 bool ImageListWidget::isAdding() const
@@ -93,7 +131,8 @@ void ImageListWidget::clearImages()
 {
     if (thumbnailLoader)
         thumbnailLoader->cancel();
-    requested = handled = 0;
+    requested = handled = added = 0;
+    skipped.clear();
     clear();
 }
 
@@ -104,14 +143,77 @@ void ImageListWidget::removeSelected()
         delete takeItem(row(selectedItem));
 }
 
+// The selected rows move together, gaps between them kept, and stay selected; at the top or
+// the bottom of the list they do not move.
 void ImageListWidget::moveSelected(int step)
 {
-    const int from = currentRow();
-    const int to = from + step;
-    if (from < 0 || to < 0 || to >= count())
+    QList<int> rows;
+    const QList<QListWidgetItem *> selected = selectedItems();
+    for (QListWidgetItem *selectedItem : selected)
+        rows.append(row(selectedItem));
+    if (rows.isEmpty() && currentRow() >= 0)
+        rows.append(currentRow());
+    if (rows.isEmpty())
         return;
-    insertItem(to, takeItem(from));
-    setCurrentRow(to);
+    std::sort(rows.begin(), rows.end());
+    if ((step < 0 && rows.constFirst() + step < 0)
+        || (step > 0 && rows.constLast() + step >= count()))
+        return;
+    QListWidgetItem *current = currentItem();
+    QList<QListWidgetItem *> moved;
+    if (step > 0)
+        std::reverse(rows.begin(), rows.end());
+    for (int from : std::as_const(rows)) {
+        QListWidgetItem *taken = takeItem(from);
+        insertItem(from + step, taken);
+        moved.append(taken);
+    }
+    clearSelection();
+    for (QListWidgetItem *movedItem : std::as_const(moved))
+        movedItem->setSelected(true);
+    if (current)
+        setCurrentItem(current, QItemSelectionModel::NoUpdate);
+}
+
+void ImageListWidget::sortByName()
+{
+    sortRows([](const QListWidgetItem *a, const QListWidgetItem *b) {
+        return naturalLess(a->text(), b->text());
+    });
+}
+
+// Photos from two cameras, or a phone and a camera, come in the order they were taken.
+void ImageListWidget::sortByDateTaken()
+{
+    QHash<const QListWidgetItem *, QDateTime> taken;
+    for (int i = 0; i < count(); ++i)
+        taken.insert(item(i), photoDateTaken(item(i)->data(Qt::UserRole).toString()));
+    sortRows([&taken](const QListWidgetItem *a, const QListWidgetItem *b) {
+        const QDateTime &first = taken.value(a);
+        const QDateTime &second = taken.value(b);
+        if (first != second)
+            return first < second;
+        return naturalLess(a->text(), b->text());
+    });
+}
+
+void ImageListWidget::sortRows(
+    const std::function<bool(const QListWidgetItem *, const QListWidgetItem *)> &less)
+{
+    QList<QListWidgetItem *> rows;
+    while (count() > 0)
+        rows.append(takeItem(0));
+    std::stable_sort(rows.begin(), rows.end(), less);
+    for (QListWidgetItem *sorted : std::as_const(rows))
+        addItem(sorted);
+}
+
+void ImageListWidget::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    menu.addAction(sortByNameAction);
+    menu.addAction(sortByDateAction);
+    menu.exec(event->globalPos());
 }
 
 QStringList ImageListWidget::imagePaths() const

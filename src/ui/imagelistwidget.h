@@ -3,6 +3,10 @@
 #include <QListWidget>
 #include <QStringList>
 
+#include <functional>
+
+class QAction;
+class QContextMenuEvent;
 class QDragEnterEvent;
 class ThumbnailLoader;
 class QImage;
@@ -35,8 +39,14 @@ public:
     // Removes every row, and forgets the files still being added.
     void clearImages();
     void removeSelected();
-    // Moves the current row by `step` rows, when it can.
+    // Moves the selected rows (or the current one) by `step` rows, together, when they can.
     void moveSelected(int step);
+    void sortByName();
+    void sortByDateTaken();
+    // Of the files added since the list last had none to add: the rows added, and the files
+    // passed over as "name (reason)".
+    int filesAdded() const { return added; }
+    QStringList filesSkipped() const { return skipped; }
     // The full paths, in row order.
     QStringList imagePaths() const;
 
@@ -52,8 +62,17 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void skip(const QString &path);
+    void sortRows(
+        const std::function<bool(const QListWidgetItem *, const QListWidgetItem *)> &less);
+
+    QAction *sortByNameAction = nullptr;
+    QAction *sortByDateAction = nullptr;
+    int added = 0;
+    QStringList skipped;
     // Made on the first addFiles.
     ThumbnailLoader *thumbnailLoader = nullptr;
     int requested = 0;

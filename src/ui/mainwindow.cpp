@@ -1,7 +1,9 @@
 #include "mainwindow.h"
 
+#include "addedfiles.h"
 #include "buildmessages.h"
 #include "imagelistwidget.h"
+#include "imageloader.h"
 #include "messagebox.h"
 #include "messagetext.h"
 #include "outputpath.h"
@@ -224,16 +226,28 @@ void MainWindow::buildUi()
 
 void MainWindow::browseForImages()
 {
-    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Select Images"), QString(),
-        tr("Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)"));
+    QStringList patterns;
+    for (const QString &suffix : imageFileSuffixes())
+        patterns.append(QStringLiteral("*.") + suffix);
+    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Select Images"),
+        Preferences::lastImageFolder(), tr("Images (%1)").arg(patterns.join(u' ')));
     if (!paths.isEmpty())
         addImages(paths);
+}
+
+void MainWindow::openFiles(const QStringList &paths)
+{
+    addImages(paths);
 }
 
 // The files are decoded on worker threads; the rows follow in the order given, after those of
 // earlier calls, and the window stays responsive meanwhile.
 void MainWindow::addImages(const QStringList &paths)
 {
+    if (!paths.isEmpty()) {
+        const QFileInfo last(paths.constLast());
+        Preferences::setLastImageFolder(last.isDir() ? last.absoluteFilePath() : last.absolutePath());
+    }
     imageList->addFiles(paths);
     showAddingState();
 }
@@ -248,7 +262,8 @@ void MainWindow::showAddingState()
                                  .arg(imageList->filesRequested()));
         return;
     }
-    statusLabel->setText(tr("%1 image(s) in the project.").arg(imageList->count()));
+    statusLabel->setText(
+        addedSummary(imageList->filesAdded(), imageList->filesSkipped(), imageList->count()));
     if (!waitingOutputPath.isEmpty()) {
         const QString outputPath = std::exchange(waitingOutputPath, QString());
         if (imageList->count() == 0) {
@@ -311,11 +326,21 @@ void MainWindow::saveFitMode()
 
 void MainWindow::browseOutputFile()
 {
+    // The dialog starts where the field says the video goes, so that a name typed there stays
+    // in that folder; else in the last output's folder.
+    const QString typed = outputEdit->text().trimmed();
+    const QString start = typed.isEmpty() ? Preferences::lastOutputFolder() : absoluteOutputPath(typed);
     // With the default suffix the dialog's own replace prompt sees the name the video gets:
     // "holiday" is checked as "holiday.mp4".
     QFileDialog dialog(this, tr("Output Video"), QString(), tr("MP4 Video (*.mp4)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("mp4"));
+    if (!typed.isEmpty()) {
+        dialog.setDirectory(QFileInfo(start).absolutePath());
+        dialog.selectFile(QFileInfo(start).fileName());
+    } else if (!start.isEmpty()) {
+        dialog.setDirectory(start);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString fileName = dialog.selectedFiles().constFirst();
@@ -366,6 +391,7 @@ void MainWindow::startEncode()
     if (QFileInfo::exists(outputPath) && outputPath != confirmedOutputPath
         && !askToReplace(this, outputPath))
         return;
+    Preferences::setLastOutputFolder(QFileInfo(outputPath).absolutePath());
     // The field shows where the video really goes, as the Done box will.
     if (outputPath != typedPath)
         outputEdit->setText(outputPath);

@@ -2,6 +2,7 @@
 
 #include "videobuilder.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QVariant>
 
@@ -12,6 +13,14 @@ const QString ffmpegPathKey = QStringLiteral("ffmpegPath");
 const QString widthKey = QStringLiteral("outputWidth");
 const QString heightKey = QStringLiteral("outputHeight");
 const QString fpsKey = QStringLiteral("outputFps");
+const QString imageFolderKey = QStringLiteral("lastImageFolder");
+const QString outputFolderKey = QStringLiteral("lastOutputFolder");
+
+QString existingFolder(const QString &key)
+{
+    const QString folder = QSettings().value(key).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
 
 int storedNumber(const QString &key, int maximum, int fallback)
 {
@@ -78,6 +87,26 @@ void setOutputHeight(int height)
 void setOutputFps(int fps)
 {
     QSettings().setValue(fpsKey, fps);
+}
+
+QString lastImageFolder()
+{
+    return existingFolder(imageFolderKey);
+}
+
+void setLastImageFolder(const QString &folder)
+{
+    QSettings().setValue(imageFolderKey, folder);
+}
+
+QString lastOutputFolder()
+{
+    return existingFolder(outputFolderKey);
+}
+
+void setLastOutputFolder(const QString &folder)
+{
+    QSettings().setValue(outputFolderKey, folder);
 }
 
 } // namespace Preferences

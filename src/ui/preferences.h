@@ -22,6 +22,14 @@ void setOutputWidth(int width);
 void setOutputHeight(int height);
 void setOutputFps(int fps);
 
+// Where the Add Images dialog starts: the folder of the images added last. Empty when none
+// were added yet or the folder is gone.
+QString lastImageFolder();
+void setLastImageFolder(const QString &folder);
+// Where the Save dialog starts when the output field does not say: the last output's folder.
+QString lastOutputFolder();
+void setLastOutputFolder(const QString &folder);
+
 // The ranges of the three fields.
 constexpr int maxOutputWidth = 7680;
 constexpr int maxOutputHeight = 4320;

@@ -1,0 +1,96 @@
+#include "addedfiles.h"
+
+#include <QCollator>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+
+namespace {
+
+// The status line names this many skipped files, then says how many more.
+constexpr int namedSkips = 3;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+QCollator naturalCollator()
+{
+    QCollator collator;
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+} // namespace
+
+bool naturalLess(const QString &a, const QString &b)
+{
+    static const QCollator collator = naturalCollator();
+    const int order = collator.compare(a, b);
+    // Names that differ only in case or leading zeros still get one fixed order.
+    return order != 0 ? order < 0 : a < b;
+}
+
+ExpandedPaths expandFolders(const QStringList &paths)
+{
+    ExpandedPaths expanded;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        if (!info.isDir()) {
+            expanded.files.append(path);
+            continue;
+        }
+        const QDir folder(path);
+        QStringList files = folder.entryList(QDir::Files | QDir::System, QDir::NoSort);
+        std::sort(files.begin(), files.end(), naturalLess);
+        for (const QString &name : std::as_const(files))
+            expanded.files.append(folder.filePath(name));
+        QStringList folders = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+        std::sort(folders.begin(), folders.end(), naturalLess);
+        for (const QString &name : std::as_const(folders))
+            expanded.folders.append(folder.filePath(name));
+    }
+    return expanded;
+}
+
+QString whyNotAdded(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return tr("no longer there");
+    if (info.isDir())
+        return tr("a folder");
+    if (!info.isFile())
+        return tr("not a regular file");
+    if (info.size() == 0)
+        return tr("empty");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return tr("cannot be read");
+    // A file that says it is an image, by its content or its name, and still did not decode.
+    QImageReader reader(&file);
+    if (!reader.format().isEmpty()
+        || QImageReader::supportedImageFormats().contains(info.suffix().toLower().toLatin1()))
+        return tr("damaged");
+    return tr("not an image");
+}
+
+QString addedSummary(int added, const QStringList &skipped, int inList)
+{
+    if (skipped.isEmpty())
+        return tr("%1 image(s) in the project.").arg(inList);
+    QStringList named = skipped.mid(0, namedSkips);
+    if (skipped.size() > namedSkips)
+        named.append(tr("and %1 more").arg(skipped.size() - namedSkips));
+    const QString addedText = added == 1 ? tr("Added 1 image.") : tr("Added %1 images.").arg(added);
+    const QString skippedText = skipped.size() == 1
+        ? tr("Skipped 1 file: %1.")
+        : tr("Skipped %1 files: %2.").arg(skipped.size());
+    return addedText + QLatin1Char(' ') + skippedText.arg(named.join(QStringLiteral(", ")));
+}

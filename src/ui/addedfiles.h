@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The rules of adding files to the list, with no widgets: which files a folder brings, in
+// which order, and what the user is told of files that are not added.
+
+// The paths with each folder replaced by the files directly inside it, in natural name order
+// ("IMG_2" before "IMG_10"), hidden files left out. The folders inside a folder are not
+// entered: they come back in `folders`, to be named as passed over.
+struct ExpandedPaths
+{
+    QStringList files;
+    QStringList folders;
+};
+ExpandedPaths expandFolders(const QStringList &paths);
+
+// Natural order of file names: digits compare as numbers, case is ignored.
+bool naturalLess(const QString &a, const QString &b);
+
+// Why a file that did not decode was not added, in a few plain words: "not an image",
+// "damaged", "empty", "cannot be read", "no longer there", "a folder", "not a regular file".
+QString whyNotAdded(const QString &path);
+
+// The status line after files were added: the count in the list, or, when some were passed
+// over, "Added 8 images. Skipped 3 files: notes.txt (not an image), ..." with the first few
+// `skipped` entries ("name (reason)").
+QString addedSummary(int added, const QStringList &skipped, int inList);
