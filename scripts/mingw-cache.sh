@@ -10,10 +10,14 @@ newest_source_version() {
     apt-cache showsrc "$1" 2>/dev/null | sed -n 's/^Version: //p' | sort -rV | head -n 1
 }
 
-# mingw_cache_open NAME VERSIONS SCRIPT: sets $prefix and $work. Prints the prefix and ends the
-# script when that build is already in the cache; otherwise takes the lock and starts afresh.
+# mingw_cache_open NAME VERSIONS SCRIPT [PREFIX...]: sets $prefix and $work. Prints the prefix
+# and ends the script when that build is already in the cache; otherwise takes the lock and
+# starts afresh. The PREFIXes (Qt for mingw) are where CMake may find Windows packages, besides
+# the mingw sysroot and $prefix.
 mingw_cache_open() {
     local name=$1 versions=$2 script=$3 hash
+    shift 3
+    find_roots="$*"
     hash=$(cat "$script" "${BASH_SOURCE[0]}" | sha256sum | cut -c1-12)
     key=$name-$(echo "$versions" | tr -c 'A-Za-z0-9.\n' '_')-mingw-w64-$hash
     prefix=$lumarin_cache/$key
@@ -74,7 +78,7 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 $prefix)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 $prefix $find_roots)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -230,11 +230,13 @@ void TestHeif::suffixes()
 void TestHeif::checkedInFixtures_data()
 {
     // Made by tests/data/make-fixtures.sh: 96 x 64, red top-left, blue top-right, green below.
-    // The HEIC is stored turned a quarter left, with an irot box that turns it back and an EXIF
-    // orientation that says the same. These are what a Windows build decodes through the
-    // libraries it ships: Qt's TIFF and WebP plug-ins, and libheif with libde265.
+    // The HEIC and the AVIF are stored turned a quarter left, with an irot box that turns them
+    // back and an EXIF orientation that says the same. These are what a Windows build decodes
+    // through the libraries it ships: Qt's TIFF and WebP plug-ins, and libheif with libde265
+    // and dav1d.
     QTest::addColumn<QString>("name");
     QTest::newRow("heic") << QStringLiteral("upright.heic");
+    QTest::newRow("avif") << QStringLiteral("upright.avif");
     QTest::newRow("tiff") << QStringLiteral("upright.tif");
     QTest::newRow("webp") << QStringLiteral("upright.webp");
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Makes the checked-in fixtures of tst_heif, which the Windows build decodes under Wine, where
 # the Linux tools that make the other fixtures cannot run. Needs ImageMagick, g++ and
-# libheif-dev. All three are 96 x 64: green, a red block top-left, a blue one top-right.
+# libheif-dev. All four are 96 x 64: green, a red block top-left, a blue one top-right.
 #
-# upright.heic is stored turned a quarter to the left, as a phone held upright stores it, with an
+# upright.heic (HEVC) and upright.avif (AV1) are stored turned a quarter to the left, as a phone held upright stores it, with an
 # irot box that turns it back, and an EXIF orientation of 6 that says the same, so a reader that
 # applies both turns it upside down. heif-enc 1.15 writes no irot box (it keeps a JPEG's EXIF
 # orientation but does not turn it into one), so a few lines on libheif's API encode it.
@@ -18,11 +18,12 @@ convert "$work/upright.png" -compress lzw upright.tif
 convert "$work/upright.png" -quality 90 upright.webp
 
 cat >"$work/encode.cpp" <<'CPP'
-// encode WIDTH HEIGHT OUT.heic < raw RGB: HEVC at quality 80, turned 90 degrees clockwise when
-// shown (irot), with EXIF orientation 6.
+// encode WIDTH HEIGHT OUT.heic|OUT.avif < raw RGB: HEVC or AV1 at quality 80, turned 90 degrees
+// clockwise when shown (irot), with EXIF orientation 6.
 #include <libheif/heif.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 int main(int, char **argv)
 {
     const int width = atoi(argv[1]), height = atoi(argv[2]);
@@ -36,7 +37,11 @@ int main(int, char **argv)
             return 1;
     heif_context *context = heif_context_alloc();
     heif_encoder *encoder;
-    heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder);
+    const bool avif = strstr(argv[3], ".avif") != nullptr;
+    if (heif_context_get_encoder_for_format(
+            context, avif ? heif_compression_AV1 : heif_compression_HEVC, &encoder)
+            .code)
+        return 1;
     heif_encoder_set_lossy_quality(encoder, 80);
     heif_encoding_options *options = heif_encoding_options_alloc();
     options->image_orientation = heif_orientation_rotate_90_cw;
@@ -51,5 +56,7 @@ int main(int, char **argv)
 CPP
 # shellcheck disable=SC2046
 g++ -o "$work/encode" "$work/encode.cpp" $(pkg-config --cflags --libs libheif)
-convert "$work/upright.png" -rotate 270 -depth 8 rgb:- | "$work/encode" 64 96 upright.heic
+for file in upright.heic upright.avif; do
+    convert "$work/upright.png" -rotate 270 -depth 8 rgb:- | "$work/encode" 64 96 "$file"
+done
 ls -l upright.*
