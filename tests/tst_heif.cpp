@@ -115,6 +115,7 @@ struct HeifPicture
     int orientation = 1; // written as the file's irot and imir boxes
     int exifOrientation = 0; // 0: no EXIF
     bool primary = false;
+    int thumbnail = 0; // the longer side of a thumbnail stored beside it, turned as it is; 0: none
 };
 
 // Writes HEIF files with libheif's own encoders (x265 for HEIC, aom for AVIF), which heif-enc
@@ -147,10 +148,18 @@ QString writeHeif(const QString &path, const QList<HeifPicture> &pictures,
         heif_image_handle *handle = nullptr;
         const heif_error encoded
             = heif_context_encode_image(context, image, encoder, options, &handle);
+        heif_error thumbnailEncoded = { heif_error_Ok, heif_suberror_Unspecified, "" };
+        if (encoded.code == heif_error_Ok && picture.thumbnail) {
+            heif_image_handle *thumbnail = nullptr;
+            thumbnailEncoded = heif_context_encode_thumbnail(
+                context, image, handle, encoder, options, picture.thumbnail, &thumbnail);
+            heif_image_handle_release(thumbnail);
+        }
         heif_encoding_options_free(options);
         heif_image_release(image);
-        if (encoded.code != heif_error_Ok) {
-            error = QString::fromUtf8(encoded.message);
+        if (encoded.code != heif_error_Ok || thumbnailEncoded.code != heif_error_Ok) {
+            error = QString::fromUtf8(
+                (encoded.code != heif_error_Ok ? encoded : thumbnailEncoded).message);
             break;
         }
         if (picture.exifOrientation) {
@@ -203,6 +212,7 @@ private slots:
     void tenBit();
     void alpha();
     void avif();
+    void fileThumbnail_data();
     void fileThumbnail();
     void damaged_data();
     void damaged();
@@ -405,20 +415,38 @@ void TestHeif::avif()
     QCOMPARE(corners(loadImage(turned)), QStringLiteral("red blue green green"));
 }
 
+void TestHeif::fileThumbnail_data()
+{
+    QTest::addColumn<int>("orientation");
+    for (int orientation : { 1, 3, 6, 7 })
+        QTest::addRow("transform %d", orientation) << orientation;
+}
+
 void TestHeif::fileThumbnail()
 {
-    // heif-enc stores a thumbnail of 160 pixels beside the photo; the list's thumbnail of it is
-    // upright and of the photo's shape whether it comes from that or from the photo.
-    REQUIRE_TOOL(heifEnc, "heif-enc");
-    const QString png = work->filePath(QStringLiteral("big.png"));
+    // A thumbnail of 320 pixels stored beside the photo, as phones do, with the photo's
+    // transforms; the list's thumbnail is upright and of the photo's shape whether it comes from
+    // that (a small box) or from the photo (a box the stored thumbnail is too small for).
+    QFETCH(int, orientation);
     const QString path = work->filePath(QStringLiteral("with thumbnail.heic"));
-    QVERIFY(upright(QSize(480, 320)).save(png));
-    QCOMPARE(run(heifEnc, { "-q", "90", "-t", "160", "-o", path, png }), QString());
+    const QImage shown = upright(QSize(480, 320));
+    HeifPicture picture { storedFor(shown, orientation), orientation, 0, true, 320 };
+    QCOMPARE(writeHeif(path, { picture }), QString());
+    heif_context *context = heif_context_alloc();
+    QCOMPARE(
+        heif_context_read_from_file(context, QFile::encodeName(path).constData(), nullptr).code,
+        heif_error_Ok);
+    heif_image_handle *handle = nullptr;
+    heif_context_get_primary_image_handle(context, &handle);
+    const int thumbnails = heif_image_handle_get_number_of_thumbnails(handle);
+    heif_image_handle_release(handle);
+    heif_context_free(context);
+    QCOMPARE(thumbnails, 1);
     for (const QSize &box : { QSize(64, 64), QSize(200, 200) }) {
         bool decoded = false;
         const QImage thumbnail = loadThumbnail(path, box, &decoded);
         QVERIFY(decoded);
-        QCOMPARE(thumbnail.size(), QSize(480, 320).scaled(box, Qt::KeepAspectRatio));
+        QCOMPARE(thumbnail.size(), shown.size().scaled(box, Qt::KeepAspectRatio));
         QCOMPARE(corners(thumbnail), QStringLiteral("red blue green green"));
     }
 }

@@ -255,7 +255,7 @@ QImage loadImage(const QString &path)
         return loadHeif(file);
     file.close();
     QByteArray keyedPng;
-    QRgba64 key;
+    QRgba64 key = QRgba64::fromRgba64(0);
     QBuffer keyedPngBuffer(&keyedPng);
     QImageReader reader;
     if (readColourKeyedPng(path, &keyedPng, &key)) {
