@@ -7,7 +7,8 @@
 # Set by the install(CODE) that includes this file:
 #   LUMARIN_APP_DIR      the exe's folder, relative to the install prefix
 #   LUMARIN_EXE          the built exe
-#   LUMARIN_QT_PLUGINS   Qt's plug-in folder
+#   LUMARIN_QT_PLUGINS   Qt's plug-in folder, then other plug-in folders (the image formats
+#                        built apart from Qt)
 #   LUMARIN_DLL_DIRS     where the DLLs are looked for (Qt's bin folder, the mingw runtime)
 #   LUMARIN_OBJDUMP      objdump for the Windows binaries, when not on Windows
 # Install scripts run without the project's policies.
@@ -16,13 +17,18 @@ cmake_policy(VERSION 3.16)
 
 set(destination "${CMAKE_INSTALL_PREFIX}/${LUMARIN_APP_DIR}")
 
-set(plugins "${LUMARIN_QT_PLUGINS}/platforms/qwindows.dll")
+list(GET LUMARIN_QT_PLUGINS 0 qt_plugins)
+set(plugins "${qt_plugins}/platforms/qwindows.dll")
 if(NOT EXISTS "${plugins}")
     message(FATAL_ERROR "Qt's Windows platform plug-in is missing: ${plugins}")
 endif()
 file(INSTALL DESTINATION "${destination}/platforms" TYPE SHARED_LIBRARY FILES "${plugins}")
 foreach(kind imageformats styles)
-    file(GLOB kind_plugins "${LUMARIN_QT_PLUGINS}/${kind}/*.dll")
+    set(kind_plugins "")
+    foreach(dir IN LISTS LUMARIN_QT_PLUGINS)
+        file(GLOB dir_plugins "${dir}/${kind}/*.dll")
+        list(APPEND kind_plugins ${dir_plugins})
+    endforeach()
     file(INSTALL DESTINATION "${destination}/${kind}" TYPE SHARED_LIBRARY FILES ${kind_plugins})
     list(APPEND plugins ${kind_plugins})
 endforeach()

@@ -2,8 +2,10 @@
 # Qt needs for std::thread and friends):
 #
 #   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-#         -DCMAKE_PREFIX_PATH=<Qt for mingw> [-DQT_HOST_PATH=/usr]
+#         -DCMAKE_PREFIX_PATH="<Qt for mingw>;<image plug-ins>;<libheif>" [-DQT_HOST_PATH=/usr]
 #
+# The prefixes are those that scripts/build-qt-mingw.sh, build-qtimageformats-mingw.sh and
+# build-heif-mingw.sh print.
 # Qt's tools (moc, rcc, uic) come from the Linux Qt of the same version (QT_HOST_PATH). ctest runs
 # the test programs through Wine.
 set(CMAKE_SYSTEM_NAME Windows)
@@ -24,6 +26,18 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# pkg-config (libheif) looks only in the prefixes given, never at the Linux system's .pc files.
+set(pkg_config_dirs "")
+foreach(prefix IN LISTS CMAKE_PREFIX_PATH)
+    if(IS_DIRECTORY ${prefix}/lib/pkgconfig)
+        list(APPEND pkg_config_dirs ${prefix}/lib/pkgconfig)
+    endif()
+endforeach()
+list(APPEND pkg_config_dirs /usr/${LUMARIN_MINGW}/lib/pkgconfig)
+string(REPLACE ";" ":" pkg_config_dirs "${pkg_config_dirs}")
+set(ENV{PKG_CONFIG_LIBDIR} "${pkg_config_dirs}")
+set(ENV{PKG_CONFIG_PATH} "")
 
 if(NOT QT_HOST_PATH)
     set(QT_HOST_PATH /usr CACHE PATH "The Linux Qt whose tools the Windows build uses")

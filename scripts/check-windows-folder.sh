@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that a Windows program folder runs as it is: every DLL that its exe and its DLLs import
-# is in the folder or is one of Windows' own, the Qt plug-ins are in place, and the exe is a GUI
-# program (no console window).
+# is in the folder or is one of Windows' own, the Qt plug-ins (TIFF and WebP among them) and
+# libheif's DLLs are in place, and the exe is a GUI program (no console window).
 #
 #   check-windows-folder.sh FOLDER EXE SYSTEM32
 #
@@ -12,7 +12,8 @@ objdump=x86_64-w64-mingw32-objdump
 failed=0
 
 for file in "$exe" Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libgcc_s_seh-1.dll libstdc++-6.dll \
-    libwinpthread-1.dll platforms/qwindows.dll; do
+    libwinpthread-1.dll platforms/qwindows.dll imageformats/qtiff.dll imageformats/qwebp.dll \
+    libheif.dll libde265.dll libdav1d.dll; do
     [ -f "$folder/$file" ] || { echo "missing: $file" >&2; failed=1; }
 done
 for kind in imageformats styles; do

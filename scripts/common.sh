@@ -18,6 +18,14 @@ LUMARIN_WINDOWS_PACKAGES="cmake ninja-build qt6-base-dev dpkg-dev g++-mingw-w64-
     binutils-mingw-w64-x86-64 wine wine64 xvfb xauth xdotool x11-xkb-utils imagemagick
     fonts-dejavu-core ffmpeg xclip"
 
+# HEIF (HEIC) and AVIF photos: libheif, found through pkg-config. Debian 12's libheif1 decodes
+# HEVC through libde265 and AV1 through dav1d and aom, all linked in (no plug-ins to install);
+# the tests make their fixtures with its heif-enc. The Windows build cross-builds libheif
+# (scripts/build-heif-mingw.sh; dav1d with meson and nasm) and finds it through pkg-config too.
+LUMARIN_RUN_PACKAGES="$LUMARIN_RUN_PACKAGES pkg-config libheif-dev"
+LUMARIN_TEST_PACKAGES="$LUMARIN_TEST_PACKAGES pkg-config libheif-dev libheif-examples"
+LUMARIN_WINDOWS_PACKAGES="$LUMARIN_WINDOWS_PACKAGES pkg-config meson nasm"
+
 LUMARIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 LUMARIN_BUILD=${LUMARIN_BUILD:-$LUMARIN_ROOT/build}
 

@@ -10,7 +10,14 @@
 #include <QRgba64>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QtEndian>
+
+#include <libheif/heif.h>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
 
 namespace {
 
@@ -72,7 +79,167 @@ QImage applyColourKey(const QImage &image, QRgba64 key)
     return keyed;
 }
 
+// The brands of the ftyp box that name a still image, or a sequence, coded in HEVC or AV1.
+bool isHeifBrand(const QByteArray &brand)
+{
+    static const QByteArray brands[] = { "heic", "heix", "heim", "heis", "hevc", "hevx", "hevm",
+        "hevs", "mif1", "msf1", "avif", "avis" };
+    return std::find(std::begin(brands), std::end(brands), brand) != std::end(brands);
+}
+
+// Whether the file begins with the ftyp box of a HEIF or AVIF file, whatever its name: phones
+// and converters do not always give such files their own suffix.
+bool isHeif(QFile &file)
+{
+    const QByteArray box = file.peek(64);
+    if (box.size() < 16 || box.mid(4, 4) != QByteArrayLiteral("ftyp"))
+        return false;
+    const qsizetype length = qMin<qsizetype>(qFromBigEndian<quint32>(box.constData()), box.size());
+    if (isHeifBrand(box.mid(8, 4)))
+        return true;
+    for (qsizetype at = 16; at + 4 <= length; at += 4) {
+        if (isHeifBrand(box.mid(at, 4)))
+            return true;
+    }
+    return false;
+}
+
+// libheif reads the file through Qt, so that a path in any script opens on Windows as well
+// (libheif's own file reader takes a narrow path), and only the parts libheif needs are read.
+const heif_reader *qfileReader()
+{
+    static const heif_reader reader = {
+        1,
+        [](void *file) -> int64_t { return static_cast<QFile *>(file)->pos(); },
+        [](void *data, size_t size, void *file) -> int {
+            return static_cast<QFile *>(file)->read(static_cast<char *>(data), qint64(size))
+                    == qint64(size)
+                ? 0
+                : 1;
+        },
+        [](int64_t position, void *file) -> int {
+            return static_cast<QFile *>(file)->seek(position) ? 0 : 1;
+        },
+        [](int64_t size, void *file) {
+            return size > static_cast<QFile *>(file)->size()
+                ? heif_reader_grow_status_size_beyond_eof
+                : heif_reader_grow_status_size_reached;
+        },
+    };
+    return &reader;
+}
+
+struct HeifContextDeleter
+{
+    void operator()(heif_context *context) const { heif_context_free(context); }
+};
+struct HeifHandleDeleter
+{
+    void operator()(heif_image_handle *handle) const { heif_image_handle_release(handle); }
+};
+using HeifContext = std::unique_ptr<heif_context, HeifContextDeleter>;
+using HeifHandle = std::unique_ptr<heif_image_handle, HeifHandleDeleter>;
+
+// The primary image of an open HEIF file: the one a phone shows, when the file holds several
+// (a burst, a depth map, a thumbnail). Null when the file does not parse.
+HeifHandle primaryHeifImage(QFile &file, HeifContext *context)
+{
+    context->reset(heif_context_alloc());
+    if (!*context
+        || heif_context_read_from_reader(context->get(), qfileReader(), &file, nullptr).code
+            != heif_error_Ok)
+        return {};
+    heif_image_handle *handle = nullptr;
+    if (heif_context_get_primary_image_handle(context->get(), &handle).code != heif_error_Ok)
+        return {};
+    return HeifHandle(handle);
+}
+
+// Decodes one image of a HEIF file to 8 bits a channel, upright: libheif applies the rotation
+// and mirroring that the file holds (its irot and imir boxes) and its crop. The EXIF
+// orientation that a phone may also write describes the same turn, and is left alone.
+QImage decodeHeifImage(const heif_image_handle *handle)
+{
+    const bool alpha = heif_image_handle_has_alpha_channel(handle);
+    std::unique_ptr<heif_decoding_options, void (*)(heif_decoding_options *)> options(
+        heif_decoding_options_alloc(), heif_decoding_options_free);
+    if (!options)
+        return {};
+    // A 10- or 12-bit photo comes as 8 bits, as the video's frames are; that also keeps a
+    // decoded photo at the 4 bytes a pixel that decodedBytes tells the memory budget.
+    options->convert_hdr_to_8bit = 1;
+    // A damaged file is an error rather than a picture with grey or garbled areas.
+    options->strict_decoding = 1;
+    heif_image *decoded = nullptr;
+    // Always four channels: an opaque image gets an alpha of 255, which is RGBX8888's layout.
+    if (heif_decode_image(
+            handle, &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, options.get())
+            .code
+        != heif_error_Ok)
+        return {};
+    int stride = 0;
+    uchar *pixels = heif_image_get_plane(decoded, heif_channel_interleaved, &stride);
+    const int width = heif_image_get_width(decoded, heif_channel_interleaved);
+    const int height = heif_image_get_height(decoded, heif_channel_interleaved);
+    if (!pixels || width <= 0 || height <= 0 || stride % 4 != 0) {
+        heif_image_release(decoded);
+        return {};
+    }
+    // The image keeps libheif's buffer, and releases it with its last copy, instead of
+    // copying a whole photo once more. Straight (not premultiplied) alpha, as a PNG has.
+    return QImage(
+        pixels, width, height, stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888,
+        [](void *image) { heif_image_release(static_cast<heif_image *>(image)); }, decoded);
+}
+
+QImage loadHeif(QFile &file)
+{
+    HeifContext context;
+    const HeifHandle handle = primaryHeifImage(file, &context);
+    return handle ? decodeHeifImage(handle.get()) : QImage();
+}
+
+// The file's own thumbnail, when it has one of at least `least` (phones store one of 320 ×
+// 240 or so beside the photo), scaled into `box`; otherwise the photo, scaled.
+QImage loadHeifThumbnail(QFile &file, const QSize &box, const QSize &least)
+{
+    HeifContext context;
+    const HeifHandle handle = primaryHeifImage(file, &context);
+    if (!handle)
+        return {};
+    const QSize shown(
+        heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
+    QImage image;
+    heif_item_id id = 0;
+    if (heif_image_handle_get_list_of_thumbnail_IDs(handle.get(), &id, 1) == 1) {
+        heif_image_handle *thumbnailHandle = nullptr;
+        if (heif_image_handle_get_thumbnail(handle.get(), id, &thumbnailHandle).code
+            == heif_error_Ok) {
+            const HeifHandle thumbnail(thumbnailHandle);
+            const QSize size(heif_image_handle_get_width(thumbnail.get()),
+                heif_image_handle_get_height(thumbnail.get()));
+            // Only a thumbnail that is turned as the photo is: one whose aspect matches.
+            const bool sameShape
+                = (size.width() >= size.height()) == (shown.width() >= shown.height());
+            if (sameShape && size.width() >= least.width() && size.height() >= least.height())
+                image = decodeHeifImage(thumbnail.get());
+        }
+    }
+    if (image.isNull())
+        image = decodeHeifImage(handle.get());
+    return image.isNull() ? image
+                          : image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
+
+QStringList imageFileSuffixes()
+{
+    return { QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+        QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("tif"), QStringLiteral("tiff"),
+        QStringLiteral("webp"), QStringLiteral("heic"), QStringLiteral("heif"),
+        QStringLiteral("avif") };
+}
 
 bool isRegularFile(const QString &path)
 {
@@ -83,6 +250,10 @@ QImage loadImage(const QString &path)
 {
     if (!isRegularFile(path))
         return {};
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && isHeif(file))
+        return loadHeif(file);
+    file.close();
     QByteArray keyedPng;
     QRgba64 key = QRgba64::fromRgba64(0);
     QBuffer keyedPngBuffer(&keyedPng);
@@ -110,6 +281,16 @@ qint64 decodedBytes(const QString &path)
 {
     if (!isRegularFile(path))
         return 0;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && isHeif(file)) {
+        HeifContext context;
+        const HeifHandle handle = primaryHeifImage(file, &context);
+        if (!handle)
+            return 0;
+        return qint64(heif_image_handle_get_width(handle.get()))
+            * heif_image_handle_get_height(handle.get()) * 4;
+    }
+    file.close();
     QImageReader reader(path);
     const QSize size = reader.size();
     if (!size.isValid())
@@ -124,6 +305,14 @@ QImage loadThumbnail(const QString &path, const QSize &box, bool *decoded)
     *decoded = false;
     if (!isRegularFile(path))
         return {};
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && isHeif(file)) {
+        // As for a JPEG below, at least twice the thumbnail's size, for the smooth scaling.
+        const QImage image = loadHeifThumbnail(file, box, box * 2);
+        *decoded = !image.isNull();
+        return image;
+    }
+    file.close();
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();

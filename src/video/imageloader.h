@@ -1,15 +1,21 @@
 #pragma once
 
+#include <QStringList>
 #include <QtGlobal>
 
 class QImage;
 class QSize;
 class QString;
 
+// The file name suffixes, in lower case and without the dot, of the formats loadImage decodes:
+// what a file dialog's filter offers.
+QStringList imageFileSuffixes();
+
 // Decodes an image file the way a photo viewer shows it: the EXIF orientation is applied, so a
 // portrait photo taken on a phone comes out upright, and a 1-bit image comes as 32-bit, so that
-// it keeps its colours when scaled. Returns a null image when the file does not decode or is
-// not a regular file.
+// it keeps its colours when scaled. HEIF (HEIC) and AVIF files, told by their content, are
+// decoded with libheif: their primary image, turned as the file's own transforms say, at 8 bits
+// a channel. Returns a null image when the file does not decode or is not a regular file.
 QImage loadImage(const QString &path);
 
 // The bytes that loadImage's image of the file takes, read from the file's header without

@@ -1,0 +1,557 @@
+// HEIF (HEIC) and AVIF photos through loadImage, decodedBytes and loadThumbnail: upright by the
+// file's own transforms whatever its EXIF says, the primary image of several, 10 bits, alpha,
+// damaged files, and a video made from HEIC photos. The fixtures are made here, with libheif's
+// encoders (for the transforms and the choice of primary image, which heif-enc cannot set),
+// heif-enc, ImageMagick and exiftool; the checked-in ones in tests/data (see make-fixtures.sh
+// there) are for Windows, where those tools cannot run.
+#include "imageloader.h"
+#include "testsupport.h"
+#include "videobuilder.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTransform>
+#include <QtEndian>
+
+#include <libheif/heif.h>
+
+namespace {
+
+const QRgb red = qRgb(220, 30, 30);
+const QRgb blue = qRgb(30, 40, 220);
+const QRgb green = qRgb(40, 200, 60);
+
+bool similar(QRgb a, QRgb b, int tolerance = 40)
+{
+    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
+        && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+QString colourName(QRgb colour)
+{
+    for (const auto &[known, name] : { std::pair { red, "red" }, std::pair { blue, "blue" },
+             std::pair { green, "green" }, std::pair { qRgb(0, 0, 0), "black" } }) {
+        if (similar(colour, known))
+            return QString::fromLatin1(name);
+    }
+    return QStringLiteral("#%1").arg(colour & 0xffffff, 6, 16, QLatin1Char('0'));
+}
+
+// The colours at the centres of the four corner blocks, a sixth of the side in from the edges:
+// "top-left top-right bottom-left bottom-right".
+QString corners(const QImage &image)
+{
+    const int left = image.width() / 8, right = image.width() - 1 - image.width() / 8;
+    const int top = image.height() / 8, bottom = image.height() - 1 - image.height() / 8;
+    return QStringList { colourName(image.pixel(left, top)), colourName(image.pixel(right, top)),
+        colourName(image.pixel(left, bottom)), colourName(image.pixel(right, bottom)) }
+        .join(u' ');
+}
+
+// Green, with a red block top-left and a blue one top-right: every turn and mirror of it looks
+// different.
+QImage upright(const QSize &size = QSize(96, 64))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(green);
+    const int w = size.width() / 4, h = size.height() / 4;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            image.setPixel(x, y, red);
+            image.setPixel(size.width() - 1 - x, y, blue);
+        }
+    }
+    return image;
+}
+
+QImage rotated(const QImage &image, int degrees)
+{
+    return image.transformed(QTransform().rotate(degrees));
+}
+
+// What a camera stores for a picture that looks like `shown` once turned as the EXIF
+// orientation says.
+QImage storedFor(const QImage &shown, int orientation)
+{
+    switch (orientation) {
+    case 2:
+        return shown.mirrored(true, false);
+    case 3:
+        return rotated(shown, 180);
+    case 4:
+        return shown.mirrored(false, true);
+    case 5: // a transpose, its own inverse
+        return rotated(shown, 90).mirrored(true, false);
+    case 6: // shown turned 90 degrees clockwise
+        return rotated(shown, 270);
+    case 7: // a transverse, its own inverse
+        return rotated(shown, 90).mirrored(false, true);
+    case 8:
+        return rotated(shown, 90);
+    default:
+        return shown;
+    }
+}
+
+// An EXIF block (a TIFF header and one IFD) with only an orientation, as libheif takes it.
+QByteArray exifOrientation(int orientation)
+{
+    QByteArray exif("MM\0\x2a\0\0\0\x08", 8);
+    exif += QByteArray("\0\x01", 2);
+    exif += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8);
+    exif += char(0);
+    exif += char(orientation);
+    exif += QByteArray(6, '\0');
+    return exif;
+}
+
+// One image of a file that HeifWriter makes.
+struct HeifPicture
+{
+    QImage image; // RGB32 or ARGB32
+    int orientation = 1; // written as the file's irot and imir boxes
+    int exifOrientation = 0; // 0: no EXIF
+    bool primary = false;
+    int thumbnail = 0; // the longer side of a thumbnail stored beside it, turned as it is; 0: none
+};
+
+// Writes HEIF files with libheif's own encoders (x265 for HEIC, aom for AVIF), which heif-enc
+// offers no options for: transforms, EXIF, and which image is primary.
+QString writeHeif(const QString &path, const QList<HeifPicture> &pictures,
+    heif_compression_format format = heif_compression_HEVC)
+{
+    heif_context *context = heif_context_alloc();
+    heif_encoder *encoder = nullptr;
+    if (heif_context_get_encoder_for_format(context, format, &encoder).code != heif_error_Ok) {
+        heif_context_free(context);
+        return QStringLiteral("no encoder for this format in libheif");
+    }
+    heif_encoder_set_lossy_quality(encoder, 90);
+    QString error;
+    for (const HeifPicture &picture : pictures) {
+        const bool alpha = picture.image.hasAlphaChannel();
+        const QImage source = picture.image.convertToFormat(
+            alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+        heif_image *image = nullptr;
+        heif_image_create(source.width(), source.height(), heif_colorspace_RGB,
+            alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &image);
+        heif_image_add_plane(image, heif_channel_interleaved, source.width(), source.height(), 8);
+        int stride = 0;
+        uint8_t *plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+        for (int y = 0; y < source.height(); ++y)
+            memcpy(plane + y * stride, source.constScanLine(y), source.bytesPerLine());
+        heif_encoding_options *options = heif_encoding_options_alloc();
+        options->image_orientation = heif_orientation(picture.orientation);
+        heif_image_handle *handle = nullptr;
+        const heif_error encoded
+            = heif_context_encode_image(context, image, encoder, options, &handle);
+        heif_error thumbnailEncoded = { heif_error_Ok, heif_suberror_Unspecified, "" };
+        if (encoded.code == heif_error_Ok && picture.thumbnail) {
+            heif_image_handle *thumbnail = nullptr;
+            thumbnailEncoded = heif_context_encode_thumbnail(
+                context, image, handle, encoder, options, picture.thumbnail, &thumbnail);
+            heif_image_handle_release(thumbnail);
+        }
+        heif_encoding_options_free(options);
+        heif_image_release(image);
+        if (encoded.code != heif_error_Ok || thumbnailEncoded.code != heif_error_Ok) {
+            error = QString::fromUtf8(
+                (encoded.code != heif_error_Ok ? encoded : thumbnailEncoded).message);
+            break;
+        }
+        if (picture.exifOrientation) {
+            const QByteArray exif = exifOrientation(picture.exifOrientation);
+            heif_context_add_exif_metadata(context, handle, exif.constData(), int(exif.size()));
+        }
+        if (picture.primary)
+            heif_context_set_primary_image(context, handle);
+        heif_image_handle_release(handle);
+    }
+    heif_encoder_release(encoder);
+    if (error.isEmpty()) {
+        const heif_error written
+            = heif_context_write_to_file(context, QFile::encodeName(path).constData());
+        if (written.code != heif_error_Ok)
+            error = QString::fromUtf8(written.message);
+    }
+    heif_context_free(context);
+    return error;
+}
+
+QString run(const QString &tool, const QStringList &arguments, QByteArray *output = nullptr)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
+        return tool + QStringLiteral(" failed: ")
+            + QString::fromLocal8Bit(process.readAllStandardError());
+    if (output)
+        *output = process.readAllStandardOutput();
+    return {};
+}
+
+} // namespace
+
+class TestHeif : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void suffixes();
+    void checkedInFixtures_data();
+    void checkedInFixtures();
+#ifdef Q_OS_LINUX
+    void transforms_data();
+    void transforms();
+    void primaryOfSeveral();
+    void tenBit();
+    void alpha();
+    void avif();
+    void fileThumbnail_data();
+    void fileThumbnail();
+    void damaged_data();
+    void damaged();
+    void video();
+#endif
+
+private:
+    std::unique_ptr<QTemporaryDir> work;
+};
+
+void TestHeif::init()
+{
+    work = std::make_unique<QTemporaryDir>();
+    QVERIFY(work->isValid());
+}
+
+void TestHeif::suffixes()
+{
+    const QStringList suffixes = imageFileSuffixes();
+    for (const char *suffix :
+        { "png", "jpg", "jpeg", "tif", "tiff", "webp", "heic", "heif", "avif" })
+        QVERIFY2(suffixes.contains(QLatin1String(suffix)), suffix);
+}
+
+void TestHeif::checkedInFixtures_data()
+{
+    // Made by tests/data/make-fixtures.sh: 96 x 64, red top-left, blue top-right, green below.
+    // The HEIC and the AVIF are stored turned a quarter left, with an irot box that turns them
+    // back and an EXIF orientation that says the same. These are what a Windows build decodes
+    // through the libraries it ships: Qt's TIFF and WebP plug-ins, and libheif with libde265
+    // and dav1d.
+    QTest::addColumn<QString>("name");
+    QTest::newRow("heic") << QStringLiteral("upright.heic");
+    QTest::newRow("avif") << QStringLiteral("upright.avif");
+    QTest::newRow("tiff") << QStringLiteral("upright.tif");
+    QTest::newRow("webp") << QStringLiteral("upright.webp");
+}
+
+void TestHeif::checkedInFixtures()
+{
+    QFETCH(QString, name);
+    const QString path = QStringLiteral(LUMARIN_TEST_DATA "/") + name;
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    const QImage image = loadImage(path);
+    QVERIFY2(!image.isNull(), qPrintable(path + QStringLiteral(" does not decode")));
+    QCOMPARE(image.size(), QSize(96, 64));
+    QCOMPARE(corners(image), QStringLiteral("red blue green green"));
+    QCOMPARE(decodedBytes(path), qint64(96) * 64 * 4);
+    bool decoded = false;
+    const QImage thumbnail = loadThumbnail(path, QSize(48, 48), &decoded);
+    QVERIFY(decoded);
+    QCOMPARE(thumbnail.size(), QSize(48, 32));
+    QCOMPARE(corners(thumbnail), QStringLiteral("red blue green green"));
+}
+
+#ifdef Q_OS_LINUX
+
+void TestHeif::transforms_data()
+{
+    QTest::addColumn<int>("orientation"); // the file's irot/imir, as an EXIF orientation
+    QTest::addColumn<int>("exif"); // its EXIF orientation, which disagrees; 0 for none
+    QTest::addColumn<QString>("name");
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        QTest::addRow("transform %d", orientation) << orientation << 0 << "photo.heic";
+        QTest::addRow("transform %d, EXIF %d", orientation, orientation % 8 + 1)
+            << orientation << orientation % 8 + 1 << "photo.heic";
+    }
+    // The HEIF way to turn a picture is its transforms; EXIF alone turns nothing.
+    QTest::newRow("EXIF 6 alone") << 1 << 6 << "photo.heic";
+    QTest::newRow("transform 6, EXIF 6") << 6 << 6 << "photo.heic";
+    // Told by its content, not by its name.
+    QTest::newRow("named .jpg") << 6 << 3 << "photo.jpg";
+    QTest::newRow("no suffix") << 8 << 0 << "photo";
+}
+
+void TestHeif::transforms()
+{
+    QFETCH(int, orientation);
+    QFETCH(int, exif);
+    QFETCH(QString, name);
+    REQUIRE_TOOL(exiftool, "exiftool");
+    const QString path = work->filePath(name);
+    const QImage shown = upright();
+    QCOMPARE(
+        writeHeif(path, { { storedFor(shown, orientation), orientation, exif, true } }), QString());
+    // The fixture carries the EXIF it is meant to, as another reader sees it.
+    QByteArray tag;
+    QCOMPARE(run(exiftool, { "-s3", "-n", "-Orientation", path }, &tag), QString());
+    QCOMPARE(tag.trimmed(), exif ? QByteArray::number(exif) : QByteArray());
+
+    const QImage image = loadImage(path);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), shown.size());
+    QCOMPARE(corners(image), QStringLiteral("red blue green green"));
+    QVERIFY(!image.hasAlphaChannel());
+    QCOMPARE(decodedBytes(path), qint64(96) * 64 * 4);
+
+    bool decoded = false;
+    const QImage thumbnail = loadThumbnail(path, QSize(48, 48), &decoded);
+    QVERIFY(decoded);
+    QCOMPARE(thumbnail.size(), QSize(48, 32));
+    QCOMPARE(corners(thumbnail), QStringLiteral("red blue green green"));
+}
+
+void TestHeif::primaryOfSeveral()
+{
+    // A red image first, then the primary one, then a blue one: the primary is the photo.
+    const QString path = work->filePath(QStringLiteral("burst.heic"));
+    QImage first(64, 48, QImage::Format_RGB32);
+    first.fill(red);
+    QImage last(64, 48, QImage::Format_RGB32);
+    last.fill(blue);
+    QCOMPARE(writeHeif(path, { { first }, { upright(QSize(128, 80)), 1, 0, true }, { last } }),
+        QString());
+    const QImage image = loadImage(path);
+    QCOMPARE(image.size(), QSize(128, 80));
+    QCOMPARE(corners(image), QStringLiteral("red blue green green"));
+    QCOMPARE(decodedBytes(path), qint64(128) * 80 * 4);
+    bool decoded = false;
+    QCOMPARE(loadThumbnail(path, QSize(64, 64), &decoded).size(), QSize(64, 40));
+    QVERIFY(decoded);
+}
+
+void TestHeif::tenBit()
+{
+    REQUIRE_TOOL(convert, "convert");
+    REQUIRE_TOOL(heifEnc, "heif-enc");
+    const QString png = work->filePath(QStringLiteral("deep.png"));
+    const QString path = work->filePath(QStringLiteral("deep.heic"));
+    // Two greens a 16-bit step apart, and a red top half: stored with 10 bits a channel.
+    QCOMPARE(run(convert,
+                 { "-size", "96x32", "xc:rgb(220,30,30)", "-size", "96x32",
+                     "gradient:rgb(40,200,60)-rgb(40,201,61)", "-append", "-depth", "16",
+                     "PNG48:" + png }),
+        QString());
+    QCOMPARE(run(heifEnc, { "-b", "10", "-q", "90", "-o", path, png }), QString());
+    heif_context *context = heif_context_alloc();
+    QCOMPARE(
+        heif_context_read_from_file(context, QFile::encodeName(path).constData(), nullptr).code,
+        heif_error_Ok);
+    heif_image_handle *handle = nullptr;
+    heif_context_get_primary_image_handle(context, &handle);
+    const int bits = heif_image_handle_get_luma_bits_per_pixel(handle);
+    heif_image_handle_release(handle);
+    heif_context_free(context);
+    QCOMPARE(bits, 10);
+
+    const QImage image = loadImage(path);
+    QCOMPARE(image.size(), QSize(96, 64));
+    QCOMPARE(image.depth(), 32);
+    QCOMPARE(corners(image), QStringLiteral("red red green green"));
+    QVERIFY(similar(image.pixel(48, 48), green, 6));
+    QCOMPARE(decodedBytes(path), qint64(96) * 64 * 4);
+}
+
+void TestHeif::alpha()
+{
+    // A transparent left half over an opaque green right half, from a PNG with alpha; framed,
+    // the transparent part is black, as it is for a PNG.
+    REQUIRE_TOOL(convert, "convert");
+    REQUIRE_TOOL(heifEnc, "heif-enc");
+    const QString png = work->filePath(QStringLiteral("transparent.png"));
+    const QString path = work->filePath(QStringLiteral("transparent.heic"));
+    QCOMPARE(run(convert,
+                 { "-size", "48x64", "xc:rgba(220,30,30,0)", "-size", "48x64", "xc:rgb(40,200,60)",
+                     "+append", "PNG32:" + png }),
+        QString());
+    QCOMPARE(run(heifEnc, { "-q", "90", "-o", path, png }), QString());
+    const QImage image = loadImage(path);
+    QCOMPARE(image.size(), QSize(96, 64));
+    QVERIFY(image.hasAlphaChannel());
+    QVERIFY2(
+        qAlpha(image.pixel(12, 32)) < 16, qPrintable(QString::number(qAlpha(image.pixel(12, 32)))));
+    QCOMPARE(qAlpha(image.pixel(84, 32)), 255);
+    QVERIFY(similar(image.pixel(84, 32), green));
+
+    const QImage frame = VideoBuilder().composeFrame(image, 96, 64, VideoBuilder::Stretch);
+    QCOMPARE(corners(frame), QStringLiteral("black green black green"));
+}
+
+void TestHeif::avif()
+{
+    REQUIRE_TOOL(convert, "convert");
+    REQUIRE_TOOL(heifEnc, "heif-enc");
+    const QString png = work->filePath(QStringLiteral("source.png"));
+    QVERIFY(upright().save(png));
+    for (const char *name : { "photo.avif", "photo avif.heic" }) {
+        const QString path = work->filePath(QLatin1String(name));
+        QCOMPARE(run(heifEnc, { "-A", "-q", "90", "-o", path, png }), QString());
+        QVERIFY(QFile(path).size() > 0);
+        const QImage image = loadImage(path);
+        QCOMPARE(image.size(), QSize(96, 64));
+        QCOMPARE(corners(image), QStringLiteral("red blue green green"));
+        QCOMPARE(decodedBytes(path), qint64(96) * 64 * 4);
+    }
+    // Turned by its transforms, as HEIC.
+    const QString turned = work->filePath(QStringLiteral("turned.avif"));
+    QCOMPARE(writeHeif(turned, { { storedFor(upright(), 6), 6, 3, true } }, heif_compression_AV1),
+        QString());
+    QCOMPARE(corners(loadImage(turned)), QStringLiteral("red blue green green"));
+}
+
+void TestHeif::fileThumbnail_data()
+{
+    QTest::addColumn<int>("orientation");
+    for (int orientation : { 1, 3, 6, 7 })
+        QTest::addRow("transform %d", orientation) << orientation;
+}
+
+void TestHeif::fileThumbnail()
+{
+    // A thumbnail of 320 pixels stored beside the photo, as phones do, with the photo's
+    // transforms; the list's thumbnail is upright and of the photo's shape whether it comes from
+    // that (a small box) or from the photo (a box the stored thumbnail is too small for).
+    QFETCH(int, orientation);
+    const QString path = work->filePath(QStringLiteral("with thumbnail.heic"));
+    const QImage shown = upright(QSize(480, 320));
+    HeifPicture picture { storedFor(shown, orientation), orientation, 0, true, 320 };
+    QCOMPARE(writeHeif(path, { picture }), QString());
+    heif_context *context = heif_context_alloc();
+    QCOMPARE(
+        heif_context_read_from_file(context, QFile::encodeName(path).constData(), nullptr).code,
+        heif_error_Ok);
+    heif_image_handle *handle = nullptr;
+    heif_context_get_primary_image_handle(context, &handle);
+    const int thumbnails = heif_image_handle_get_number_of_thumbnails(handle);
+    heif_image_handle_release(handle);
+    heif_context_free(context);
+    QCOMPARE(thumbnails, 1);
+    for (const QSize &box : { QSize(64, 64), QSize(200, 200) }) {
+        bool decoded = false;
+        const QImage thumbnail = loadThumbnail(path, box, &decoded);
+        QVERIFY(decoded);
+        QCOMPARE(thumbnail.size(), shown.size().scaled(box, Qt::KeepAspectRatio));
+        QCOMPARE(corners(thumbnail), QStringLiteral("red blue green green"));
+    }
+}
+
+void TestHeif::damaged_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("zero bytes") << "empty";
+    QTest::newRow("only the ftyp box") << "ftyp";
+    QTest::newRow("cut in half") << "half";
+    QTest::newRow("cut before the end") << "end";
+    QTest::newRow("boxes overwritten") << "boxes";
+}
+
+void TestHeif::damaged()
+{
+    QFETCH(QString, damage);
+    const QString path = work->filePath(QStringLiteral("damaged.heic"));
+    QCOMPARE(writeHeif(path, { { upright(QSize(256, 192)), 6, 0, true } }), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const qsizetype ftyp = qFromBigEndian<quint32>(bytes.constData());
+    if (damage == QLatin1String("empty"))
+        bytes.clear();
+    else if (damage == QLatin1String("ftyp"))
+        bytes.truncate(ftyp);
+    else if (damage == QLatin1String("half"))
+        bytes.truncate(bytes.size() / 2);
+    else if (damage == QLatin1String("end"))
+        bytes.chop(16);
+    else
+        bytes.replace(ftyp, 200, QByteArray(200, '\xa5'));
+    QVERIFY(file.resize(0));
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    QVERIFY(loadImage(path).isNull());
+    bool decoded = true;
+    QVERIFY(loadThumbnail(path, QSize(64, 64), &decoded).isNull());
+    QVERIFY(!decoded);
+    // Cut at the end, the boxes that give the size are still whole.
+    if (damage != QLatin1String("end"))
+        QCOMPARE(decodedBytes(path), qint64(0));
+}
+
+void TestHeif::video()
+{
+    // Three HEIC photos, turned by their transforms, make a video of 5 frames each, in order,
+    // upright.
+    REQUIRE_TOOL(ffmpeg, "ffmpeg");
+    REQUIRE_TOOL(ffprobe, "ffprobe");
+    const QSize size(96, 64);
+    QStringList photos;
+    const QList<QRgb> backgrounds = { green, blue, red };
+    for (int i = 0; i < 3; ++i) {
+        QImage shown(size, QImage::Format_RGB32);
+        shown.fill(backgrounds.at(i));
+        // A black mark top-left, which shows that the photo is upright.
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 24; ++x)
+                shown.setPixel(x, y, qRgb(0, 0, 0));
+        const int orientation = (i * 3) % 8 + 1; // 1, 4, 7
+        const QString path = work->filePath(QStringLiteral("photo %1.heic").arg(i));
+        QCOMPARE(writeHeif(path, { { storedFor(shown, orientation), orientation, 6, true } }),
+            QString());
+        photos.append(path);
+    }
+    const QString output = work->filePath(QStringLiteral("from heic.mp4"));
+    VideoBuilder builder;
+    builder.setImagePaths(photos);
+    builder.setOutputSize(size.width(), size.height());
+    builder.setFps(5);
+    builder.setFitMode(VideoBuilder::Stretch);
+    builder.setOutputPath(output);
+    builder.setFfmpegPath(ffmpeg);
+    QSignalSpy finished(&builder, &VideoBuilder::finished);
+    builder.run();
+    QCOMPARE(finished.count(), 1);
+    QVERIFY2(finished.at(0).at(0).toBool(), qPrintable(finished.at(0).at(1).toString()));
+    QCOMPARE(probeStream(ffprobe, output, QStringLiteral("nb_read_frames,width,height")),
+        QStringLiteral("96,64,15"));
+
+    QByteArray raw;
+    QCOMPARE(run(ffmpeg,
+                 { "-v", "error", "-i", output, "-f", "rawvideo", "-pix_fmt", "rgb24", "-" }, &raw),
+        QString());
+    const int frameBytes = size.width() * size.height() * 3;
+    QCOMPARE(raw.size(), qsizetype(frameBytes) * 15);
+    QStringList shown;
+    for (int frame = 0; frame < 15; ++frame) {
+        QImage image(reinterpret_cast<const uchar *>(raw.constData()) + frame * frameBytes,
+            size.width(), size.height(), size.width() * 3, QImage::Format_RGB888);
+        shown.append(corners(image));
+    }
+    QStringList expected;
+    for (const char *colour : { "green", "blue", "red" }) {
+        for (int i = 0; i < 5; ++i)
+            expected.append(QStringLiteral("black %1 %1 %1").arg(QLatin1String(colour)));
+    }
+    QCOMPARE(shown, expected);
+}
+
+#endif
+
+QTEST_GUILESS_MAIN(TestHeif)
+#include "tst_heif.moc"
