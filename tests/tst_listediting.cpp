@@ -162,7 +162,21 @@ void TestListEditing::addImages()
     for (const QString &row : rows)
         expectedPaths.append(files.filePath(row));
     QCOMPARE(rowPaths(list), expectedPaths);
-    QCOMPARE(status()->text(), QStringLiteral("%1 image(s) in the project.").arg(rows.size()));
+    // Files passed over are named, with the reason.
+    QStringList skipped;
+    for (const QString &name : names) {
+        if (!rows.contains(name) && name != QLatin1String("folder"))
+            skipped.append(name);
+    }
+    if (skipped.isEmpty()) {
+        QCOMPARE(status()->text(), QStringLiteral("%1 image(s) in the project.").arg(rows.size()));
+    } else {
+        QVERIFY2(status()->text().startsWith(QStringLiteral("Added %1 image").arg(rows.size())),
+            qPrintable(status()->text()));
+        for (const QString &name : std::as_const(skipped))
+            QVERIFY2(status()->text().contains(name + QStringLiteral(" (")),
+                qPrintable(status()->text()));
+    }
     for (int i = 0; i < list->count(); ++i) {
         QCOMPARE(list->item(i)->toolTip(), QString());
         QVERIFY(!list->item(i)->icon().isNull());
@@ -181,8 +195,12 @@ void TestListEditing::moves_data()
     QTest::newRow("B up twice stays first")
         << 1 << QList<int> { 1 } << "Move Up" << 2 << "BAC" << 0;
     QTest::newRow("A up does nothing") << 0 << QList<int> { 0 } << "Move Up" << 1 << "ABC" << 0;
-    QTest::newRow("only the current row moves")
-        << 2 << QList<int> { 0, 2 } << "Move Up" << 1 << "ACB" << 1;
+    QTest::newRow("selected rows move up together")
+        << 2 << QList<int> { 1, 2 } << "Move Up" << 1 << "BCA" << 1;
+    QTest::newRow("selected rows move down together")
+        << 0 << QList<int> { 0, 1 } << "Move Down" << 1 << "CAB" << 1;
+    QTest::newRow("a selection at the top stays")
+        << 2 << QList<int> { 0, 2 } << "Move Up" << 1 << "ABC" << 2;
     QTest::newRow("A down") << 0 << QList<int> { 0 } << "Move Down" << 1 << "BAC" << 1;
     QTest::newRow("A down twice") << 0 << QList<int> { 0 } << "Move Down" << 2 << "BCA" << 2;
     QTest::newRow("C down does nothing") << 2 << QList<int> { 2 } << "Move Down" << 1 << "ABC" << 2;
@@ -206,8 +224,18 @@ void TestListEditing::moves()
     for (int row : selected)
         list->item(row)->setSelected(true);
     const QString statusBefore = status()->text();
+    QStringList selectedBefore;
+    for (const QListWidgetItem *item : list->selectedItems())
+        selectedBefore.append(item->text());
+    selectedBefore.sort();
     for (int i = 0; i < presses; ++i)
         click(button);
+    // The moved rows stay selected.
+    QStringList selectedAfter;
+    for (const QListWidgetItem *item : list->selectedItems())
+        selectedAfter.append(item->text());
+    selectedAfter.sort();
+    QCOMPARE(selectedAfter, selectedBefore);
 
     QString names;
     for (const QString &name : rowNames(list))
@@ -302,7 +330,8 @@ void TestListEditing::addDialog()
     waitForRows();
     QCOMPARE(chosen.title, QStringLiteral("Select Images"));
     QCOMPARE(chosen.nameFilters,
-        QStringList { "Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)" });
+        QStringList { "Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif "
+                      "*.avif)" });
     QCOMPARE(rowNames(list), QStringList({ "one.png", "two.bmp" }));
     QCOMPARE(status()->text(), QStringLiteral("2 image(s) in the project."));
 

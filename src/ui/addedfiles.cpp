@@ -1,5 +1,7 @@
 #include "addedfiles.h"
 
+#include "imageloader.h"
+
 #include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
@@ -75,8 +77,7 @@ QString whyNotAdded(const QString &path)
         return tr("cannot be read");
     // A file that says it is an image, by its content or its name, and still did not decode.
     QImageReader reader(&file);
-    if (!reader.format().isEmpty()
-        || QImageReader::supportedImageFormats().contains(info.suffix().toLower().toLatin1()))
+    if (!reader.format().isEmpty() || imageFileSuffixes().contains(info.suffix().toLower()))
         return tr("damaged");
     return tr("not an image");
 }

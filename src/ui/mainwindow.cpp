@@ -246,7 +246,8 @@ void MainWindow::addImages(const QStringList &paths)
 {
     if (!paths.isEmpty()) {
         const QFileInfo last(paths.constLast());
-        Preferences::setLastImageFolder(last.isDir() ? last.absoluteFilePath() : last.absolutePath());
+        Preferences::setLastImageFolder(
+            last.isDir() ? last.absoluteFilePath() : last.absolutePath());
     }
     imageList->addFiles(paths);
     showAddingState();
@@ -329,7 +330,8 @@ void MainWindow::browseOutputFile()
     // The dialog starts where the field says the video goes, so that a name typed there stays
     // in that folder; else in the last output's folder.
     const QString typed = outputEdit->text().trimmed();
-    const QString start = typed.isEmpty() ? Preferences::lastOutputFolder() : absoluteOutputPath(typed);
+    const QString start
+        = typed.isEmpty() ? Preferences::lastOutputFolder() : absoluteOutputPath(typed);
     // With the default suffix the dialog's own replace prompt sees the name the video gets:
     // "holiday" is checked as "holiday.mp4".
     QFileDialog dialog(this, tr("Output Video"), QString(), tr("MP4 Video (*.mp4)"));
@@ -436,7 +438,7 @@ void MainWindow::launchBuild(const QString &outputPath)
         BuildState { BuildProgress(fpsSpin->value()), QElapsedTimer(), QString(), imagePaths(),
             QSize(widthSpin->value(), heightSpin->value()), outputPath, false });
     build->clock.start();
-    statusLabel->setText(tr("Preparing frames..."));
+    statusLabel->setText(tr("Checking ffmpeg..."));
     thread->start(QThread::InheritPriority);
 }
 

@@ -354,3 +354,30 @@ void allowLargeImages()
 {
     QImageReader::setAllocationLimit(allocationLimitMegabytes);
 }
+
+QByteArray heifExif(const QString &path)
+{
+    QFile file(path);
+    if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly) || !isHeif(file))
+        return {};
+    HeifContext context;
+    const HeifHandle handle = primaryHeifImage(file, &context);
+    if (!handle)
+        return {};
+    heif_item_id id = 0;
+    if (heif_image_handle_get_list_of_metadata_block_IDs(handle.get(), "Exif", &id, 1) != 1)
+        return {};
+    const size_t size = heif_image_handle_get_metadata_size(handle.get(), id);
+    // A camera's EXIF is a few dozen kilobytes; anything far larger is not to be trusted.
+    if (size < 4 || size > 16 * 1024 * 1024)
+        return {};
+    QByteArray block(qsizetype(size), Qt::Uninitialized);
+    if (heif_image_handle_get_metadata(handle.get(), id, block.data()).code != heif_error_Ok)
+        return {};
+    // The block starts with the offset of the TIFF header after these four bytes.
+    const quint32 offset = (quint32(uchar(block.at(0))) << 24) | (quint32(uchar(block.at(1))) << 16)
+        | (quint32(uchar(block.at(2))) << 8) | quint32(uchar(block.at(3)));
+    if (offset > quint32(block.size() - 4))
+        return {};
+    return block.mid(4 + qsizetype(offset));
+}

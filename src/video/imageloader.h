@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -27,6 +28,10 @@ qint64 decodedBytes(const QString &path);
 // decoder does in a fraction of the time. Null when the file does not decode; also, as with
 // QImage::scaled, for an image so narrow that it scales to nothing.
 QImage loadThumbnail(const QString &path, const QSize &box, bool *decoded);
+
+// The EXIF block (a TIFF header and its directories) of a HEIF or AVIF file's primary image;
+// empty for other files or when it has none.
+QByteArray heifExif(const QString &path);
 
 // True for a regular file, or a symbolic link to one. Only such files are opened: opening a
 // FIFO waits for a writer forever, and a device or socket never ends.

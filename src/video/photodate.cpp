@@ -1,5 +1,7 @@
 #include "photodate.h"
 
+#include "imageloader.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -16,6 +18,11 @@ constexpr quint16 dateTimeOriginalTag = 0x9003;
 constexpr quint16 asciiType = 2;
 constexpr quint16 longType = 4;
 
+bool isTiff(const QByteArray &data)
+{
+    return data.startsWith(QByteArray("II*\0", 4)) || data.startsWith(QByteArray("MM\0*", 4));
+}
+
 // Reads a TIFF structure of either byte order, every offset checked against its end.
 class TiffReader
 {
@@ -26,7 +33,7 @@ public:
 
     bool valid() const
     {
-        return data.size() >= 8 && (data.startsWith("II*\0") || data.startsWith("MM\0*"));
+        return data.size() >= 8 && (isTiff(data));
     }
     bool bigEndian() const { return data.at(0) == 'M'; }
 
@@ -139,8 +146,10 @@ QDateTime photoDateTaken(const QString &path)
     QDateTime taken;
     if (head.startsWith("\xff\xd8"))
         taken = exifDateTaken(jpegExif(head));
-    else if (head.startsWith("II*\0") || head.startsWith("MM\0*"))
+    else if (isTiff(head))
         taken = exifDateTaken(head);
+    else if (head.mid(4, 4) == "ftyp")
+        taken = exifDateTaken(heifExif(path));
     if (taken.isValid())
         return taken;
     return info.lastModified();
