@@ -1,3 +1,4 @@
+#include "addedfiles.h"
 #include "desktopidentity.h"
 #include "imageloader.h"
 #include "mainwindow.h"
@@ -5,7 +6,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QDir>
 #include <QStringList>
 
 int main(int argc, char **argv)
@@ -22,10 +23,8 @@ int main(int argc, char **argv)
     window.show();
     // "Open with", files dropped on the program, Windows' "Send to": the paths come as
     // arguments, in the order given, relative to where the program was started.
-    QStringList files;
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    for (const QString &argument : arguments)
-        files.append(QFileInfo(argument).absoluteFilePath());
+    const QStringList files
+        = pathsFromArguments(QCoreApplication::arguments().mid(1), QDir::currentPath());
     if (!files.isEmpty())
         window.openFiles(files);
     return app.exec();

@@ -2,12 +2,12 @@
 
 #include "imageloader.h"
 
-#include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -21,22 +21,61 @@ QString tr(const char *text)
     return QCoreApplication::translate("MainWindow", text);
 }
 
-QCollator naturalCollator()
-{
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
-}
-
 } // namespace
 
+QStringList pathsFromArguments(const QStringList &arguments, const QString &workingFolder)
+{
+    QStringList paths;
+    const QDir folder(workingFolder);
+    for (const QString &argument : arguments) {
+        if (argument.isEmpty())
+            continue;
+        const QUrl url(argument);
+        const QString path = url.isLocalFile() ? url.toLocalFile() : argument;
+        paths.append(QDir::cleanPath(folder.absoluteFilePath(path)));
+    }
+    return paths;
+}
+
+// Runs of digits compare by their value, everything else without regard to case; done here
+// rather than by QCollator, whose numeric mode depends on the platform's collation library and
+// is missing in the C locale.
 bool naturalLess(const QString &a, const QString &b)
 {
-    static const QCollator collator = naturalCollator();
-    const int order = collator.compare(a, b);
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a.at(i).isDigit() && b.at(j).isDigit()) {
+            const qsizetype aStart = i;
+            const qsizetype bStart = j;
+            while (i < a.size() && a.at(i).isDigit())
+                ++i;
+            while (j < b.size() && b.at(j).isDigit())
+                ++j;
+            // Without leading zeros, the longer number is the larger.
+            QStringView aNumber = QStringView(a).mid(aStart, i - aStart);
+            QStringView bNumber = QStringView(b).mid(bStart, j - bStart);
+            while (aNumber.size() > 1 && aNumber.front() == u'0')
+                aNumber = aNumber.mid(1);
+            while (bNumber.size() > 1 && bNumber.front() == u'0')
+                bNumber = bNumber.mid(1);
+            if (aNumber.size() != bNumber.size())
+                return aNumber.size() < bNumber.size();
+            if (const int order = aNumber.compare(bNumber); order != 0)
+                return order < 0;
+            continue;
+        }
+        const QChar first = a.at(i).toCaseFolded();
+        const QChar second = b.at(j).toCaseFolded();
+        if (first != second)
+            return first < second;
+        ++i;
+        ++j;
+    }
+    if (a.size() - i != b.size() - j)
+        return a.size() - i < b.size() - j;
     // Names that differ only in case or leading zeros still get one fixed order.
-    return order != 0 ? order < 0 : a < b;
+    return a < b;
 }
 
 ExpandedPaths expandFolders(const QStringList &paths)

@@ -16,6 +16,11 @@ struct ExpandedPaths
 };
 ExpandedPaths expandFolders(const QStringList &paths);
 
+// The files and folders named by the program's arguments (after Qt has taken its own), made
+// absolute against `workingFolder`, in the order given. A file:// URL, as some desktops pass,
+// counts as its local path.
+QStringList pathsFromArguments(const QStringList &arguments, const QString &workingFolder);
+
 // Natural order of file names: digits compare as numbers, case is ignored.
 bool naturalLess(const QString &a, const QString &b);
 
