@@ -15,6 +15,8 @@
 //                         last argument) before the delay and the rest after it; by default it
 //                         is written whole at the end
 //   LUMARIN_FAKE_DELAY_MS milliseconds to wait before finishing
+//   LUMARIN_FAKE_WAIT_FOR file: before the delay, wait until it exists (a test creates it once
+//                         it has seen what it waits for while ffmpeg runs)
 //   LUMARIN_FAKE_END      "crash": crash after the delay; "kill": die as if killed
 //   LUMARIN_FAKE_FRAMES   frames reported as written on the -progress channel; by default the
 //                         -t seconds times the -r rate, that is every frame; "none": no report
@@ -240,6 +242,11 @@ int run(const std::vector<std::string> &arguments)
     if (outputMode == "partial" && !output.empty())
         writeFile(output, "fake video, ");
 
+    if (const auto release = environment("LUMARIN_FAKE_WAIT_FOR")) {
+        std::error_code error;
+        while (!fs::exists(pathFromUtf8(*release), error))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     if (const auto delay = environment("LUMARIN_FAKE_DELAY_MS"))
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atol(delay->c_str())));
     if (const auto end = environment("LUMARIN_FAKE_END"))
