@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "windowsupport.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -59,6 +60,7 @@ private slots:
     void firstStart();
     void windowFrame();
     void visualOrder();
+    void tabOrder();
     void buttonsAct_data();
     void buttonsAct();
     void spinRanges_data();
@@ -177,6 +179,27 @@ void TestMainWindow::visualOrder()
     QCOMPARE(labelBefore(&window, control(&window, "ffmpegEdit")), QStringLiteral("ffmpeg Path:"));
     // The list takes the room the window has to spare.
     QVERIFY(place("imageList").height() > place("settingsGroup").height());
+}
+
+// The keyboard walks the controls in the order they are seen, top to bottom and left to right,
+// from the list onwards; the fit modes, one exclusive set, are one stop, where the arrow keys
+// choose among them. The Windows whole-build script drives the real exe by this order.
+void TestMainWindow::tabOrder()
+{
+    MainWindow window(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), control(&window, "imageList"));
+    QStringList order { QStringLiteral("imageList") };
+    for (int i = 0; i < 15; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(order,
+        QStringList({ "imageList", "addButton", "removeButton", "upButton", "downButton",
+            "clearButton", "widthSpin", "heightSpin", "fpsSpin", "stretchRadio", "outputEdit",
+            "outputBrowseButton", "ffmpegEdit", "ffmpegBrowseButton", "createButton",
+            "imageList" }));
 }
 
 // Every button does its own job when clicked: a dialog or box of its own, or a change of the
