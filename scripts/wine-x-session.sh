@@ -14,15 +14,6 @@ session_cleanup() {
 }
 trap session_cleanup EXIT
 
-# The window's controls are found by their place, which moves with the fonts' sizes, and Wine
-# takes its fonts from whatever fontconfig offers (a package that brings URW fonts along moves
-# every row), and keeps them in its prefix. So Wine sees DejaVu alone, the family every Debian
-# machine here has; scripts/test-windows sets this up before it creates the prefix.
-if [ -z "${FONTCONFIG_FILE:-}" ]; then
-    source "$(dirname "${BASH_SOURCE[0]}")/wine-fonts.sh"
-    wine_fonts_only_dejavu "$session_work"
-fi
-
 # Xvfb picks a free display and writes its number. It keeps its keyboard map (below) when its
 # last client goes, instead of starting afresh.
 session_start_x() {
