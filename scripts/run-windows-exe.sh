@@ -13,11 +13,11 @@ session_start "$exe"
 window=$(session_window "$name")
 # Drawn when the screenshot has more than the few colours of an empty frame.
 colours=0
-for _ in $(seq 30); do
-    sleep 1
+for _ in $(seq 60); do
     import -window root "$screenshot"
     colours=$(identify -format %k "$screenshot")
     [ "$colours" -gt 16 ] && break
+    sleep 0.5
 done
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
 echo "Window $window ($geometry), screenshot $screenshot: $colours colours"

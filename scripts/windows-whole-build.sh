@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Makes a video with the real Windows exe under Wine on a virtual X server of its own, as a user
-# would: three flat-coloured photos added through "Add Images..." (Wine's own Windows file dialog),
-# the size, FPS, output file and ffmpeg typed into their fields, "Create Video", the "Done" box,
-# Alt+F4. The photos' folder and the output's have a space, a quote and non-ASCII letters in
-# their names. The video is then checked from Linux: fps x 3 frames of the set size, the photos'
+# would at the keyboard: three flat-coloured photos added through "Add Images..." (Wine's own
+# Windows file dialog), the size, FPS, output file and ffmpeg typed into their fields, "Create
+# Video", the "Done" box, Alt+F4. The photos' folder and the output's have a space, a quote and
+# non-ASCII letters in their names. The video is then checked from Linux: fps x 3 frames of the set size, the photos'
 # colours in their order, fps frames each.
 #
 #   windows-whole-build.sh EXE [FFMPEG_EXE]
 #
 # Runs in $WINEPREFIX (by default build-windows/wine); FFMPEG_EXE is the Windows ffmpeg (by
-# default the one scripts/test-windows fetches). The controls are found by their place in the
-# window, whose layout is fixed at 640 x 580.
+# default the one scripts/test-windows fetches). The controls are reached with Tab in the
+# window's focus order (tests/tst_mainwindow.cpp checks it), from the list, which has the focus
+# when the window opens: Add Images..., Remove, Move Up, Move Down, Clear, Width, Height, FPS,
+# the fit modes (one stop), Output MP4, its Browse..., ffmpeg Path, its Browse..., Create Video.
+# Nothing depends on where a control is drawn, so Wine keeps its own fonts.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 exe=$1
@@ -48,18 +51,18 @@ session_start_x
 session_add_letters "$photos_windows$output_windows"
 session_start "$exe"
 window=$(session_window Lumarin)
-# Clicks reach the controls once the window is drawn: more than the few colours of an empty frame.
+# Keys reach the controls once the window is drawn: more than the few colours of an empty frame.
 for _ in $(seq 60); do
     [ "$(import -window "$window" png:- | identify -format %k -)" -gt 16 ] && break
     sleep 0.5
 done
 xdotool windowfocus --sync "$window"
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-# Replaces the text of the field at x, y.
+# tab [COUNT]: moves the keyboard focus on by COUNT controls (1 by default).
+tab() { xdotool key --delay 50 $(printf 'Tab %.0s' $(seq "${1:-1}")); }
+# Replaces the text of the field that has the focus.
 fill() {
-    click "$1" "$2"
     xdotool key ctrl+a
-    xdotool type --delay 20 "$3"
+    xdotool type --delay 20 "$1"
 }
 # waits_for_no WINDOW_NAME SECONDS: until no visible window has that name.
 waits_for_no() {
@@ -70,8 +73,10 @@ waits_for_no() {
     done
 }
 
-# Wine's dialog takes several quoted names in its file-name box, absolute ones too.
-click 587 22
+# From the list to "Add Images...", pressed with the space bar. Wine's dialog opens with the
+# focus in its file-name box, which takes several quoted names, absolute ones too.
+tab
+xdotool key space
 dialog=$(session_window "Select Images" 30)
 xdotool windowfocus --sync "$dialog"
 selection=""
@@ -80,13 +85,21 @@ xdotool type --delay 20 "$selection"
 xdotool key Return
 waits_for_no "Select Images" 30
 
+# The focus is back on "Add Images...": past the four other buttons to Width, then on.
 xdotool windowfocus --sync "$window"
-fill 80 398 "$width"
-fill 184 398 "$height"
-fill 268 398 "$fps"
-fill 308 457 "$output_windows"
-fill 308 486 "$ffmpeg_windows"
-click 319 515
+tab 5
+fill "$width"
+tab
+fill "$height"
+tab
+fill "$fps"
+# Past the fit modes, whose choice stays as it was.
+tab 2
+fill "$output_windows"
+tab 2
+fill "$ffmpeg_windows"
+tab 2
+xdotool key space
 
 # The build ends in a box: "Done", or "Failed" or a warning that names what is wrong.
 boxes='^(Done|Failed|No Images|No Output File|Invalid Output File|Replace File\?)$'

@@ -14,15 +14,6 @@ session_cleanup() {
 }
 trap session_cleanup EXIT
 
-# The window's controls are found by their place, which moves with the fonts' sizes, and Wine
-# takes its fonts from whatever fontconfig offers (a package that brings URW fonts along moves
-# every row), and keeps them in its prefix. So Wine sees DejaVu alone, the family every Debian
-# machine here has; scripts/test-windows sets this up before it creates the prefix.
-if [ -z "${FONTCONFIG_FILE:-}" ]; then
-    source "$(dirname "${BASH_SOURCE[0]}")/wine-fonts.sh"
-    wine_fonts_only_dejavu "$session_work"
-fi
-
 # The prefix's TEMP and TMP end in %LUMARIN_TEST_TEMP%, a test's own folder under ctest
 # (scripts/test-windows); here it is empty.
 export LUMARIN_TEST_TEMP=""

@@ -16,6 +16,8 @@
 //                         is written whole at the end
 //   LUMARIN_FAKE_DELAY_MS milliseconds to wait before finishing
 //   LUMARIN_FAKE_PROGRESS_STEPS  in this many even steps, reporting the frames written so far
+//   LUMARIN_FAKE_WAIT_FOR file: before the delay, wait until it exists (a test creates it once
+//                         it has seen what it waits for while ffmpeg runs)
 //   LUMARIN_FAKE_END      "crash": crash after the delay; "kill": die as if killed
 //   LUMARIN_FAKE_FRAMES   frames reported as written on the -progress channel; by default the
 //                         -t seconds times the -r rate, that is every frame; "none": no report
@@ -253,6 +255,11 @@ int run(const std::vector<std::string> &arguments)
     if (outputMode == "partial" && !output.empty())
         writeFile(output, "fake video, ");
 
+    if (const auto release = environment("LUMARIN_FAKE_WAIT_FOR")) {
+        std::error_code error;
+        while (!fs::exists(pathFromUtf8(*release), error))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     const long allFrames = std::atol(argumentAfter(arguments, "-t").c_str())
         * std::atol(argumentAfter(arguments, "-r").c_str());
     if (const auto delay = environment("LUMARIN_FAKE_DELAY_MS")) {

@@ -194,6 +194,13 @@ inline QStringList capturedArguments(const QString &captureFolder)
     return lines;
 }
 
+// The value that follows `option` in an argument list, or a null string.
+inline QString argumentAfter(const QStringList &arguments, const QString &option)
+{
+    const qsizetype at = arguments.indexOf(option);
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+}
+
 // Puts a folder in front of the program search path for as long as the object lives.
 class PathPrefix
 {

@@ -341,8 +341,8 @@ void TestBuildControl::wrongFfmpegBeforeAnyFrame()
                  + QStringLiteral(" is not an ffmpeg program. Choose the ffmpeg program with "
                                   "Browse…")),
         qPrintable(failed.text));
-    QCOMPARE(statuses.filter(QRegularExpression(QStringLiteral("^Preparing frame \\d"))),
-        QStringList());
+    QCOMPARE(
+        statuses.filter(QRegularExpression(QStringLiteral("^Preparing frame \\d"))), QStringList());
 }
 
 void TestBuildControl::createWhileImagesArrive()

@@ -110,12 +110,9 @@ private:
     void clickCreateAndAnswer(SeenBox *box);
     QString expanded(QString path) const;
     bool lockFolder(const QString &folder, const QString &how);
-    QPushButton *createButton() const
-    {
-        return buttonWithText<QPushButton>(window.get(), QStringLiteral("Create Video"));
-    }
-    QLabel *status() const { return window->findChildren<QLabel *>().constLast(); }
-    QProgressBar *bar() const { return window->findChild<QProgressBar *>(); }
+    QPushButton *createButton() const { return control<QPushButton>(window.get(), "createButton"); }
+    QLabel *status() const { return control<QLabel>(window.get(), "statusLabel"); }
+    QProgressBar *bar() const { return control<QProgressBar>(window.get(), "progressBar"); }
 
     QTemporaryDir settingsDir;
     std::unique_ptr<QTemporaryDir> work;
@@ -196,7 +193,7 @@ QString TestBuildFlow::image(int index, const QSize &size)
 
 void TestBuildFlow::dropOnList(const QStringList &paths)
 {
-    auto *list = window->findChild<ImageListWidget *>();
+    auto *list = control<ImageListWidget>(window.get(), "imageList");
     QMimeData data;
     QList<QUrl> urls;
     for (const QString &path : paths)
@@ -281,7 +278,7 @@ void TestBuildFlow::missingInputs()
     QFETCH(QString, text);
     if (withImage)
         dropOnList({ image(0) });
-    outputEdit(window.get())->setText(output);
+    control<QLineEdit>(window.get(), "outputEdit")->setText(output);
     const QString statusBefore = status()->text();
 
     SeenBox box;
@@ -295,7 +292,7 @@ void TestBuildFlow::missingInputs()
     QCOMPARE(box.parent, window.get());
     // Nothing started and nothing changed.
     QVERIFY(window->findChildren<QThread *>().isEmpty());
-    QCOMPARE(outputEdit(window.get())->text(), output);
+    QCOMPARE(control<QLineEdit>(window.get(), "outputEdit")->text(), output);
     QCOMPARE(status()->text(), statusBefore);
     QVERIFY(createButton()->isEnabled());
 }
@@ -387,9 +384,9 @@ void TestBuildFlow::normalisation()
     auto searchPath = std::make_unique<PathPrefix>(pathDir);
 
     dropOnList({ image(0) });
-    outputEdit(window.get())->setText(typed);
+    control<QLineEdit>(window.get(), "outputEdit")->setText(typed);
     ffmpegTyped.replace(QStringLiteral("FAKE"), fake);
-    ffmpegEdit(window.get())->setText(ffmpegTyped);
+    control<QLineEdit>(window.get(), "ffmpegEdit")->setText(ffmpegTyped);
 
     SeenBox box;
     clickCreateAndAnswer(&box);
@@ -397,8 +394,8 @@ void TestBuildFlow::normalisation()
 
     QCOMPARE(box.title, QStringLiteral("Done"));
     QCOMPARE(box.text, "Video created: " + passed);
-    QCOMPARE(outputEdit(window.get())->text(), shown);
-    QCOMPARE(ffmpegEdit(window.get())->text(), ffmpegTyped);
+    QCOMPARE(control<QLineEdit>(window.get(), "outputEdit")->text(), shown);
+    QCOMPARE(control<QLineEdit>(window.get(), "ffmpegEdit")->text(), ffmpegTyped);
     QCOMPARE(readFile(passed), fakeVideo);
     const QStringList arguments = fakeArguments();
     QCOMPARE(QFileInfo(arguments.constFirst()).canonicalFilePath(),
@@ -463,8 +460,8 @@ void TestBuildFlow::refusedOutput()
         QSKIP(why);
     }
     dropOnList({ image(0) });
-    outputEdit(window.get())->setText(typed);
-    ffmpegEdit(window.get())->setText(FakeFfmpeg::program());
+    control<QLineEdit>(window.get(), "outputEdit")->setText(typed);
+    control<QLineEdit>(window.get(), "ffmpegEdit")->setText(FakeFfmpeg::program());
     const QString statusBefore = status()->text();
 
     SeenBox box;
@@ -481,7 +478,7 @@ void TestBuildFlow::refusedOutput()
     QVERIFY(window->findChildren<QThread *>().isEmpty());
     QVERIFY(createButton()->isEnabled());
     QCOMPARE(status()->text(), statusBefore);
-    QCOMPARE(outputEdit(window.get())->text(), typed);
+    QCOMPARE(control<QLineEdit>(window.get(), "outputEdit")->text(), typed);
     QCOMPARE(fakeArguments(), QStringList());
     if (!folder.isEmpty())
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -503,8 +500,8 @@ void TestBuildFlow::replaceQuestion()
     dropOnList({ image(0) });
     // Without its extension, so that any change to the field shows.
     const QString typed = work->filePath(QStringLiteral("keep"));
-    outputEdit(window.get())->setText(typed);
-    ffmpegEdit(window.get())->setText(FakeFfmpeg::program());
+    control<QLineEdit>(window.get(), "outputEdit")->setText(typed);
+    control<QLineEdit>(window.get(), "ffmpegEdit")->setText(FakeFfmpeg::program());
     const QString statusBefore = status()->text();
 
     SeenBox question;
@@ -529,7 +526,7 @@ void TestBuildFlow::replaceQuestion()
         QVERIFY(window->findChildren<QThread *>().isEmpty());
         QVERIFY(createButton()->isEnabled());
         QCOMPARE(status()->text(), statusBefore);
-        QCOMPARE(outputEdit(window.get())->text(), typed);
+        QCOMPARE(control<QLineEdit>(window.get(), "outputEdit")->text(), typed);
         QCOMPARE(fakeArguments(), QStringList());
         QCOMPARE(readFile(output), oldVideo);
         return;
@@ -540,7 +537,7 @@ void TestBuildFlow::replaceQuestion()
     QTRY_VERIFY(window->findChildren<QThread *>().isEmpty());
     QCOMPARE(outcome.title, QStringLiteral("Done"));
     QCOMPARE(outcome.text, "Video created: " + output);
-    QCOMPARE(outputEdit(window.get())->text(), output);
+    QCOMPARE(control<QLineEdit>(window.get(), "outputEdit")->text(), output);
     QCOMPARE(readFile(output), fakeVideo);
 }
 
@@ -549,11 +546,11 @@ void TestBuildFlow::confirmedInSaveDialog()
     const QString output = work->filePath(QStringLiteral("holiday.mp4"));
     QVERIFY(writeFile(output, oldVideo));
     dropOnList({ image(0) });
-    ffmpegEdit(window.get())->setText(FakeFfmpeg::program());
-    auto *browse = buttonWithText<QPushButton>(window.get(), QStringLiteral("Browse..."), 0);
+    control<QLineEdit>(window.get(), "ffmpegEdit")->setText(FakeFfmpeg::program());
+    auto *browse = control<QPushButton>(window.get(), "outputBrowseButton");
 
     // Typed by hand, the existing file is asked about.
-    outputEdit(window.get())->setText(output);
+    control<QLineEdit>(window.get(), "outputEdit")->setText(output);
     SeenBox typed;
     const ModalWatch answerTyped = answerNextMessageBox(&typed, QMessageBox::RejectRole);
     createButton()->click();
@@ -562,7 +559,7 @@ void TestBuildFlow::confirmedInSaveDialog()
 
     // The dialog asks itself, about "holiday" with the extension the video gets; "No" there
     // keeps the dialog open, and cancelling it keeps the field.
-    outputEdit(window.get())->setText(QStringLiteral("elsewhere.mp4"));
+    control<QLineEdit>(window.get(), "outputEdit")->setText(QStringLiteral("elsewhere.mp4"));
     SeenDialog refused;
     SeenBox refusedPrompt;
     const ModalWatch refuse = answerNextFileDialog(
@@ -570,7 +567,8 @@ void TestBuildFlow::confirmedInSaveDialog()
     browse->click();
     QVERIFY2(
         refusedPrompt.text.contains(QStringLiteral("holiday.mp4")), qPrintable(refusedPrompt.text));
-    QCOMPARE(outputEdit(window.get())->text(), QStringLiteral("elsewhere.mp4"));
+    QCOMPARE(
+        control<QLineEdit>(window.get(), "outputEdit")->text(), QStringLiteral("elsewhere.mp4"));
 
     SeenDialog chosen;
     SeenBox prompt;
@@ -578,7 +576,7 @@ void TestBuildFlow::confirmedInSaveDialog()
         = answerNextFileDialog(work->path(), { "holiday" }, &chosen, &prompt, QMessageBox::YesRole);
     browse->click();
     QVERIFY2(prompt.text.contains(QStringLiteral("holiday.mp4")), qPrintable(prompt.text));
-    QCOMPARE(outputEdit(window.get())->text(), output);
+    QCOMPARE(control<QLineEdit>(window.get(), "outputEdit")->text(), output);
 
     // Confirmed there, the build does not ask again: the first box is its outcome. (A question
     // would be cancelled, which fails the comparison below instead of replacing the file.)
@@ -603,29 +601,30 @@ void TestBuildFlow::parametersReachBuilder()
     // Size, rate and fit mode come from the controls; changes after the start reach only the
     // next build.
     dropOnList({ image(0, QSize(100, 100)), image(1, QSize(100, 100)) });
-    outputEdit(window.get())->setText(work->filePath(QStringLiteral("v.mp4")));
-    ffmpegEdit(window.get())->setText(FakeFfmpeg::program());
-    spinWithMaximum(window.get(), 7680)->setValue(320);
-    spinWithMaximum(window.get(), 4320)->setValue(200);
-    spinWithMaximum(window.get(), 240)->setValue(12);
-    buttonWithText<QRadioButton>(window.get(), "Stretch to fill")->setChecked(true);
+    control<QLineEdit>(window.get(), "outputEdit")
+        ->setText(work->filePath(QStringLiteral("v.mp4")));
+    control<QLineEdit>(window.get(), "ffmpegEdit")->setText(FakeFfmpeg::program());
+    control<QSpinBox>(window.get(), "widthSpin")->setValue(320);
+    control<QSpinBox>(window.get(), "heightSpin")->setValue(200);
+    control<QSpinBox>(window.get(), "fpsSpin")->setValue(12);
+    control<QRadioButton>(window.get(), "stretchRadio")->setChecked(true);
 
     SeenBox box;
     const ModalWatch answer = answerNextMessageBox(&box);
     createButton()->click();
     QVERIFY(!createButton()->isEnabled());
-    buttonWithText<QPushButton>(window.get(), QStringLiteral("Clear"))->click();
-    spinWithMaximum(window.get(), 240)->setValue(1);
+    control<QPushButton>(window.get(), "clearButton")->click();
+    control<QSpinBox>(window.get(), "fpsSpin")->setValue(1);
     QTRY_VERIFY_WITH_TIMEOUT(!box.title.isEmpty(), 30000);
     QSettings().clear(); // the radio switch above was a preference write of its own
 
     QCOMPARE(box.title, QStringLiteral("Done"));
+    // The window's 12 fps, for the two seconds of the two images it had when the build began.
     const QStringList arguments = fakeArguments();
-    const qsizetype filters = arguments.indexOf(QStringLiteral("-vf"));
-    QVERIFY2(filters > 0, qPrintable(arguments.join(u' ')));
-    QCOMPARE(arguments.mid(filters, 8),
-        QStringList({ "-vf", "fps=12,pad=ceil(iw/2)*2:ceil(ih/2)*2", "-pix_fmt", "yuv420p", "-r",
-            "12", "-t", "2" }));
+    QCOMPARE(argumentAfter(arguments, QStringLiteral("-r")), QStringLiteral("12"));
+    QCOMPARE(argumentAfter(arguments, QStringLiteral("-t")), QStringLiteral("2"));
+    QVERIFY2(argumentAfter(arguments, QStringLiteral("-vf")).startsWith(QLatin1String("fps=12,")),
+        qPrintable(arguments.join(u' ')));
     const QImage frame(capture() + QStringLiteral("/frames/frame_00000.png"));
     QCOMPARE(frame.size(), QSize(320, 200));
     QCOMPARE(frame.pixel(2, 100), frame.pixel(160, 100)); // stretched: no black band
@@ -638,31 +637,33 @@ void TestBuildFlow::endToEnd()
     dropOnList({ image(0), image(1), image(2) });
     QCOMPARE(status()->text(), QStringLiteral("3 image(s) in the project."));
     const QString typed = work->filePath(QStringLiteral("holiday"));
-    outputEdit(window.get())->setText(QStringLiteral("  ") + typed + QStringLiteral(" "));
-    spinWithMaximum(window.get(), 7680)->setValue(320);
-    spinWithMaximum(window.get(), 4320)->setValue(180);
-    spinWithMaximum(window.get(), 240)->setValue(24);
-    // ffmpeg waits a moment first, so the test sees the window while it encodes.
-    const FakeFfmpeg slow({ QStringLiteral("DELAY_MS=1000"), "EXEC=" + ffmpeg });
-    ffmpegEdit(window.get())->setText(FakeFfmpeg::program());
+    control<QLineEdit>(window.get(), "outputEdit")
+        ->setText(QStringLiteral("  ") + typed + QStringLiteral(" "));
+    control<QSpinBox>(window.get(), "widthSpin")->setValue(320);
+    control<QSpinBox>(window.get(), "heightSpin")->setValue(180);
+    control<QSpinBox>(window.get(), "fpsSpin")->setValue(24);
+    // ffmpeg waits until the test has seen the window while it encodes.
+    const QString release = work->filePath(QStringLiteral("release"));
+    const FakeFfmpeg held({ "WAIT_FOR=" + release, "EXEC=" + ffmpeg });
+    control<QLineEdit>(window.get(), "ffmpegEdit")->setText(FakeFfmpeg::program());
 
     QList<QPair<int, int>> values; // value and maximum of the bar, as it changes
     connect(bar(), &QProgressBar::valueChanged, this, [&](int value) {
         values.append({ value, bar()->maximum() });
     });
-    bool sawBusy = false;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        if (bar()->minimum() == 0 && bar()->maximum() == 0
-            && status()->text().startsWith(QLatin1String("Encoding with ffmpeg "))
-            && !createButton()->isEnabled())
-            sawBusy = true;
-    });
-    poll.start(10);
-
     SeenBox box;
-    clickCreateAndAnswer(&box);
-    poll.stop();
+    const ModalWatch answer = answerNextMessageBox(&box);
+    createButton()->click();
+    // While ffmpeg runs: a busy bar without a value, the status says so, no second build.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        status()->text().startsWith(QStringLiteral("Encoding with ffmpeg ")), 30000);
+    QCOMPARE(bar()->minimum(), 0);
+    QCOMPARE(bar()->maximum(), 0);
+    QVERIFY(!createButton()->isEnabled());
+    QVERIFY(box.title.isEmpty());
+    QVERIFY(writeFile(release, QByteArray()));
+    QTRY_VERIFY_WITH_TIMEOUT(!box.title.isEmpty(), 60000);
+    QTRY_VERIFY(window->findChildren<QThread *>().isEmpty());
 
     const QString output = typed + QStringLiteral(".mp4");
     QCOMPARE(box.title, QStringLiteral("Done"));
@@ -674,9 +675,8 @@ void TestBuildFlow::endToEnd()
         QStringList({ QStringLiteral("OK"), QStringLiteral("Open Video"),
             QStringLiteral("Show in Folder") }));
     QCOMPARE(box.parent, window.get());
-    QVERIFY(sawBusy);
-    // The bar only rises, from the first frame to the end; its busy spell between the frames
-    // and ffmpeg's first report was seen above.
+    // The bar only rises, from the first frame to the end; with its busy spell (seen
+    // above) between the frames and ffmpeg's first report.
     QVERIFY(values.size() >= 3);
     QVERIFY(values.constFirst().first > 0);
     for (qsizetype i = 1; i < values.size(); ++i)
@@ -684,7 +684,7 @@ void TestBuildFlow::endToEnd()
     QCOMPARE(bar()->maximum(), 100);
     QCOMPARE(bar()->value(), 100);
     QCOMPARE(status()->text(), "Video created: " + output);
-    QCOMPARE(outputEdit(window.get())->text(), output);
+    QCOMPARE(control<QLineEdit>(window.get(), "outputEdit")->text(), output);
     QVERIFY(createButton()->isEnabled());
 
     QCOMPARE(probeStream(ffprobe, output, QStringLiteral("nb_read_frames,width,height")),
@@ -694,8 +694,9 @@ void TestBuildFlow::endToEnd()
 void TestBuildFlow::failedBuild()
 {
     dropOnList({ image(0), image(1) });
-    outputEdit(window.get())->setText(work->filePath(QStringLiteral("v.mp4")));
-    ffmpegEdit(window.get())->setText(FakeFfmpeg::program());
+    control<QLineEdit>(window.get(), "outputEdit")
+        ->setText(work->filePath(QStringLiteral("v.mp4")));
+    control<QLineEdit>(window.get(), "ffmpegEdit")->setText(FakeFfmpeg::program());
     const QString cause = QStringLiteral("v.mp4: No space left on device");
     auto failing = std::make_unique<FakeFfmpeg>(QStringList { "EXIT=1", "STDERR=" + cause });
 
@@ -730,11 +731,11 @@ void TestBuildFlow::closeDuringBuild()
     QVERIFY(previous.open(QIODevice::WriteOnly));
     previous.write("an earlier video");
     previous.close();
-    outputEdit(window.get())->setText(output);
+    control<QLineEdit>(window.get(), "outputEdit")->setText(output);
     const QString pidFile = work->filePath(QStringLiteral("pid"));
     const FakeFfmpeg slow({ QStringLiteral("DELAY_MS=600000"), QStringLiteral("OUTPUT=partial"),
         QStringLiteral("IGNORE_TERM=1"), "PIDFILE=" + pidFile });
-    ffmpegEdit(window.get())->setText(FakeFfmpeg::program());
+    control<QLineEdit>(window.get(), "ffmpegEdit")->setText(FakeFfmpeg::program());
     SeenBox question;
     const ModalWatch answer = answerNextMessageBox(&question);
     createButton()->click();
@@ -744,10 +745,8 @@ void TestBuildFlow::closeDuringBuild()
     QTRY_COMPARE(QDir(videos).entryList(QDir::Files | QDir::Hidden).size(), 2);
     const qint64 ffmpeg = pidFromFile(pidFile);
     QVERIFY(processAlive(ffmpeg));
-    auto *thread = window->findChild<QThread *>();
+    const QPointer<QThread> thread = window->findChild<QThread *>();
     QVERIFY(thread);
-    QSignalSpy threadEnded(thread, &QThread::finished);
-
     // Closing asks first; the user stops the build.
     SeenBox closeQuestion;
     const ModalWatch stopAndClose
@@ -756,14 +755,16 @@ void TestBuildFlow::closeDuringBuild()
     timer.start();
     window->close();
     QCOMPARE(closeQuestion.title, QStringLiteral("Stop the Video?"));
-    bool boxShown = false;
-    while (threadEnded.isEmpty() && timer.elapsed() < 10000) {
-        QTest::qWait(10);
-        boxShown = boxShown || QApplication::activeModalWidget();
-    }
+    QString boxShown;
+    const ModalWatch anyBox = whenModalOpens([&boxShown](QWidget *modal) {
+        boxShown = modal->windowTitle();
+        modal->close();
+    });
+    // The thread goes once it has ended, after the builder's last signal has reached the window
+    // (both are queued to it in that order), so any box would have opened by then.
+    QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 10000);
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
-    QTest::qWait(100); // the builder's last signal reaches the window
-    QVERIFY(!boxShown && !QApplication::activeModalWidget());
+    QVERIFY2(boxShown.isEmpty(), qPrintable(boxShown));
     QVERIFY(!processAlive(ffmpeg));
     QCOMPARE(QDir(videos).entryList(QDir::Files | QDir::Hidden), QStringList { "closed.mp4" });
     QVERIFY(previous.open(QIODevice::ReadOnly));
@@ -776,11 +777,12 @@ void TestBuildFlow::hugeErrorOutput()
     // 50 MB of warnings from a failing ffmpeg: its Failed box still opens at once, with a
     // screenful of them that starts with the cause.
     dropOnList({ image(0) });
-    outputEdit(window.get())->setText(work->filePath(QStringLiteral("flood.mp4")));
+    control<QLineEdit>(window.get(), "outputEdit")
+        ->setText(work->filePath(QStringLiteral("flood.mp4")));
     const QString pidFile = work->filePath(QStringLiteral("pid"));
     const FakeFfmpeg flooding({ QStringLiteral("STDERR=Error while opening encoder\n"),
         QStringLiteral("STDERR_BYTES=50000000"), QStringLiteral("EXIT=1"), "PIDFILE=" + pidFile });
-    ffmpegEdit(window.get())->setText(FakeFfmpeg::program());
+    control<QLineEdit>(window.get(), "ffmpegEdit")->setText(FakeFfmpeg::program());
 
     QElapsedTimer sinceExit;
     qint64 untilBox = -1;

@@ -5,12 +5,13 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,7 +58,7 @@ class TestImageListWidget : public QObject
 
 private slots:
     void settings();
-    void metaObject();
+    void selectsSeveralRows();
     void dragOver_data();
     void dragOver();
     void drop_data();
@@ -65,40 +66,34 @@ private slots:
     void showsFocus();
 };
 
+// What the platform's drag and drop needs to reach the list, and rows moved within it.
 void TestImageListWidget::settings()
 {
-    QWidget parent;
-    ImageListWidget list(&parent);
-    QCOMPARE(list.parentWidget(), &parent);
+    ImageListWidget list;
     QVERIFY(list.acceptDrops());
     QCOMPARE(list.dragDropMode(), QAbstractItemView::DragDrop);
     QCOMPARE(list.defaultDropAction(), Qt::MoveAction);
-    QCOMPARE(list.selectionMode(), QAbstractItemView::ExtendedSelection);
     QCOMPARE(list.iconSize(), QSize(64, 64));
-    QCOMPARE(list.viewMode(), QListView::ListMode);
-    QCOMPARE(list.flow(), QListView::TopToBottom);
-    QCOMPARE(list.count(), 0);
 }
 
-void TestImageListWidget::metaObject()
+// Ctrl+click adds a row to the selection, so that several go at once with Remove.
+void TestImageListWidget::selectsSeveralRows()
 {
-    const QMetaObject *meta = &ImageListWidget::staticMetaObject;
-    QCOMPARE(meta->className(), "ImageListWidget");
-    QCOMPARE(meta->superClass(), &QListWidget::staticMetaObject);
-    QCOMPARE(meta->methodCount() - meta->methodOffset(), 1);
-    QCOMPARE(meta->propertyCount() - meta->propertyOffset(), 0);
-    QCOMPARE(meta->classInfoCount() - meta->classInfoOffset(), 0);
-    const QMetaMethod signal = meta->method(meta->methodOffset());
-    QCOMPARE(signal.methodType(), QMetaMethod::Signal);
-    QCOMPARE(signal.access(), QMetaMethod::Public);
-    QCOMPARE(signal.methodSignature(), QByteArray("imagesDropped(QStringList)"));
-    QCOMPARE(signal.parameterNames(), QList<QByteArray> { "paths" });
-    QCOMPARE(signal.returnType(), int(QMetaType::Void));
-
     ImageListWidget list;
-    QCOMPARE(list.qt_metacast("ImageListWidget"), static_cast<void *>(&list));
-    QCOMPARE(
-        list.qt_metacast("QListWidget"), static_cast<void *>(static_cast<QListWidget *>(&list)));
+    for (const char *name : { "/p/a.png", "/p/b.png", "/p/c.png" })
+        list.appendImage(QLatin1String(name), QImage(8, 8, QImage::Format_RGB32));
+    list.resize(200, 300);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const auto centre = [&list](int row) { return list.visualItemRect(list.item(row)).center(); };
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, centre(0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, centre(2));
+    QList<int> rows;
+    const QList<QListWidgetItem *> selected = list.selectedItems();
+    for (const QListWidgetItem *item : selected)
+        rows.append(list.row(item));
+    std::sort(rows.begin(), rows.end());
+    QCOMPARE(rows, QList<int>({ 0, 2 }));
 }
 
 void TestImageListWidget::dragOver_data()

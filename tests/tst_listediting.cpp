@@ -63,8 +63,11 @@ private:
     void waitForRows();
     int ratio() const;
     QImage thumbnail(int row, QRect *content) const;
-    QLabel *status() const { return window->findChildren<QLabel *>().constLast(); }
-    void click(const QString &text) { buttonWithText<QPushButton>(window.get(), text)->click(); }
+    QLabel *status() const { return control<QLabel>(window.get(), "statusLabel"); }
+    void click(const QString &name)
+    {
+        control<QPushButton>(window.get(), qPrintable(name))->click();
+    }
 
     QTemporaryDir settingsDir;
     QTemporaryDir files;
@@ -81,7 +84,7 @@ void TestListEditing::initTestCase()
 void TestListEditing::init()
 {
     window = std::make_unique<MainWindow>(nullptr);
-    list = window->findChild<ImageListWidget *>();
+    list = control<ImageListWidget>(window.get(), "imageList");
 }
 
 void TestListEditing::cleanup()
@@ -191,22 +194,24 @@ void TestListEditing::moves_data()
     QTest::addColumn<int>("presses");
     QTest::addColumn<QString>("order");
     QTest::addColumn<int>("currentAfter");
-    QTest::newRow("B up") << 1 << QList<int> { 1 } << "Move Up" << 1 << "BAC" << 0;
+    QTest::newRow("B up") << 1 << QList<int> { 1 } << "upButton" << 1 << "BAC" << 0;
     QTest::newRow("B up twice stays first")
-        << 1 << QList<int> { 1 } << "Move Up" << 2 << "BAC" << 0;
-    QTest::newRow("A up does nothing") << 0 << QList<int> { 0 } << "Move Up" << 1 << "ABC" << 0;
+        << 1 << QList<int> { 1 } << "upButton" << 2 << "BAC" << 0;
+    QTest::newRow("A up does nothing") << 0 << QList<int> { 0 } << "upButton" << 1 << "ABC" << 0;
     QTest::newRow("selected rows move up together")
-        << 2 << QList<int> { 1, 2 } << "Move Up" << 1 << "BCA" << 1;
+        << 2 << QList<int> { 1, 2 } << "upButton" << 1 << "BCA" << 1;
     QTest::newRow("selected rows move down together")
-        << 0 << QList<int> { 0, 1 } << "Move Down" << 1 << "CAB" << 1;
+        << 0 << QList<int> { 0, 1 } << "downButton" << 1 << "CAB" << 1;
     QTest::newRow("a selection at the top stays")
-        << 2 << QList<int> { 0, 2 } << "Move Up" << 1 << "ABC" << 2;
-    QTest::newRow("A down") << 0 << QList<int> { 0 } << "Move Down" << 1 << "BAC" << 1;
-    QTest::newRow("A down twice") << 0 << QList<int> { 0 } << "Move Down" << 2 << "BCA" << 2;
-    QTest::newRow("C down does nothing") << 2 << QList<int> { 2 } << "Move Down" << 1 << "ABC" << 2;
-    QTest::newRow("up without current row") << -1 << QList<int> {} << "Move Up" << 1 << "ABC" << -1;
+        << 2 << QList<int> { 0, 2 } << "upButton" << 1 << "ABC" << 2;
+    QTest::newRow("A down") << 0 << QList<int> { 0 } << "downButton" << 1 << "BAC" << 1;
+    QTest::newRow("A down twice") << 0 << QList<int> { 0 } << "downButton" << 2 << "BCA" << 2;
+    QTest::newRow("C down does nothing")
+        << 2 << QList<int> { 2 } << "downButton" << 1 << "ABC" << 2;
+    QTest::newRow("up without current row")
+        << -1 << QList<int> {} << "upButton" << 1 << "ABC" << -1;
     QTest::newRow("down without current row")
-        << -1 << QList<int> {} << "Move Down" << 1 << "ABC" << -1;
+        << -1 << QList<int> {} << "downButton" << 1 << "ABC" << -1;
 }
 
 void TestListEditing::moves()
@@ -253,13 +258,13 @@ void TestListEditing::removeAndClear_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("order");
     QTest::addColumn<QString>("status");
-    QTest::newRow("rows 0 and 2 of five") << 5 << QList<int> { 2, 0 } << "Remove"
+    QTest::newRow("rows 0 and 2 of five") << 5 << QList<int> { 2, 0 } << "removeButton"
                                           << "BDE"
                                           << "3 image(s) in the project.";
-    QTest::newRow("nothing selected") << 3 << QList<int> {} << "Remove"
+    QTest::newRow("nothing selected") << 3 << QList<int> {} << "removeButton"
                                       << "ABC"
                                       << "3 image(s) in the project.";
-    QTest::newRow("the last row") << 1 << QList<int> { 0 } << "Remove"
+    QTest::newRow("the last row") << 1 << QList<int> { 0 } << "removeButton"
                                   << ""
                                   << "0 image(s) in the project.";
     QTest::newRow("Delete on the list") << 5 << QList<int> { 2, 0 } << "Delete"
@@ -268,7 +273,7 @@ void TestListEditing::removeAndClear_data()
     QTest::newRow("Delete on a button") << 5 << QList<int> { 2, 0 } << "Delete on Move Up"
                                         << "ABCDE"
                                         << "5 image(s) in the project.";
-    QTest::newRow("clear") << 5 << QList<int> { 1 } << "Clear"
+    QTest::newRow("clear") << 5 << QList<int> { 1 } << "clearButton"
                            << ""
                            << "Drag and drop images onto the list, or use Add Images.";
 }
@@ -293,7 +298,7 @@ void TestListEditing::removeAndClear()
         // The key goes to whatever has the focus, as a user's would.
         QWidget *focus = button == QLatin1String("Delete")
             ? static_cast<QWidget *>(list)
-            : buttonWithText<QPushButton>(window.get(), QStringLiteral("Move Up"));
+            : control<QPushButton>(window.get(), "upButton");
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         focus->setFocus();
@@ -318,7 +323,7 @@ void TestListEditing::addDialog()
 
     SeenDialog cancelled;
     const ModalWatch cancel = answerNextFileDialog(files.path(), {}, &cancelled);
-    click(QStringLiteral("Add Images..."));
+    click(QStringLiteral("addButton"));
     QVERIFY(cancelled.opened);
     QCOMPARE(list->count(), 0);
     QCOMPARE(
@@ -326,7 +331,7 @@ void TestListEditing::addDialog()
 
     SeenDialog chosen;
     const ModalWatch choose = answerNextFileDialog(files.path(), { "one.png", "two.bmp" }, &chosen);
-    click(QStringLiteral("Add Images..."));
+    click(QStringLiteral("addButton"));
     waitForRows();
     QCOMPARE(chosen.title, QStringLiteral("Select Images"));
     QCOMPARE(chosen.nameFilters,

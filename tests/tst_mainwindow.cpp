@@ -2,71 +2,50 @@
 #include "mainwindow.h"
 #include "windowsupport.h"
 
-#include <QBoxLayout>
-#include <QGroupBox>
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
-#include <QMetaMethod>
-#include <QProgressBar>
+#include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <iterator>
+
 namespace {
 
-QWidget *control(QWidget *window, const QString &name)
+// Where a control lies in the window's own coordinates.
+QRect placeOf(const QWidget *window, const QWidget *widget)
 {
-    if (name == QLatin1String("imageList"))
-        return window->findChild<ImageListWidget *>();
-    if (name == QLatin1String("widthSpin"))
-        return spinWithMaximum(window, 7680);
-    if (name == QLatin1String("heightSpin"))
-        return spinWithMaximum(window, 4320);
-    if (name == QLatin1String("fpsSpin"))
-        return spinWithMaximum(window, 240);
-    if (name == QLatin1String("outputEdit"))
-        return outputEdit(window);
-    if (name == QLatin1String("ffmpegEdit"))
-        return ffmpegEdit(window);
-    if (name == QLatin1String("progressBar"))
-        return window->findChild<QProgressBar *>();
-    if (name == QLatin1String("statusLabel"))
-        return window->findChildren<QLabel *>().constLast();
-    if (name == QLatin1String("settingsGroup"))
-        return window->findChild<QGroupBox *>();
-    if (name.startsWith(QLatin1String("radio:")))
-        return buttonWithText<QRadioButton>(window, name.mid(6));
-    if (name.startsWith(QLatin1String("button:")))
-        return buttonWithText<QPushButton>(window, name.mid(7));
-    return nullptr;
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
 }
 
-// The widget or the kind of nested layout at each position of a box layout.
-QStringList layoutContents(QLayout *layout)
+// The label a user reads just left of `field`, in the same row.
+QString labelBefore(const QWidget *window, const QWidget *field)
 {
-    QStringList contents;
-    auto *box = qobject_cast<QBoxLayout *>(layout);
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        QString entry;
-        if (QWidget *widget = item->widget()) {
-            if (auto *button = qobject_cast<QAbstractButton *>(widget))
-                entry = button->text();
-            else if (auto *label = qobject_cast<QLabel *>(widget))
-                entry = label->text();
-            else if (auto *group = qobject_cast<QGroupBox *>(widget))
-                entry = QStringLiteral("group ") + group->title();
-            else
-                entry = QString::fromLatin1(widget->metaObject()->className());
-        } else if (QLayout *inner = item->layout()) {
-            entry = QString::fromLatin1(inner->metaObject()->className());
-        } else {
-            entry = QStringLiteral("stretch");
+    const QRect at = placeOf(window, field);
+    const QLabel *nearest = nullptr;
+    int nearestGap = 0;
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        const QRect place = placeOf(window, label);
+        const int gap = at.left() - place.right();
+        if (gap > 0 && place.top() < at.bottom() && place.bottom() > at.top()
+            && (!nearest || gap < nearestGap)) {
+            nearest = label;
+            nearestGap = gap;
         }
-        contents.append(entry + QStringLiteral("/%1").arg(box->stretch(i)));
     }
-    return contents;
+    return nearest ? nearest->text() : QString();
+}
+
+QStringList rowTexts(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->item(i)->text());
+    return texts;
 }
 
 } // namespace
@@ -80,19 +59,22 @@ private slots:
     void firstStart_data();
     void firstStart();
     void windowFrame();
-    void layoutTree();
-    void slotsAndOwnership();
+    void visualOrder();
+    void tabOrder();
+    void buttonsAct_data();
+    void buttonsAct();
     void spinRanges_data();
     void spinRanges();
     void modalWatchEndsWithItsScope();
 
 private:
     QTemporaryDir settingsDir;
+    QTemporaryDir files;
 };
 
 void TestMainWindow::initTestCase()
 {
-    QVERIFY(settingsDir.isValid());
+    QVERIFY(settingsDir.isValid() && files.isValid());
     useTestSettings(settingsDir.path());
 }
 
@@ -107,7 +89,6 @@ void TestMainWindow::firstStart_data()
             qPrintable(QStringLiteral("%1.%2").arg(QLatin1String(name), QLatin1String(property))))
             << QString::fromUtf8(name) << QByteArray(property) << expected;
     };
-    row("imageList", "count", 0);
     row("widthSpin", "minimum", 1);
     row("widthSpin", "value", 1920);
     row("heightSpin", "minimum", 1);
@@ -117,21 +98,14 @@ void TestMainWindow::firstStart_data()
     row("fpsSpin", "toolTip",
         QStringLiteral("Each image is shown for exactly one second. With fps = 1 an image is a "
                        "single frame; with fps = 24 an image is repeated 24 times."));
-    row("widthSpin", "toolTip", QString());
-    row("radio:Stretch to fill", "checked", false);
-    row("radio:Fit with letterbox", "checked", true);
-    row("radio:Crop to fill", "checked", false);
+    row("stretchRadio", "checked", false);
+    row("letterboxRadio", "checked", true);
+    row("cropRadio", "checked", false);
     row("settingsGroup", "title", QStringLiteral("Video Settings"));
     row("outputEdit", "text", QString());
-    row("outputEdit", "placeholderText", QString());
     row("ffmpegEdit", "text", QString());
     row("ffmpegEdit", "placeholderText", QStringLiteral("ffmpeg (uses system PATH if left as-is)"));
-    row("button:Create Video", "enabled", true);
-    row("button:Add Images...", "enabled", true);
-    row("button:Remove", "enabled", true);
-    row("button:Move Up", "enabled", true);
-    row("button:Move Down", "enabled", true);
-    row("button:Clear", "enabled", true);
+    row("createButton", "enabled", true);
     row("progressBar", "minimum", 0);
     row("progressBar", "maximum", 100);
     row("progressBar", "value", 0);
@@ -147,8 +121,7 @@ void TestMainWindow::firstStart()
     QFETCH(QVariant, expected);
 
     MainWindow window(nullptr);
-    QWidget *widget = control(&window, name);
-    QVERIFY2(widget, qPrintable(name));
+    QWidget *widget = control(&window, name.toLatin1().constData());
     QCOMPARE(widget->property(property.constData()), expected);
 }
 
@@ -157,96 +130,157 @@ void TestMainWindow::windowFrame()
     MainWindow window(nullptr);
     QCOMPARE(window.windowTitle(), QStringLiteral("Lumarin"));
     QCOMPARE(window.size(), QSize(640, 580));
-    QVERIFY(window.isWindow());
-    QVERIFY(!window.isVisible());
     // Starting the window stores nothing.
     QVERIFY(QSettings().allKeys().isEmpty());
 }
 
-void TestMainWindow::layoutTree()
+// What the user sees: the list with its buttons beside it, the settings, the two path rows, the
+// button, the bar and the status line, top to bottom; each field after its label. Keyboard
+// users meet the controls in that order too, since Qt's tab order is the order of creation.
+void TestMainWindow::visualOrder()
 {
     MainWindow window(nullptr);
-    QLayout *windowLayout = window.layout();
-    QVERIFY(qobject_cast<QVBoxLayout *>(windowLayout));
-    QCOMPARE(layoutContents(windowLayout),
-        QStringList({ "QHBoxLayout/1", "group Video Settings/0", "QHBoxLayout/0", "QHBoxLayout/0",
-            "Create Video/0", "QProgressBar/0",
-            "Drag and drop images onto the list, or use Add Images./0" }));
-
-    QLayout *listRow = windowLayout->itemAt(0)->layout();
-    QCOMPARE(layoutContents(listRow), QStringList({ "ImageListWidget/1", "QVBoxLayout/0" }));
-    QCOMPARE(layoutContents(listRow->itemAt(1)->layout()),
-        QStringList(
-            { "Add Images.../0", "Remove/0", "Move Up/0", "Move Down/0", "Clear/0", "stretch/0" }));
-
-    auto *group = qobject_cast<QGroupBox *>(windowLayout->itemAt(1)->widget());
-    QVERIFY(qobject_cast<QVBoxLayout *>(group->layout()));
-    QCOMPARE(layoutContents(group->layout()), QStringList({ "QHBoxLayout/0", "QHBoxLayout/0" }));
-    QCOMPARE(layoutContents(group->layout()->itemAt(0)->layout()),
-        QStringList({ "Width:/0", "QSpinBox/0", "Height:/0", "QSpinBox/0", "FPS:/0", "QSpinBox/0",
-            "stretch/0" }));
-    QCOMPARE(layoutContents(group->layout()->itemAt(1)->layout()),
-        QStringList({ "If aspect ratio doesn't match:/0", "Stretch to fill/0",
-            "Fit with letterbox/0", "Crop to fill/0", "stretch/0" }));
-    QCOMPARE(layoutContents(windowLayout->itemAt(2)->layout()),
-        QStringList({ "Output MP4:/0", "QLineEdit/1", "Browse.../0" }));
-    QCOMPARE(layoutContents(windowLayout->itemAt(3)->layout()),
-        QStringList({ "ffmpeg Path:/0", "QLineEdit/1", "Browse.../0" }));
-    // The output field is the one in the output row, the ffmpeg field the other.
-    QCOMPARE(windowLayout->itemAt(2)->layout()->itemAt(1)->widget(), outputEdit(&window));
-    QCOMPARE(windowLayout->itemAt(3)->layout()->itemAt(1)->widget(), ffmpegEdit(&window));
-    // The size and fit rows belong to the group box, so the radios are one exclusive set.
-    QCOMPARE(spinWithMaximum(&window, 240)->parentWidget(), group);
-    QCOMPARE(buttonWithText<QRadioButton>(&window, "Crop to fill")->parentWidget(), group);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto place
+        = [&window](const char *name) { return placeOf(&window, control(&window, name)); };
+    const auto above = [&](const char *upper, const char *lower) {
+        return place(upper).bottom() < place(lower).top();
+    };
+    const auto leftOf = [&](const char *first, const char *second) {
+        const QRect a = place(first), b = place(second);
+        return a.right() < b.left() && a.top() < b.bottom() && b.top() < a.bottom();
+    };
+    const char *column[] = { "settingsGroup", "outputEdit", "ffmpegEdit", "createButton",
+        "progressBar", "statusLabel" };
+    QVERIFY(above("imageList", column[0]));
+    for (size_t i = 1; i < std::size(column); ++i)
+        QVERIFY2(above(column[i - 1], column[i]), column[i]);
+    const char *buttons[]
+        = { "addButton", "removeButton", "upButton", "downButton", "clearButton" };
+    for (const char *button : buttons)
+        QVERIFY2(leftOf("imageList", button), button);
+    for (size_t i = 1; i < std::size(buttons); ++i)
+        QVERIFY2(above(buttons[i - 1], buttons[i]), buttons[i]);
+    QVERIFY(leftOf("widthSpin", "heightSpin") && leftOf("heightSpin", "fpsSpin"));
+    QVERIFY(above("fpsSpin", "stretchRadio"));
+    QVERIFY(leftOf("stretchRadio", "letterboxRadio") && leftOf("letterboxRadio", "cropRadio"));
+    QVERIFY(
+        leftOf("outputEdit", "outputBrowseButton") && leftOf("ffmpegEdit", "ffmpegBrowseButton"));
+    // The settings are inside their group, so the three fit modes are one exclusive set.
+    for (const char *name : { "widthSpin", "fpsSpin", "stretchRadio", "cropRadio" })
+        QVERIFY2(place("settingsGroup").contains(place(name)), name);
+    QCOMPARE(labelBefore(&window, control(&window, "widthSpin")), QStringLiteral("Width:"));
+    QCOMPARE(labelBefore(&window, control(&window, "heightSpin")), QStringLiteral("Height:"));
+    QCOMPARE(labelBefore(&window, control(&window, "fpsSpin")), QStringLiteral("FPS:"));
+    QCOMPARE(labelBefore(&window, control(&window, "stretchRadio")),
+        QStringLiteral("If aspect ratio doesn't match:"));
+    QCOMPARE(labelBefore(&window, control(&window, "outputEdit")), QStringLiteral("Output MP4:"));
+    QCOMPARE(labelBefore(&window, control(&window, "ffmpegEdit")), QStringLiteral("ffmpeg Path:"));
+    // The list takes the room the window has to spare.
+    QVERIFY(place("imageList").height() > place("settingsGroup").height());
 }
 
-void TestMainWindow::slotsAndOwnership()
+// The keyboard walks the controls in the order they are seen, top to bottom and left to right,
+// from the list onwards; the fit modes, one exclusive set, are one stop, where the arrow keys
+// choose among them. The Windows whole-build script drives the real exe by this order.
+void TestMainWindow::tabOrder()
 {
-    const QMetaObject *meta = &MainWindow::staticMetaObject;
-    QStringList methods;
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        QCOMPARE(method.access(), QMetaMethod::Private);
-        QCOMPARE(method.methodType(), QMetaMethod::Slot);
-        methods.append(QString::fromLatin1(method.methodSignature()));
+    MainWindow window(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), control(&window, "imageList"));
+    QStringList order { QStringLiteral("imageList") };
+    for (int i = 0; i < 15; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(methods,
-        QStringList({ "browseForImages()", "addImages(QStringList)", "removeSelectedImages()",
-            "moveSelectedUp()", "moveSelectedDown()", "clearImages()", "browseOutputFile()",
-            "browseFfmpeg()", "startEncode()", "onProgressChanged(int,QString)",
-            "onEncodingStarted()", "onEncodeFinished(bool,QString)" }));
-    QCOMPARE(meta->propertyCount(), meta->propertyOffset());
+    QCOMPARE(order,
+        QStringList({ "imageList", "addButton", "removeButton", "upButton", "downButton",
+            "clearButton", "widthSpin", "heightSpin", "fpsSpin", "stretchRadio", "outputEdit",
+            "outputBrowseButton", "ffmpegEdit", "ffmpegBrowseButton", "createButton",
+            "imageList" }));
+}
 
-    QPointer<QWidget> list;
-    {
-        MainWindow window(nullptr);
-        list = window.findChild<ImageListWidget *>();
-        QCOMPARE(list->parentWidget(), &window);
-        QCOMPARE(window.findChildren<QPushButton *>().size(), 8);
-        QCOMPARE(window.findChildren<QLabel *>().size(), 7);
+// Every button does its own job when clicked: a dialog or box of its own, or a change of the
+// list (rows A, B, C with B current and selected).
+void TestMainWindow::buttonsAct_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("modal"); // the title of what opens
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("text"); // what the user reads on it
+    const QStringList abc { "A.png", "B.png", "C.png" };
+    QTest::newRow("add") << "addButton"
+                         << "Select Images" << abc << "Add Images...";
+    QTest::newRow("remove") << "removeButton"
+                            << "" << QStringList { "A.png", "C.png" } << "Remove";
+    QTest::newRow("up") << "upButton"
+                        << "" << QStringList { "B.png", "A.png", "C.png" } << "Move Up";
+    QTest::newRow("down") << "downButton"
+                          << "" << QStringList { "A.png", "C.png", "B.png" } << "Move Down";
+    QTest::newRow("clear") << "clearButton"
+                           << "" << QStringList() << "Clear";
+    QTest::newRow("output browse") << "outputBrowseButton"
+                                   << "Output Video" << abc << "Browse...";
+    QTest::newRow("ffmpeg browse") << "ffmpegBrowseButton"
+                                   << "Locate ffmpeg" << abc << "Browse...";
+    QTest::newRow("create") << "createButton"
+                            << "No Output File" << abc << "Create Video";
+}
+
+void TestMainWindow::buttonsAct()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, modal);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, text);
+    MainWindow window(nullptr);
+    QStringList paths;
+    for (const char *name : { "A.png", "B.png", "C.png" }) {
+        const QString path = files.filePath(QLatin1String(name));
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(path));
+        paths.append(path);
     }
-    QVERIFY(list.isNull());
+    QVERIFY(QMetaObject::invokeMethod(&window, "addImages", Q_ARG(QStringList, paths)));
+    auto *list = control<QListWidget>(&window, "imageList");
+    QTRY_COMPARE(list->count(), 3);
+    list->setCurrentRow(1);
+
+    auto *pushButton = control<QPushButton>(&window, button.toLatin1().constData());
+    QCOMPARE(pushButton->text(), text);
+    QString opened;
+    const ModalWatch watch = whenModalOpens([&opened](QWidget *dialog) {
+        opened = dialog->windowTitle();
+        dialog->close();
+    });
+    pushButton->click();
+    // A dialog opens within the click, and is closed within it too.
+    QCOMPARE(opened, modal);
+    QCOMPARE(rowTexts(list), rows);
 }
 
 void TestMainWindow::spinRanges_data()
 {
-    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QByteArray>("name");
     QTest::addColumn<int>("typed");
     QTest::addColumn<int>("shown");
-    QTest::newRow("width above") << 7680 << 9000 << 7680;
-    QTest::newRow("width zero") << 7680 << 0 << 1;
-    QTest::newRow("height above") << 4320 << 5000 << 4320;
-    QTest::newRow("fps above") << 240 << 300 << 240;
-    QTest::newRow("fps negative") << 240 << -5 << 1;
+    QTest::newRow("width above") << QByteArray("widthSpin") << 9000 << 7680;
+    QTest::newRow("width zero") << QByteArray("widthSpin") << 0 << 1;
+    QTest::newRow("height above") << QByteArray("heightSpin") << 5000 << 4320;
+    QTest::newRow("fps above") << QByteArray("fpsSpin") << 300 << 240;
+    QTest::newRow("fps negative") << QByteArray("fpsSpin") << -5 << 1;
 }
 
 void TestMainWindow::spinRanges()
 {
-    QFETCH(int, maximum);
+    QFETCH(QByteArray, name);
     QFETCH(int, typed);
     QFETCH(int, shown);
     MainWindow window(nullptr);
-    QSpinBox *spin = spinWithMaximum(&window, maximum);
+    QSpinBox *spin = control<QSpinBox>(&window, name.constData());
     spin->setValue(typed);
     QCOMPARE(spin->value(), shown);
 }

@@ -21,6 +21,7 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> work;
+    bool homeMoved = false;
 };
 
 void TestOutputPath::initTestCase()
@@ -36,7 +37,11 @@ void TestOutputPath::initTestCase()
 #else
     setEnvironment("HOME", work->path());
 #endif
-    QCOMPARE(QDir::home(), QDir(work->path()));
+    // Qt on Windows asks the user's profile before USERPROFILE, and Wine's profile stays put.
+    homeMoved = QDir::home() == QDir(work->path());
+#ifndef Q_OS_WIN
+    QVERIFY(homeMoved);
+#endif
 }
 
 void TestOutputPath::check_data()
@@ -96,6 +101,8 @@ void TestOutputPath::check()
     path.replace(QStringLiteral("WORK"), work->path());
     problem.replace(QStringLiteral("NATIVE"), native);
     problem.replace(u'/', QDir::separator());
+    if (!homeMoved && QDir::isRelativePath(typed))
+        QSKIP("the home folder cannot be moved for a test on this system");
 
     const OutputPathCheck check = checkOutputPath(typed);
     QCOMPARE(check.problem, problem);

@@ -54,13 +54,13 @@ private:
 };
 #endif
 
+// The names of the checked fit modes: exactly one, the radios being one exclusive set.
 QString checkedFitMode(QWidget *window)
 {
-    const QList<QRadioButton *> radios = window->findChildren<QRadioButton *>();
     QStringList checked;
-    for (QRadioButton *radio : radios) {
-        if (radio->isChecked())
-            checked.append(radio->text());
+    for (const char *name : { "stretchRadio", "letterboxRadio", "cropRadio" }) {
+        if (control<QRadioButton>(window, name)->isChecked())
+            checked.append(QLatin1String(name));
     }
     return checked.join(u',');
 }
@@ -111,20 +111,20 @@ void TestPreferences::restoreFitMode_data()
 {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QString>("checked");
-    QTest::newRow("empty store stays empty") << QVariant() << "Fit with letterbox";
-    QTest::newRow("0") << QVariant(0) << "Stretch to fill";
-    QTest::newRow("1") << QVariant(1) << "Fit with letterbox";
-    QTest::newRow("2") << QVariant(2) << "Crop to fill";
-    QTest::newRow("0 as text") << QVariant(QStringLiteral("0")) << "Stretch to fill";
-    QTest::newRow("2 as text") << QVariant(QStringLiteral("2")) << "Crop to fill";
+    QTest::newRow("empty store stays empty") << QVariant() << "letterboxRadio";
+    QTest::newRow("0") << QVariant(0) << "stretchRadio";
+    QTest::newRow("1") << QVariant(1) << "letterboxRadio";
+    QTest::newRow("2") << QVariant(2) << "cropRadio";
+    QTest::newRow("0 as text") << QVariant(QStringLiteral("0")) << "stretchRadio";
+    QTest::newRow("2 as text") << QVariant(QStringLiteral("2")) << "cropRadio";
     // Anything else is no fit mode at all: the default, and the value stays as it was.
-    QTest::newRow("7") << QVariant(7) << "Fit with letterbox";
-    QTest::newRow("-1") << QVariant(-1) << "Fit with letterbox";
-    QTest::newRow("abc") << QVariant(QStringLiteral("abc")) << "Fit with letterbox";
-    QTest::newRow("2.7") << QVariant(QStringLiteral("2.7")) << "Fit with letterbox";
-    QTest::newRow("0.5") << QVariant(QStringLiteral("0.5")) << "Fit with letterbox";
-    QTest::newRow("empty text") << QVariant(QStringLiteral("")) << "Fit with letterbox";
-    QTest::newRow("2 and junk") << QVariant(QStringLiteral("2x")) << "Fit with letterbox";
+    QTest::newRow("7") << QVariant(7) << "letterboxRadio";
+    QTest::newRow("-1") << QVariant(-1) << "letterboxRadio";
+    QTest::newRow("abc") << QVariant(QStringLiteral("abc")) << "letterboxRadio";
+    QTest::newRow("2.7") << QVariant(QStringLiteral("2.7")) << "letterboxRadio";
+    QTest::newRow("0.5") << QVariant(QStringLiteral("0.5")) << "letterboxRadio";
+    QTest::newRow("empty text") << QVariant(QStringLiteral("")) << "letterboxRadio";
+    QTest::newRow("2 and junk") << QVariant(QStringLiteral("2x")) << "letterboxRadio";
 }
 
 void TestPreferences::restoreFitMode()
@@ -141,7 +141,7 @@ void TestPreferences::restoreFitMode()
         QCOMPARE(storedFitMode().toString(), stored.toString());
     else
         QVERIFY(QSettings().allKeys().isEmpty());
-    QCOMPARE(ffmpegEdit(&window)->text(), QString());
+    QCOMPARE(control<QLineEdit>(&window, "ffmpegEdit")->text(), QString());
 }
 
 void TestPreferences::switchingFitMode()
@@ -149,9 +149,9 @@ void TestPreferences::switchingFitMode()
     MainWindow window(nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *crop = buttonWithText<QRadioButton>(&window, "Crop to fill");
-    auto *letterbox = buttonWithText<QRadioButton>(&window, "Fit with letterbox");
-    auto *stretch = buttonWithText<QRadioButton>(&window, "Stretch to fill");
+    auto *crop = control<QRadioButton>(&window, "cropRadio");
+    auto *letterbox = control<QRadioButton>(&window, "letterboxRadio");
+    auto *stretch = control<QRadioButton>(&window, "stretchRadio");
 
     // Clicking the button that is already on stores nothing.
     QTest::mouseClick(letterbox, Qt::LeftButton);
@@ -173,7 +173,7 @@ void TestPreferences::switchingFitMode()
     QCOMPARE(storedFitMode().toInt(), 2);
 
     MainWindow next(nullptr);
-    QCOMPARE(checkedFitMode(&next), QStringLiteral("Crop to fill"));
+    QCOMPARE(checkedFitMode(&next), QStringLiteral("cropRadio"));
 }
 
 void TestPreferences::writesAtStartUp_data()
@@ -213,9 +213,9 @@ void TestPreferences::writesWhenSwitching()
     MainWindow window(nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *crop = buttonWithText<QRadioButton>(&window, "Crop to fill");
-    auto *letterbox = buttonWithText<QRadioButton>(&window, "Fit with letterbox");
-    auto *stretch = buttonWithText<QRadioButton>(&window, "Stretch to fill");
+    auto *crop = control<QRadioButton>(&window, "cropRadio");
+    auto *letterbox = control<QRadioButton>(&window, "letterboxRadio");
+    auto *stretch = control<QRadioButton>(&window, "stretchRadio");
 
     WriteCounter counter(storeFolder());
     // The button that is already on writes nothing; each switch writes once, at once.
@@ -240,42 +240,42 @@ void TestPreferences::ffmpegPath()
     file.close();
     {
         MainWindow window(nullptr);
-        auto *browse = buttonWithText<QPushButton>(&window, "Browse...", 1);
+        auto *browse = control<QPushButton>(&window, "ffmpegBrowseButton");
 
         SeenDialog cancelled;
         const ModalWatch cancel = answerNextFileDialog(files.path(), {}, &cancelled);
         browse->click();
         QVERIFY(cancelled.opened);
-        QCOMPARE(ffmpegEdit(&window)->text(), QString());
+        QCOMPARE(control<QLineEdit>(&window, "ffmpegEdit")->text(), QString());
         QVERIFY(QSettings().allKeys().isEmpty());
 
         SeenDialog seen;
         const ModalWatch choose = answerNextFileDialog(files.path(), { "my ffmpeg" }, &seen);
         browse->click();
         QCOMPARE(seen.title, QStringLiteral("Locate ffmpeg"));
-        QCOMPARE(ffmpegEdit(&window)->text(), chosen);
+        QCOMPARE(control<QLineEdit>(&window, "ffmpegEdit")->text(), chosen);
         // Stored at once, before the window goes.
         QCOMPARE(QSettings().value(QStringLiteral("ffmpegPath")).toString(), chosen);
-        QVERIFY(outputEdit(&window)->text().isEmpty());
+        QVERIFY(control<QLineEdit>(&window, "outputEdit")->text().isEmpty());
 
-        ffmpegEdit(&window)->setText(QStringLiteral("/typed/by/hand/ffmpeg"));
+        control<QLineEdit>(&window, "ffmpegEdit")->setText(QStringLiteral("/typed/by/hand/ffmpeg"));
     }
     MainWindow next(nullptr);
-    QCOMPARE(ffmpegEdit(&next)->text(), chosen);
+    QCOMPARE(control<QLineEdit>(&next, "ffmpegEdit")->text(), chosen);
     QCOMPARE(QSettings().allKeys(), QStringList { "ffmpegPath" });
 }
 
 void TestPreferences::outputDialog()
 {
     MainWindow window(nullptr);
-    auto *browse = buttonWithText<QPushButton>(&window, "Browse...", 0);
-    outputEdit(&window)->setText(QStringLiteral("kept.mp4"));
+    auto *browse = control<QPushButton>(&window, "outputBrowseButton");
+    control<QLineEdit>(&window, "outputEdit")->setText(QStringLiteral("kept.mp4"));
 
     SeenDialog cancelled;
     const ModalWatch cancel = answerNextFileDialog(files.path(), {}, &cancelled);
     browse->click();
     QVERIFY(cancelled.opened);
-    QCOMPARE(outputEdit(&window)->text(), QStringLiteral("kept.mp4"));
+    QCOMPARE(control<QLineEdit>(&window, "outputEdit")->text(), QStringLiteral("kept.mp4"));
 
     SeenDialog seen;
     const ModalWatch choose = answerNextFileDialog(files.path(), { "holiday" }, &seen);
@@ -286,8 +286,9 @@ void TestPreferences::outputDialog()
     QCOMPARE(seen.defaultSuffix, QStringLiteral("mp4"));
     QCOMPARE(seen.parent, &window);
     // A name without the extension gets it in the dialog already.
-    QCOMPARE(outputEdit(&window)->text(), files.filePath(QStringLiteral("holiday.mp4")));
-    QCOMPARE(ffmpegEdit(&window)->text(), QString());
+    QCOMPARE(control<QLineEdit>(&window, "outputEdit")->text(),
+        files.filePath(QStringLiteral("holiday.mp4")));
+    QCOMPARE(control<QLineEdit>(&window, "ffmpegEdit")->text(), QString());
     QVERIFY(QSettings().allKeys().isEmpty());
 }
 

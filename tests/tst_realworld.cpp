@@ -389,17 +389,17 @@ void TestRealWorld::cases()
     QVERIFY(QMetaObject::invokeMethod(&window, "addImages", Q_ARG(QStringList, paths)));
     // The rows follow once the files are decoded, on other threads.
     QTRY_VERIFY(window.findChild<ThumbnailLoader *>()->isIdle());
-    auto *list = window.findChild<ImageListWidget *>();
+    auto *list = control<ImageListWidget>(&window, "imageList");
     QStringList names;
     for (int i = 0; i < list->count(); ++i)
         names.append(list->item(i)->text());
     QCOMPARE(names, rows);
 
-    outputEdit(&window)->setText(output);
-    ffmpegEdit(&window)->setText(ffmpegPath);
-    buttonWithText<QRadioButton>(&window, "Stretch to fill")->setChecked(true);
-    spinWithMaximum(&window, 7680)->setValue(videoSize.width());
-    spinWithMaximum(&window, 4320)->setValue(videoSize.height());
+    control<QLineEdit>(&window, "outputEdit")->setText(output);
+    control<QLineEdit>(&window, "ffmpegEdit")->setText(ffmpegPath);
+    control<QRadioButton>(&window, "stretchRadio")->setChecked(true);
+    control<QSpinBox>(&window, "widthSpin")->setValue(videoSize.width());
+    control<QSpinBox>(&window, "heightSpin")->setValue(videoSize.height());
 
     // Kills the fake ffmpeg as soon as it has said where it is.
     QTimer killer;
@@ -417,18 +417,29 @@ void TestRealWorld::cases()
     // The box of the outcome: read it, check it fits the screen, press Ok.
     QString seenTitle, seenText;
     QRect boxGeometry, okGeometry;
+    // A message too long for a box comes in a dialog of its own, with the same Ok button.
     const ModalWatch answer = whenModalOpens([&](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box)
+        QAbstractButton *ok = nullptr;
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            seenText = box->text();
+            ok = box->button(QMessageBox::Ok);
+        } else if (auto *dialog = qobject_cast<LongMessageDialog *>(modal)) {
+            seenText = dialog->text();
+            if (auto *buttons = dialog->findChild<QDialogButtonBox *>())
+                ok = buttons->button(QDialogButtonBox::Ok);
+        } else {
             return;
-        seenTitle = box->windowTitle();
-        seenText = box->text();
-        boxGeometry = box->frameGeometry();
-        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        }
+        seenTitle = modal->windowTitle();
+        boxGeometry = modal->frameGeometry();
+        if (!ok) {
+            modal->close();
+            return;
+        }
         okGeometry = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
         ok->click();
     });
-    buttonWithText<QPushButton>(&window, "Create Video")->click();
+    control<QPushButton>(&window, "createButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!seenTitle.isEmpty(), 120000);
     QTRY_VERIFY(window.findChildren<QThread *>().isEmpty());
 

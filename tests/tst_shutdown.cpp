@@ -39,14 +39,16 @@ int runBuildWindow(int argc, char **argv)
     const QStringList images = arguments.mid(4);
     QMetaObject::invokeMethod(&window, "addImages", Q_ARG(QStringList, images));
     // The rows come in from worker threads.
-    auto *list = window.findChild<ImageListWidget *>();
-    for (int i = 0; i < 6000 && list->count() < images.size(); ++i)
-        QTest::qWait(10);
-    outputEdit(&window)->setText(arguments.at(1));
-    ffmpegEdit(&window)->setText(arguments.at(2));
+    auto *list = control<ImageListWidget>(&window, "imageList");
+    if (!QTest::qWaitFor([&] { return list->count() == images.size(); }, 60000)) {
+        qWarning("Only %d of %d rows arrived", int(list->count()), int(images.size()));
+        return 2;
+    }
+    control<QLineEdit>(&window, "outputEdit")->setText(arguments.at(1));
+    control<QLineEdit>(&window, "ffmpegEdit")->setText(arguments.at(2));
     SeenBox replace;
     const ModalWatch answer = answerNextMessageBox(&replace, QMessageBox::AcceptRole);
-    buttonWithText<QPushButton>(&window, QStringLiteral("Create Video"))->click();
+    control<QPushButton>(&window, "createButton")->click();
 
     const QString closeTrigger = arguments.at(3);
     QTimer poll;

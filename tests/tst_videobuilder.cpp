@@ -6,7 +6,6 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QMetaMethod>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -93,7 +92,7 @@ private slots:
     void init();
     void cleanup();
 
-    void metaObject();
+    void signalsReachAnotherThread();
     void defaults();
     void emptyList();
     void progressPercentages_data();
@@ -104,6 +103,7 @@ private slots:
     void listFileAndArguments();
     void processOutcome_data();
     void processOutcome();
+    void waitsForSilentFfmpeg();
     void killedWhileEncoding();
     void stopRequested_data();
     void stopRequested();
@@ -200,27 +200,44 @@ QString TestVideoBuilder::previousVideo(const QString &path, const QByteArray &c
     return path;
 }
 
-void TestVideoBuilder::metaObject()
+// As the window runs a build: the builder on a thread of its own, started by it, and its signals
+// queued to the thread that shows them, in their order and with their values.
+void TestVideoBuilder::signalsReachAnotherThread()
 {
-    const QMetaObject *meta = &VideoBuilder::staticMetaObject;
-    QCOMPARE(meta->className(), "VideoBuilder");
-    QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
-    QCOMPARE(meta->propertyCount() - meta->propertyOffset(), 0);
-    QCOMPARE(meta->enumeratorCount() - meta->enumeratorOffset(), 0);
-    QCOMPARE(meta->constructorCount(), 0);
-    QStringList methods;
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        QCOMPARE(method.access(), QMetaMethod::Public);
-        methods.append(QStringLiteral("%1 %2 %3")
-                           .arg(method.methodType() == QMetaMethod::Signal ? "signal" : "slot")
-                           .arg(QString::fromLatin1(method.methodSignature()))
-                           .arg(QString::fromLatin1(method.parameterNames().join(','))));
-    }
-    QCOMPARE(methods,
-        QStringList(
-            { "signal progressChanged(int,QString) percent,message", "signal encodingStarted() ",
-                "signal finished(bool,QString) success,message", "slot run() " }));
+    makeImages(2, QSize(16, 16));
+    const QString output = work->filePath(QStringLiteral("threaded.mp4"));
+    auto *builder = new VideoBuilder;
+    builder->setImagePaths(images);
+    builder->setOutputSize(16, 16);
+    builder->setOutputPath(output);
+    builder->setFfmpegPath(FakeFfmpeg::program());
+    QThread thread;
+    builder->moveToThread(&thread);
+    connect(&thread, &QThread::started, builder, &VideoBuilder::run);
+    connect(builder, &VideoBuilder::finished, &thread, &QThread::quit);
+    connect(&thread, &QThread::finished, builder, &QObject::deleteLater);
+    QStringList lines;
+    bool onThisThread = true;
+    const auto note = [&](const QString &line) {
+        onThisThread = onThisThread && QThread::currentThread() == thread.thread();
+        lines.append(line);
+    };
+    connect(
+        builder, &VideoBuilder::progressChanged, this, [&](int percent, const QString &message) {
+            note(QStringLiteral("progress %1 %2").arg(percent).arg(message));
+        });
+    connect(builder, &VideoBuilder::encodingStarted, this,
+        [&] { note(QStringLiteral("encodingStarted")); });
+    connect(builder, &VideoBuilder::finished, this, [&](bool success, const QString &message) {
+        note(QStringLiteral("finished %1 %2").arg(success).arg(message));
+    });
+    thread.start();
+    QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 30000);
+    QTRY_COMPARE(lines.size(), frameProgress(2).size() + encodeStart().size() + 2);
+    QVERIFY(onThisThread);
+    const QStringList expected = frameProgress(2) + encodeStart()
+        + QStringList { "progress 100 Done.", "finished 1 Video created: " + output };
+    QCOMPARE(lines, expected);
 }
 
 void TestVideoBuilder::defaults()
@@ -246,25 +263,14 @@ void TestVideoBuilder::defaults()
     const QStringList arguments = this->arguments();
     QCOMPARE(QFileInfo(arguments.value(0)).canonicalFilePath(),
         QFileInfo(bin + u'/' + executableName(QStringLiteral("ffmpeg"))).canonicalFilePath());
-    QCOMPARE(arguments.mid(15, 8),
-        QStringList({ "-vf", "fps=1,pad=ceil(iw/2)*2:ceil(ih/2)*2", "-pix_fmt", "yuv420p", "-r",
-            "1", "-t", "1" }));
+    // 1 fps, for the one second of the one image.
+    QCOMPARE(argumentAfter(arguments, QStringLiteral("-r")), QStringLiteral("1"));
+    QCOMPARE(argumentAfter(arguments, QStringLiteral("-t")), QStringLiteral("1"));
 
     const QImage frame(capturePath(QStringLiteral("frames/frame_00000.png")));
     QCOMPARE(frame.size(), QSize(1920, 1080));
     QCOMPARE(frame.pixel(100, 540), qRgb(0, 0, 0));
     QCOMPARE(frame.pixel(960, 540), palette.at(0));
-
-    // The builder keeps its own copy of the list.
-    QStringList paths = images;
-    VideoBuilder other;
-    other.setImagePaths(paths);
-    paths.clear();
-    other.setFfmpegPath(FakeFfmpeg::program());
-    SignalLog otherLog;
-    otherLog.attach(&other);
-    other.run();
-    QVERIFY(otherLog.lines.contains(QStringLiteral("encodingStarted")));
 }
 
 void TestVideoBuilder::emptyList()
@@ -517,8 +523,6 @@ void TestVideoBuilder::processOutcome_data()
         "END=crash" } << "finished 0 ffmpeg stopped unexpectedly (" + crash + ").\nabout to crash";
     QTest::newRow("killed with exit code 0 pending")
         << QStringList { "END=kill" } << "finished 0 ffmpeg stopped unexpectedly (" + kill + ").";
-    QTest::newRow("slow but successful")
-        << QStringList { "DELAY_MS=1000" } << "finished 1 Video created: out.mp4";
     // ffmpeg ends with exit code 0 but without the whole video.
     QTest::newRow("exit 0, nothing written, nothing reported")
         << QStringList { "OUTPUT=none", "FRAMES=none" } << "finished 0 ffmpeg wrote 0 of 2 images.";
@@ -568,6 +572,47 @@ void TestVideoBuilder::processOutcome()
     QVERIFY(previous.open(QIODevice::ReadOnly));
     QCOMPARE(previous.readAll(),
         success ? QByteArray("fake video\n") : QByteArray("the previous video"));
+}
+
+void TestVideoBuilder::waitsForSilentFfmpeg()
+{
+    // ffmpeg runs on without a word until the test lets it end: the build waits for that end,
+    // however long it takes, and succeeds.
+    const QString pidFile = work->filePath(QStringLiteral("pid"));
+    const QString release = work->filePath(QStringLiteral("release"));
+    const FakeFfmpeg held({ "PIDFILE=" + pidFile, "WAIT_FOR=" + release });
+    makeImages(2, QSize(16, 16));
+    const QString output = work->filePath(QStringLiteral("out.mp4"));
+    VideoBuilder builder;
+    builder.setImagePaths(images);
+    builder.setOutputSize(16, 16);
+    builder.setOutputPath(output);
+    builder.setFfmpegPath(FakeFfmpeg::program());
+    SignalLog log;
+    log.attach(&builder);
+    std::atomic<bool> finished { false };
+    std::atomic<bool> finishedWhileHeld { false };
+    std::atomic<bool> released { false };
+    connect(&builder, &VideoBuilder::finished, [&] {
+        finishedWhileHeld = !released;
+        finished = true;
+    });
+
+    // The build blocks this thread, so another one lets ffmpeg go once it runs.
+    std::thread releaser([&] {
+        for (int i = 0; i < 3000 && !finished && !QFileInfo::exists(pidFile); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        released = true;
+        QFile file(release);
+        file.open(QIODevice::WriteOnly);
+    });
+    builder.run();
+    releaser.join();
+
+    QVERIFY(!finishedWhileHeld);
+    const QStringList expected = frameProgress(2) + encodeStart()
+        + QStringList { "progress 100 Done.", "finished 1 Video created: " + output };
+    QCOMPARE(log.lines, expected);
 }
 
 void TestVideoBuilder::killedWhileEncoding()

@@ -39,48 +39,14 @@ inline void useTestSettings(const QString &folder)
     QSettings().clear();
 }
 
-template <typename T> T *buttonWithText(QWidget *window, const QString &text, int occurrence = 0)
+// The window's control of that object name (each has its member's name). A missing one fails
+// the test loudly instead of crashing it on a null pointer.
+template <typename T = QWidget> T *control(const QWidget *window, const char *name)
 {
-    const QList<T *> buttons = window->findChildren<T *>();
-    for (T *button : buttons) {
-        if (button->text() == text && occurrence-- == 0)
-            return button;
-    }
-    return nullptr;
-}
-
-// The three number fields, told apart by their ranges.
-inline QSpinBox *spinWithMaximum(QWidget *window, int maximum)
-{
-    const QList<QSpinBox *> spins = window->findChildren<QSpinBox *>();
-    for (QSpinBox *spin : spins) {
-        if (spin->maximum() == maximum)
-            return spin;
-    }
-    return nullptr;
-}
-
-// The two path fields are the window's own line edits (the spin boxes hold others); only the
-// ffmpeg field has a placeholder.
-inline QLineEdit *pathEdit(QWidget *window, bool withPlaceholder)
-{
-    const QList<QLineEdit *> edits
-        = window->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QLineEdit *edit : edits) {
-        if (edit->placeholderText().isEmpty() != withPlaceholder)
-            return edit;
-    }
-    return nullptr;
-}
-
-inline QLineEdit *outputEdit(QWidget *window)
-{
-    return pathEdit(window, false);
-}
-
-inline QLineEdit *ffmpegEdit(QWidget *window)
-{
-    return pathEdit(window, true);
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("The window has no %s named %s", T::staticMetaObject.className(), name);
+    return found;
 }
 
 // Waits for the next modal dialog for as long as the object lives; whenModalOpens() hands one out.
