@@ -51,6 +51,9 @@ QString corners(const QImage &image)
         .join(u' ');
 }
 
+#ifdef Q_OS_LINUX
+// Making fixtures: Linux only, where libheif has its encoders and the tools run.
+
 // Green, with a red block top-left and a blue one top-right: every turn and mirror of it looks
 // different.
 QImage upright(const QSize &size = QSize(96, 64))
@@ -193,6 +196,8 @@ QString run(const QString &tool, const QStringList &arguments, QByteArray *outpu
         *output = process.readAllStandardOutput();
     return {};
 }
+
+#endif
 
 } // namespace
 
