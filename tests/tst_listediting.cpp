@@ -335,8 +335,9 @@ void TestListEditing::addDialog()
     waitForRows();
     QCOMPARE(chosen.title, QStringLiteral("Select Images"));
     QCOMPARE(chosen.nameFilters,
-        QStringList { "Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif "
-                      "*.avif)" });
+        QStringList { "Images (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.BMP *.gif *.GIF "
+                      "*.tif *.TIF *.tiff *.TIFF *.webp *.WEBP *.heic *.HEIC *.heif *.HEIF *.avif "
+                      "*.AVIF)" });
     QCOMPARE(rowNames(list), QStringList({ "one.png", "two.bmp" }));
     QCOMPARE(status()->text(), QStringLiteral("2 image(s) in the project."));
 

@@ -227,8 +227,10 @@ void MainWindow::buildUi()
 void MainWindow::browseForImages()
 {
     QStringList patterns;
+    // Both cases: a phone names its photos IMG_1234.HEIC, and file dialogs on Linux match
+    // names case by case.
     for (const QString &suffix : imageFileSuffixes())
-        patterns.append(QStringLiteral("*.") + suffix);
+        patterns << QStringLiteral("*.") + suffix << QStringLiteral("*.") + suffix.toUpper();
     const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Select Images"),
         Preferences::lastImageFolder(), tr("Images (%1)").arg(patterns.join(u' ')));
     if (!paths.isEmpty())
