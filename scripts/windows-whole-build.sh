@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Makes a video with the real Windows exe under Wine on a virtual X server of its own, as a user
-# would at the keyboard: three flat-coloured photos added through "Add Images..." (Wine's own
+# would at the keyboard: three flat-coloured photos, then a TIFF, a WebP and a HEIC phone photo
+# (stored turned, upright by its own transform), added through "Add Images..." (Wine's own
 # Windows file dialog), the size, FPS, output file and ffmpeg typed into their fields, "Create
 # Video", the "Done" box, Alt+F4. The photos' folder and the output's have a space, a quote and
-# non-ASCII letters in their names. The video is then checked from Linux: fps x 3 frames of the set size, the photos'
-# colours in their order, fps frames each.
+# non-ASCII letters in their names. The video is then checked from Linux: fps frames per photo
+# of the set size, the flat photos' colours in their order, and the other three upright (red
+# top left, blue top right, green below), fps frames each.
 #
 #   windows-whole-build.sh EXE [FFMPEG_EXE]
 #
@@ -23,8 +25,11 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=} LC_ALL=C.UTF-8
 source "$root/scripts/wine-x-session.sh"
 
 width=320 height=240 fps=5
-names=(a.png b.png c.png)
+names=(a.png b.png c.png upright.tif upright.webp upright.heic)
 colours=("255 0 0" "0 192 0" "32 64 255")
+# The fixtures of tests/data, 96 x 64, letterboxed into 320 x 240: a point in the red block, one
+# in the blue block and one in the green, each with its colour.
+samples=("40 40 220 30 30" "280 40 30 40 220" "160 150 40 200 60")
 photos_windows="C:\\Fotos 'été'"
 photos=$WINEPREFIX/drive_c/${photos_windows#C:\\}
 videos_windows="C:\\Vidéos 'ñü' x"
@@ -43,8 +48,11 @@ fail() {
 
 rm -rf "$photos" "$videos"
 mkdir -p "$photos" "$videos"
-for i in "${!names[@]}"; do
+for i in "${!colours[@]}"; do
     convert -size 64x48 "xc:rgb(${colours[i]// /,})" "$photos/${names[i]}"
+done
+for name in "${names[@]:${#colours[@]}}"; do
+    cp "$root/tests/data/$name" "$photos/$name"
 done
 
 session_start_x
@@ -127,7 +135,8 @@ if [ "$title" != Done ]; then
 fi
 echo "Box \"Done\" after Create Video"
 xdotool windowfocus --sync "$box"
-xdotool key Return
+# Escape is its Ok; Return would press the focused button, which may be Open Video.
+xdotool key Escape
 waits_for_no Done 30
 session_close "$window" "$exe"
 
@@ -145,7 +154,9 @@ grep -qx "width=$width" <<<"$probe" && grep -qx "height=$height" <<<"$probe" ||
 mapfile -t means < <(ffmpeg -v error -i "$video" -vf scale=1:1 -f rawvideo -pix_fmt rgb24 - |
     od -An -v -tu1 -w3)
 [ ${#means[@]} -eq "$frames" ] || fail "${#means[@]} frames decoded instead of $frames"
+flat_frames=$((fps * ${#colours[@]}))
 for frame in "${!means[@]}"; do
+    [ "$frame" -lt "$flat_frames" ] || break
     read -r r g b <<<"${means[frame]}"
     read -r er eg eb <<<"${colours[frame / fps]}"
     for pair in "$r $er" "$g $eg" "$b $eb"; do
@@ -156,4 +167,19 @@ for frame in "${!means[@]}"; do
     done
 done
 echo "Frames in order: $fps of ${names[0]}, $fps of ${names[1]}, $fps of ${names[2]}"
+# The TIFF, WebP and HEIC frames, point by point: upright, and in their places.
+for sample in "${samples[@]}"; do
+    read -r x y er eg eb <<<"$sample"
+    mapfile -t points < <(ffmpeg -v error -i "$video" -vf "crop=1:1:$x:$y" -f rawvideo \
+        -pix_fmt rgb24 - | od -An -v -tu1 -w3)
+    for frame in $(seq "$flat_frames" $((frames - 1))); do
+        read -r r g b <<<"${points[frame]}"
+        for pair in "$r $er" "$g $eg" "$b $eb"; do
+            read -r got want <<<"$pair"
+            [ $((got > want ? got - want : want - got)) -le 40 ] || fail "Frame $frame of" \
+                "${names[frame / fps]} is ($r, $g, $b) at ($x, $y), not ($er, $eg, $eb)"
+        done
+    done
+done
+echo "Frames in order and upright: $fps each of ${names[*]:${#colours[@]}}"
 rm -rf "$photos" "$videos"

@@ -119,8 +119,9 @@ void showVideoCreated(QWidget *parent, const QString &text, const QString &video
         QMessageBox::Information, tr("Done"), screenful(text), QMessageBox::NoButton, parent);
     QPushButton *openButton = box.addButton(tr("Open Video"), QMessageBox::ActionRole);
     QPushButton *folderButton = box.addButton(tr("Show in Folder"), QMessageBox::ActionRole);
-    box.addButton(QMessageBox::Ok);
+    QPushButton *okButton = box.addButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::NoButton);
+    box.setEscapeButton(okButton);
     box.exec();
     if (box.clickedButton() == openButton) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(videoPath));
