@@ -17,6 +17,9 @@ LUMARIN_TEST_PACKAGES="$LUMARIN_RUN_PACKAGES xvfb xauth x11-apps xdotool imagema
 LUMARIN_WINDOWS_PACKAGES="cmake ninja-build qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix
     binutils-mingw-w64-x86-64 wine wine64 xvfb xauth xdotool x11-xkb-utils imagemagick
     fonts-dejavu-core ffmpeg xclip"
+# The Windows installer: CPack's NSIS generator runs makensis; its test under Wine waits for
+# the uninstaller's process with pgrep.
+LUMARIN_WINDOWS_PACKAGES="$LUMARIN_WINDOWS_PACKAGES nsis procps"
 
 LUMARIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 LUMARIN_BUILD=${LUMARIN_BUILD:-$LUMARIN_ROOT/build}
