@@ -65,8 +65,8 @@ wait_for_desktop_exit() {
     while :; do
         busy=""
         for pid in $(pgrep -f 'explorer\.exe /desktop' || true); do
-            tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
-                busy=$pid
+            { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null |
+                grep -qxF "WINEPREFIX=$WINEPREFIX" && busy=$pid
         done
         [ -n "$busy" ] || return 0
         [ $SECONDS -lt $deadline ] || fail "Wine's desktop process $busy did not end"
@@ -157,6 +157,9 @@ uninstall() {
     location=$(reg_value "$uninstall_key" InstallLocation) || fail "$uninstall_key has no InstallLocation"
     uninstaller=${uninstaller#\"}
     uninstaller=${uninstaller%\"}
+    local temp_dir
+    temp_dir=$(realpath -m "$(winepath -u "$(windows_variable TEMP)" 2>/dev/null)")
+    find "$temp_dir" -maxdepth 1 -name '~nsu*.tmp' | sort >"$work/temp.before"
     # The uninstaller copies itself to the temporary folder, starts the copy (Un.exe /S
     # _?=FOLDER) and returns; the copy deletes the entry last.
     wine "$uninstaller" /S || fail "$uninstaller failed"
@@ -180,6 +183,10 @@ uninstall() {
     [ "$(reg_value "$settings_key" $marker)" = kept ] ||
         { echo "The settings ($settings_key) are gone" >&2; left=1; }
     [ $left -eq 0 ] || exit 1
+    # Windows deletes the uninstaller's copy at the next start, which a Wine prefix never has;
+    # the tests that follow share this temporary folder.
+    find "$temp_dir" -maxdepth 1 -name '~nsu*.tmp' | sort | comm -13 "$work/temp.before" - |
+        while IFS= read -r copy; do rm -rf "$copy"; done
     echo "Uninstalled: $location, the shortcut and the entry gone; $settings_key kept"
     wine reg delete "$settings_key" /v $marker /f >/dev/null
 }
