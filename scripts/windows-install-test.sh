@@ -59,6 +59,12 @@ install_dir=$(realpath -m "$(winepath -u "$install_windows" 2>/dev/null)")
 install_dir=${install_dir%/}
 shortcut=$(realpath -m "$(winepath -u "$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Lumarin.lnk" 2>/dev/null)")
 desktop=$(realpath -m "$(winepath -u "$userprofile\\Desktop" 2>/dev/null)")
+public_desktop=$(realpath -m "$(winepath -u 'C:\users\Public\Desktop' 2>/dev/null)")
+# Wine links the user's desktop to the Linux one, often the home folder itself, so only the
+# shortcuts on it are compared.
+desktop_shortcuts() {
+    find "$desktop/" "$public_desktop/" -maxdepth 1 -iname '*.lnk' 2>/dev/null | sort
+}
 
 wait_for_desktop_exit() {
     local deadline=$((SECONDS + 30)) pid busy
@@ -82,7 +88,7 @@ install() {
     # What the installer must leave as it is.
     reg_dump 'HKCU\Environment' >"$work/environment.before"
     reg_dump 'HKCU\Software\Lumarin' >"$work/settings.before"
-    find "$desktop" -mindepth 1 -printf '%P\n' 2>/dev/null | sort >"$work/desktop.before"
+    desktop_shortcuts >"$work/desktop.before"
 
     local run
     for run in 1 2; do
@@ -141,8 +147,7 @@ install() {
         fail "The installer changed HKCU\\Environment"
     reg_dump 'HKCU\Software\Lumarin' | diff "$work/settings.before" - ||
         fail "The installer changed HKCU\\Software\\Lumarin"
-    find "$desktop" -mindepth 1 -printf '%P\n' 2>/dev/null | sort | diff "$work/desktop.before" - ||
-        fail "The installer changed the desktop"
+    desktop_shortcuts | diff "$work/desktop.before" - || fail "The installer added to the desktop"
 
     # The commands above ran without an X display, and a program started while their desktop
     # process lingers (a few seconds) opens its window there, unseen.
@@ -151,15 +156,19 @@ install() {
     echo "$install_dir/Lumarin.exe" >&3
 }
 
+# The folders of the uninstaller's copies, in whatever temporary folder (cmd would name it in a
+# legacy code page, which mangles its letters).
+uninstaller_copies() {
+    find "$WINEPREFIX/drive_c" -maxdepth 6 -type d -name '~nsu*.tmp' | sort
+}
+
 uninstall() {
     local uninstaller location
     uninstaller=$(reg_value "$uninstall_key" UninstallString) || fail "Lumarin is not installed"
     location=$(reg_value "$uninstall_key" InstallLocation) || fail "$uninstall_key has no InstallLocation"
     uninstaller=${uninstaller#\"}
     uninstaller=${uninstaller%\"}
-    local temp_dir
-    temp_dir=$(realpath -m "$(winepath -u "$(windows_variable TEMP)" 2>/dev/null)")
-    find "$temp_dir" -maxdepth 1 -name '~nsu*.tmp' | sort >"$work/temp.before"
+    uninstaller_copies >"$work/temp.before"
     # The uninstaller copies itself to the temporary folder, starts the copy (Un.exe /S
     # _?=FOLDER) and returns; the copy deletes the entry last.
     wine "$uninstaller" /S || fail "$uninstaller failed"
@@ -185,7 +194,7 @@ uninstall() {
     [ $left -eq 0 ] || exit 1
     # Windows deletes the uninstaller's copy at the next start, which a Wine prefix never has;
     # the tests that follow share this temporary folder.
-    find "$temp_dir" -maxdepth 1 -name '~nsu*.tmp' | sort | comm -13 "$work/temp.before" - |
+    uninstaller_copies | comm -13 "$work/temp.before" - |
         while IFS= read -r copy; do rm -rf "$copy"; done
     echo "Uninstalled: $location, the shortcut and the entry gone; $settings_key kept"
     wine reg delete "$settings_key" /v $marker /f >/dev/null
