@@ -11,8 +11,9 @@
 #       virtual X server (run-windows-exe.sh, its screen in SCREENSHOT). Prints the installed
 #       exe's path, and nothing else, on stdout.
 #   windows-install-test.sh uninstall
-#       uninstalls silently, waits for the uninstaller, and checks that the files, the folder,
-#       the shortcut and the uninstall entry are gone and the settings are still there.
+#       uninstalls silently, waits for the uninstaller, and checks that the files, the shortcut
+#       and the uninstall entry are gone, and that the settings and a video the user saved in
+#       the program's folder are still there.
 #
 # Runs in $WINEPREFIX (by default build-windows/wine).
 set -euo pipefail
@@ -47,6 +48,24 @@ reg_dump() {
     wine reg query "$1" /s 2>/dev/null | tr -d '\r' || true
 }
 
+# A Wine program started while the desktop process of earlier ones lingers (a few seconds)
+# joins that desktop: one without an X display, where a window opens unseen, or one whose X
+# server has just gone, where programs fail.
+wait_for_desktop_exit() {
+    local deadline=$((SECONDS + 30)) pid busy
+    while :; do
+        busy=""
+        for pid in $(pgrep -f 'explorer\.exe /desktop' || true); do
+            { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null |
+                grep -qxF "WINEPREFIX=$WINEPREFIX" && busy=$pid
+        done
+        [ -n "$busy" ] || return 0
+        [ $SECONDS -lt $deadline ] || fail "Wine's desktop process $busy did not end"
+        sleep 0.2
+    done
+}
+wait_for_desktop_exit
+
 # The user's folders, as the installer sees them.
 windows_variable() {
     wine cmd /c "echo %$1%" | tr -d '\r'
@@ -64,20 +83,6 @@ public_desktop=$(realpath -m "$(winepath -u 'C:\users\Public\Desktop' 2>/dev/nul
 # shortcuts on it are compared.
 desktop_shortcuts() {
     find "$desktop/" "$public_desktop/" -maxdepth 1 -iname '*.lnk' 2>/dev/null | sort
-}
-
-wait_for_desktop_exit() {
-    local deadline=$((SECONDS + 30)) pid busy
-    while :; do
-        busy=""
-        for pid in $(pgrep -f 'explorer\.exe /desktop' || true); do
-            { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null |
-                grep -qxF "WINEPREFIX=$WINEPREFIX" && busy=$pid
-        done
-        [ -n "$busy" ] || return 0
-        [ $SECONDS -lt $deadline ] || fail "Wine's desktop process $busy did not end"
-        sleep 0.2
-    done
 }
 
 install() {
@@ -117,7 +122,8 @@ install() {
     )
     for name in DisplayName DisplayVersion Publisher DisplayIcon InstallLocation UninstallString; do
         expected=${entry[$name]}
-        actual=$(reg_value "$uninstall_key" $name) || fail "$uninstall_key has no $name"
+        actual=$(reg_value "$uninstall_key" $name) ||
+            fail "$uninstall_key has no $name:"$'\n'"$(wine reg query "$uninstall_key" 2>&1)"
         [ "$actual" = "$expected" ] || fail "$uninstall_key\\$name is '$actual', not '$expected'"
     done
     echo "$uninstall_key: Lumarin $version by Lumarin, in $install_windows"
@@ -149,8 +155,7 @@ install() {
         fail "The installer changed HKCU\\Software\\Lumarin"
     desktop_shortcuts | diff "$work/desktop.before" - || fail "The installer added to the desktop"
 
-    # The commands above ran without an X display, and a program started while their desktop
-    # process lingers (a few seconds) opens its window there, unseen.
+    # The commands above ran without an X display.
     wait_for_desktop_exit
     bash "$root/scripts/run-windows-exe.sh" "$install_dir/Lumarin.exe" "$screenshot"
     echo "$install_dir/Lumarin.exe" >&3
@@ -169,6 +174,9 @@ uninstall() {
     uninstaller=${uninstaller#\"}
     uninstaller=${uninstaller%\"}
     uninstaller_copies >"$work/temp.before"
+    # A video the user saved into the program's folder is the user's, not the program's.
+    local video="$install_dir/my video 'ñ'.mp4"
+    printf 'not a program file\n' >"$video"
     # The uninstaller copies itself to the temporary folder, starts the copy (Un.exe /S
     # _?=FOLDER) and returns; the copy deletes the entry last.
     wine "$uninstaller" /S || fail "$uninstaller failed"
@@ -179,9 +187,9 @@ uninstall() {
         sleep 0.2
     done
     local left=0
-    if [ -e "$install_dir" ]; then
-        echo "Left in $location:" >&2
-        find "$install_dir" >&2
+    if [ "$(find "$install_dir" -mindepth 1 2>/dev/null)" != "$video" ]; then
+        echo "$location should hold the user's video alone; it holds:" >&2
+        find "$install_dir" -mindepth 1 >&2 || true
         left=1
     fi
     [ ! -e "$shortcut" ] || { echo "The shortcut is left: $shortcut" >&2; left=1; }
@@ -192,11 +200,14 @@ uninstall() {
     [ "$(reg_value "$settings_key" $marker)" = kept ] ||
         { echo "The settings ($settings_key) are gone" >&2; left=1; }
     [ $left -eq 0 ] || exit 1
+    rm "$video"
+    rmdir "$install_dir"
     # Windows deletes the uninstaller's copy at the next start, which a Wine prefix never has;
     # the tests that follow share this temporary folder.
     uninstaller_copies | comm -13 "$work/temp.before" - |
         while IFS= read -r copy; do rm -rf "$copy"; done
-    echo "Uninstalled: $location, the shortcut and the entry gone; $settings_key kept"
+    echo "Uninstalled: $location, the shortcut and the entry gone; the user's video in it and" \
+        "$settings_key kept"
     wine reg delete "$settings_key" /v $marker /f >/dev/null
 }
 
