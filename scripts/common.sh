@@ -17,6 +17,9 @@ LUMARIN_TEST_PACKAGES="$LUMARIN_RUN_PACKAGES xvfb xauth x11-apps xdotool imagema
 LUMARIN_WINDOWS_PACKAGES="cmake ninja-build qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix
     binutils-mingw-w64-x86-64 wine wine64 xvfb xauth xdotool x11-xkb-utils imagemagick
     fonts-dejavu-core ffmpeg xclip"
+# The Windows installer: CPack's NSIS generator runs makensis; its test under Wine waits for
+# the uninstaller's process with pgrep.
+LUMARIN_WINDOWS_PACKAGES="$LUMARIN_WINDOWS_PACKAGES nsis procps"
 
 # HEIF (HEIC) and AVIF photos: libheif, found through pkg-config. Debian 12's libheif1 decodes
 # HEVC through libde265 and AV1 through dav1d and aom, all linked in (no plug-ins to install);
