@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +19,7 @@ private slots:
     void initTestCase();
     void check_data();
     void check();
+    void openInAnotherProgram();
 
 private:
     std::unique_ptr<QTemporaryDir> work;
@@ -111,6 +113,40 @@ void TestOutputPath::check()
     QCOMPARE(QDir(work->filePath(QStringLiteral("videos")))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList());
+}
+
+void TestOutputPath::openInAnotherProgram()
+{
+    const QString video = work->filePath(QStringLiteral("videos/in use.mp4"));
+    QFile file(video);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("the video a player shows\n");
+    file.close();
+#ifdef Q_OS_WIN
+    // A player holds it open with no sharing: Windows would refuse to replace it at the end.
+    const QString ready = work->filePath(QStringLiteral("held"));
+    QProcess holder;
+    holder.start(QCoreApplication::applicationDirPath() + QStringLiteral("/holdfile.exe"),
+        { QDir::toNativeSeparators(video), QDir::toNativeSeparators(ready) });
+    QVERIFY(holder.waitForStarted());
+    QTRY_VERIFY(QFile::exists(ready));
+    const OutputPathCheck check = checkOutputPath(video);
+    holder.kill();
+    holder.waitForFinished();
+    QFile::remove(ready);
+    QCOMPARE(check.problem,
+        QDir::toNativeSeparators(video)
+            + QStringLiteral(" is open in another program. Close it there, or choose another "
+                             "name."));
+#else
+    // Elsewhere an open file is replaced as any other.
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(checkOutputPath(video).problem, QString());
+#endif
+    // Once the other program lets go, the name can be used.
+    file.close();
+    QCOMPARE(checkOutputPath(video).problem, QString());
+    QVERIFY(QFile::remove(video));
 }
 
 QTEST_GUILESS_MAIN(TestOutputPath)

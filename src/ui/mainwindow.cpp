@@ -348,17 +348,24 @@ void MainWindow::browseOutputFile()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString fileName = dialog.selectedFiles().constFirst();
-    outputEdit->setText(fileName);
+    outputEdit->setText(QDir::toNativeSeparators(fileName));
     confirmedOutputPath = fileName;
 }
 
 void MainWindow::browseFfmpeg()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Locate ffmpeg"));
+#ifdef Q_OS_WIN
+    const QString filters = tr("ffmpeg (ffmpeg.exe);;Programs (*.exe);;All Files (*)");
+#else
+    const QString filters;
+#endif
+    const QString fileName
+        = QFileDialog::getOpenFileName(this, tr("Locate ffmpeg"), QString(), filters);
     if (fileName.isEmpty())
         return;
-    ffmpegEdit->setText(fileName);
-    Preferences::setFfmpegPath(fileName);
+    const QString shown = QDir::toNativeSeparators(fileName);
+    ffmpegEdit->setText(shown);
+    Preferences::setFfmpegPath(shown);
 }
 
 int MainWindow::currentFitMode() const
@@ -397,8 +404,8 @@ void MainWindow::startEncode()
         return;
     Preferences::setLastOutputFolder(QFileInfo(outputPath).absolutePath());
     // The field shows where the video really goes, as the Done box will.
-    if (outputPath != typedPath)
-        outputEdit->setText(outputPath);
+    if (QDir::toNativeSeparators(outputPath) != typedPath)
+        outputEdit->setText(QDir::toNativeSeparators(outputPath));
     confirmedOutputPath.clear();
 
     createButton->setEnabled(false);
@@ -415,12 +422,16 @@ void MainWindow::startEncode()
 
 void MainWindow::launchBuild(const QString &outputPath)
 {
+    // The build's messages name its paths as the platform writes them.
+    QStringList paths = imagePaths();
+    for (QString &path : paths)
+        path = QDir::toNativeSeparators(path);
     auto *builder = new VideoBuilder;
-    builder->setImagePaths(imagePaths());
+    builder->setImagePaths(paths);
     builder->setOutputSize(widthSpin->value(), heightSpin->value());
     builder->setFps(fpsSpin->value());
     builder->setFitMode(currentFitMode());
-    builder->setOutputPath(outputPath);
+    builder->setOutputPath(QDir::toNativeSeparators(outputPath));
     builder->setFfmpegPath(ffmpegEdit->text().trimmed());
 
     auto *thread = new QThread(this);
@@ -437,7 +448,7 @@ void MainWindow::launchBuild(const QString &outputPath)
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
 
     build = std::make_unique<BuildState>(
-        BuildState { BuildProgress(fpsSpin->value()), QElapsedTimer(), QString(), imagePaths(),
+        BuildState { BuildProgress(fpsSpin->value()), QElapsedTimer(), QString(), paths,
             QSize(widthSpin->value(), heightSpin->value()), outputPath, false });
     build->clock.start();
     statusLabel->setText(tr("Checking ffmpeg..."));
@@ -542,6 +553,6 @@ QString MainWindow::showFailedImage(const QStringList &paths, const QString &mes
     const QString path = failedImage(paths, message);
     if (path.isEmpty())
         return {};
-    imageList->selectImage(path);
+    imageList->selectImage(QDir::fromNativeSeparators(path));
     return QLatin1Char('\n') + whyImageFailed(path);
 }

@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 QString tr(const char *text)
@@ -30,6 +34,31 @@ bool canWriteInto(const QString &folder)
 }
 
 } // namespace
+
+// Windows refuses to replace a file that a player or an editor holds open; found before any
+// work instead of at the end. Elsewhere a file open in another program can be replaced.
+bool isOpenElsewhere(const QString &path)
+{
+#ifdef Q_OS_WIN
+    const QString native = QDir::toNativeSeparators(path);
+    HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(native.utf16()), GENERIC_WRITE, 0,
+        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+    }
+    CloseHandle(file);
+#else
+    Q_UNUSED(path)
+#endif
+    return false;
+}
+
+QString openElsewhereMessage(const QString &path)
+{
+    return tr("%1 is open in another program. Close it there, or choose another name.")
+        .arg(QDir::toNativeSeparators(path));
+}
 
 QString absoluteOutputPath(const QString &path)
 {
@@ -63,5 +92,7 @@ OutputPathCheck checkOutputPath(const QString &typed)
     if (!canWriteInto(folder))
         return { path,
             tr("The folder %1 cannot be written to.").arg(QDir::toNativeSeparators(folder)) };
+    if (info.exists() && isOpenElsewhere(path))
+        return { path, openElsewhereMessage(path) };
     return { path, QString() };
 }

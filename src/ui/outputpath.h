@@ -20,3 +20,8 @@ OutputPathCheck checkOutputPath(const QString &typed);
 // A program started from a desktop menu often runs in / or somewhere arbitrary, so a relative
 // name is taken from the home folder, where the user expects it, never the working directory.
 QString absoluteOutputPath(const QString &path);
+
+// Whether another program holds the file open so that it cannot be replaced (on Windows, where
+// a player's open file cannot be); and what the user is told then.
+bool isOpenElsewhere(const QString &path);
+QString openElsewhereMessage(const QString &path);
