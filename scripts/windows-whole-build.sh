@@ -170,7 +170,7 @@ echo "Frames in order: $fps of ${names[0]}, $fps of ${names[1]}, $fps of ${names
 # The TIFF, WebP and HEIC frames, point by point: upright, and in their places.
 for sample in "${samples[@]}"; do
     read -r x y er eg eb <<<"$sample"
-    mapfile -t points < <(ffmpeg -v error -i "$video" -vf "crop=1:1:$x:$y" -f rawvideo \
+    mapfile -t points < <(ffmpeg -v error -i "$video" -vf "format=rgb24,crop=1:1:$x:$y" -f rawvideo \
         -pix_fmt rgb24 - | od -An -v -tu1 -w3)
     for frame in $(seq "$flat_frames" $((frames - 1))); do
         read -r r g b <<<"${points[frame]}"
