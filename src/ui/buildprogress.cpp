@@ -17,12 +17,12 @@ BuildProgress::BuildProgress(int fps)
     : prepareShare(preparingShare(fps))
 { }
 
-// Measured with 100 twelve-megapixel photos at 1080p: ffmpeg takes about 1.7 times as long as
-// the frames at 1 fps and about 4.3 times at 24 fps, growing with the frames it writes for each
-// photo.
+// Measured with 100 twelve-megapixel photos at 1080p (bench/progress-trace.cpp): ffmpeg takes
+// about 1.8 times as long as the frames at 1 fps and 5 times at 24 fps, growing with the frames
+// it writes for each photo.
 double BuildProgress::preparingShare(int framesPerSecond)
 {
-    const double encodeRatio = 1.6 + 0.11 * qMax(1, framesPerSecond);
+    const double encodeRatio = 1.5 + 0.15 * qMax(1, framesPerSecond);
     return 1.0 / (1.0 + encodeRatio);
 }
 
