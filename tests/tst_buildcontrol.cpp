@@ -406,7 +406,8 @@ void TestBuildControl::failingImageShown()
     const ModalWatch answer = answerNextMessageBox(&failed);
     control<QPushButton>("createButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!failed.title.isEmpty(), 10000);
-    QCOMPARE(failed.text, "Failed to load image: " + broken + u'\n' + reason);
+    QCOMPARE(
+        failed.text, "Failed to load image: " + QDir::toNativeSeparators(broken) + u'\n' + reason);
     QCOMPARE(list->currentRow(), 1);
     QCOMPARE(list->selectedItems().size(), 1);
     QCOMPARE(list->selectedItems().constFirst()->data(Qt::UserRole).toString(), broken);
@@ -461,7 +462,7 @@ void TestBuildControl::oddSizeSaid()
     control<QPushButton>("createButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!done.title.isEmpty(), 10000);
     QCOMPARE(done.text,
-        "Video created: " + output()
+        "Video created: " + QDir::toNativeSeparators(output())
             + QStringLiteral("\nThe video is 322 × 240: MP4 video needs an even width and "
                              "height, so a black edge was added."));
 }

@@ -393,7 +393,12 @@ void TestBuildFlow::normalisation()
     searchPath.reset();
 
     QCOMPARE(box.title, QStringLiteral("Done"));
-    QCOMPARE(box.text, "Video created: " + passed);
+    QCOMPARE(box.text, "Video created: " + QDir::toNativeSeparators(passed));
+#ifdef Q_OS_WIN
+    // A path typed with forward slashes is shown back as Windows writes it.
+    if (shown.contains(u'/'))
+        shown = QDir::toNativeSeparators(shown.trimmed());
+#endif
     QCOMPARE(control<QLineEdit>(window.get(), "outputEdit")->text(), shown);
     QCOMPARE(control<QLineEdit>(window.get(), "ffmpegEdit")->text(), ffmpegTyped);
     QCOMPARE(readFile(passed), fakeVideo);
@@ -536,7 +541,7 @@ void TestBuildFlow::replaceQuestion()
     QTRY_VERIFY_WITH_TIMEOUT(!outcome.title.isEmpty(), 30000);
     QTRY_VERIFY(window->findChildren<QThread *>().isEmpty());
     QCOMPARE(outcome.title, QStringLiteral("Done"));
-    QCOMPARE(outcome.text, "Video created: " + output);
+    QCOMPARE(outcome.text, "Video created: " + QDir::toNativeSeparators(output));
     QCOMPARE(control<QLineEdit>(window.get(), "outputEdit")->text(), output);
     QCOMPARE(readFile(output), fakeVideo);
 }
@@ -576,7 +581,8 @@ void TestBuildFlow::confirmedInSaveDialog()
         = answerNextFileDialog(work->path(), { "holiday" }, &chosen, &prompt, QMessageBox::YesRole);
     browse->click();
     QVERIFY2(prompt.text.contains(QStringLiteral("holiday.mp4")), qPrintable(prompt.text));
-    QCOMPARE(control<QLineEdit>(window.get(), "outputEdit")->text(), output);
+    QCOMPARE(
+        control<QLineEdit>(window.get(), "outputEdit")->text(), QDir::toNativeSeparators(output));
 
     // Confirmed there, the build does not ask again: the first box is its outcome. (A question
     // would be cancelled, which fails the comparison below instead of replacing the file.)
@@ -667,7 +673,7 @@ void TestBuildFlow::endToEnd()
 
     const QString output = typed + QStringLiteral(".mp4");
     QCOMPARE(box.title, QStringLiteral("Done"));
-    QCOMPARE(box.text, "Video created: " + output);
+    QCOMPARE(box.text, "Video created: " + QDir::toNativeSeparators(output));
     QCOMPARE(box.icon, QMessageBox::Information);
     QStringList buttons = box.buttons;
     buttons.sort();

@@ -253,9 +253,12 @@ void TestPreferences::ffmpegPath()
         const ModalWatch choose = answerNextFileDialog(files.path(), { "my ffmpeg" }, &seen);
         browse->click();
         QCOMPARE(seen.title, QStringLiteral("Locate ffmpeg"));
-        QCOMPARE(control<QLineEdit>(&window, "ffmpegEdit")->text(), chosen);
+        // As the platform writes paths.
+        QCOMPARE(
+            control<QLineEdit>(&window, "ffmpegEdit")->text(), QDir::toNativeSeparators(chosen));
         // Stored at once, before the window goes.
-        QCOMPARE(QSettings().value(QStringLiteral("ffmpegPath")).toString(), chosen);
+        QCOMPARE(QSettings().value(QStringLiteral("ffmpegPath")).toString(),
+            QDir::toNativeSeparators(chosen));
         QVERIFY(control<QLineEdit>(&window, "outputEdit")->text().isEmpty());
 
         control<QLineEdit>(&window, "ffmpegEdit")->setText(QStringLiteral("/typed/by/hand/ffmpeg"));
@@ -287,7 +290,7 @@ void TestPreferences::outputDialog()
     QCOMPARE(seen.parent, &window);
     // A name without the extension gets it in the dialog already.
     QCOMPARE(control<QLineEdit>(&window, "outputEdit")->text(),
-        files.filePath(QStringLiteral("holiday.mp4")));
+        QDir::toNativeSeparators(files.filePath(QStringLiteral("holiday.mp4"))));
     QCOMPARE(control<QLineEdit>(&window, "ffmpegEdit")->text(), QString());
     QVERIFY(QSettings().allKeys().isEmpty());
 }

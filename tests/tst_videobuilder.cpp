@@ -389,7 +389,10 @@ void TestVideoBuilder::failures()
                 "%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…");
         }
         builder.setFfmpegPath(program);
-        expected = QStringList { "finished 0 " + problem.arg(QDir::toNativeSeparators(program)) };
+        expected = QStringList { "finished 0 "
+            + (problem.contains(QStringLiteral("%1"))
+                    ? problem.arg(QDir::toNativeSeparators(program))
+                    : problem) };
     }
     const FakeFfmpeg notFfmpeg(failure == QLatin1String("notffmpeg")
             ? QStringList { QStringLiteral("VERSION=Python 3.11.2\n") }

@@ -90,9 +90,10 @@ FfmpegProgram findFfmpeg(
         found.version = QString::fromUtf8(firstLine.mid(prefix.size()).split(' ').value(0));
         return found;
     }
+    // Windows takes any file named .exe for a program until it fails to start it.
     if (process.error() == QProcess::FailedToStart)
-        found.problem
-            = tr("%1 could not be started: %2").arg(shown(found.path), process.errorString());
+        found.problem = tr("%1 is not a program. Choose the ffmpeg program with Browse…")
+                            .arg(shown(found.path));
     else
         found.problem = tr("%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…")
                             .arg(shown(found.path));

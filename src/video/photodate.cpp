@@ -31,10 +31,7 @@ public:
         : data(tiff)
     { }
 
-    bool valid() const
-    {
-        return data.size() >= 8 && (isTiff(data));
-    }
+    bool valid() const { return data.size() >= 8 && (isTiff(data)); }
     bool bigEndian() const { return data.at(0) == 'M'; }
 
     std::optional<quint32> u32(qint64 at) const
