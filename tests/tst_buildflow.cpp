@@ -542,7 +542,8 @@ void TestBuildFlow::replaceQuestion()
     QTRY_VERIFY(window->findChildren<QThread *>().isEmpty());
     QCOMPARE(outcome.title, QStringLiteral("Done"));
     QCOMPARE(outcome.text, "Video created: " + QDir::toNativeSeparators(output));
-    QCOMPARE(control<QLineEdit>(window.get(), "outputEdit")->text(), output);
+    QCOMPARE(
+        control<QLineEdit>(window.get(), "outputEdit")->text(), QDir::toNativeSeparators(output));
     QCOMPARE(readFile(output), fakeVideo);
 }
 
@@ -689,8 +690,9 @@ void TestBuildFlow::endToEnd()
         QVERIFY2(values.at(i).first > values.at(i - 1).first, qPrintable(QString::number(i)));
     QCOMPARE(bar()->maximum(), 100);
     QCOMPARE(bar()->value(), 100);
-    QCOMPARE(status()->text(), "Video created: " + output);
-    QCOMPARE(control<QLineEdit>(window.get(), "outputEdit")->text(), output);
+    QCOMPARE(status()->text(), "Video created: " + QDir::toNativeSeparators(output));
+    QCOMPARE(
+        control<QLineEdit>(window.get(), "outputEdit")->text(), QDir::toNativeSeparators(output));
     QVERIFY(createButton()->isEnabled());
 
     QCOMPARE(probeStream(ffprobe, output, QStringLiteral("nb_read_frames,width,height")),

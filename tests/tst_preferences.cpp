@@ -264,7 +264,7 @@ void TestPreferences::ffmpegPath()
         control<QLineEdit>(&window, "ffmpegEdit")->setText(QStringLiteral("/typed/by/hand/ffmpeg"));
     }
     MainWindow next(nullptr);
-    QCOMPARE(control<QLineEdit>(&next, "ffmpegEdit")->text(), chosen);
+    QCOMPARE(control<QLineEdit>(&next, "ffmpegEdit")->text(), QDir::toNativeSeparators(chosen));
     QCOMPARE(QSettings().allKeys(), QStringList { "ffmpegPath" });
 }
 
