@@ -1,3 +1,4 @@
+#include "buildfolder.h"
 #include "desktopidentity.h"
 #include "imageloader.h"
 #include "mainwindow.h"
@@ -15,6 +16,9 @@ int main(int argc, char **argv)
     allowLargeImages();
     loadImagePlugins();
     quitOnTerminationSignals();
+    // The frames and partial video of a run that was killed or crashed; every build also
+    // does this before it starts.
+    BuildFolder::removeLeftovers();
 
     MainWindow window(nullptr);
     window.show();

@@ -1,5 +1,7 @@
 #include "imageloader.h"
 
+#include "stoppablefile.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -81,18 +83,28 @@ bool isRegularFile(const QString &path)
 
 QImage loadImage(const QString &path)
 {
+    return loadImage(path, {});
+}
+
+QImage loadImage(const QString &path, const std::function<bool()> &stopRequested)
+{
     if (!isRegularFile(path))
         return {};
     QByteArray keyedPng;
     QRgba64 key;
     QBuffer keyedPngBuffer(&keyedPng);
+    // A QFile still tells the reader the file's name, whose suffix it uses as QImageReader's own
+    // file does.
+    StoppableFile file(path, stopRequested);
     QImageReader reader;
     if (readColourKeyedPng(path, &keyedPng, &key)) {
         keyedPngBuffer.open(QIODevice::ReadOnly);
         reader.setDevice(&keyedPngBuffer);
         reader.setFormat("png");
     } else {
-        reader.setFileName(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        reader.setDevice(&file);
     }
     reader.setAutoTransform(true);
     QImage image = reader.read();

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 class QImage;
 class QSize;
 class QString;
@@ -11,6 +13,9 @@ class QString;
 // it keeps its colours when scaled. Returns a null image when the file does not decode or is
 // not a regular file.
 QImage loadImage(const QString &path);
+// The same, giving up with a null image soon after `stopRequested` turns true, also in the
+// middle of a large image.
+QImage loadImage(const QString &path, const std::function<bool()> &stopRequested);
 
 // The bytes that loadImage's image of the file takes, read from the file's header without
 // decoding it; 0 when the header does not tell.
