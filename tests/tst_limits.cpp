@@ -31,7 +31,17 @@ int makeImage(char **argv)
     QImage image(atoi(argv[2]), atoi(argv[3]), QImage::Format(atoi(argv[4])));
     if (image.isNull())
         return 1;
-    image.fill(QColor(200, 120, 40));
+    if (image.depth() == 64) {
+        // A photo's 16 bits of smooth gradients and fine detail, which decode at a photo's pace.
+        for (int y = 0; y < image.height(); ++y) {
+            auto *pixel = reinterpret_cast<QRgba64 *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                pixel[x] = qRgba64(quint16(x * 5 + (x * y) % 251), quint16(y * 7 + x % 13),
+                    quint16((x + y) * 3), 0xffff);
+        }
+    } else {
+        image.fill(QColor(200, 120, 40));
+    }
     return image.save(QString::fromLocal8Bit(argv[5]), "PNG", 85) ? 0 : 1;
 }
 
@@ -444,7 +454,7 @@ void TestLimits::largeFrameStopped()
     QCOMPARE(build.finished.size(), 1);
     QCOMPARE(
         build.finished.constFirst().at(1).toString(), QStringLiteral("The build was stopped."));
-    QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
     QCOMPARE(readFile(videos + QStringLiteral("/out.mp4")), oldVideo);
 }
 
