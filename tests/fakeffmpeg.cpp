@@ -3,12 +3,14 @@
 // plain C++ without Qt, so that a copy of it works from any folder on Windows too.
 //
 //   LUMARIN_FAKE_CAPTURE  folder: write "args" (the path of this program as it runs, then each
-//                         argument, one per line), and copy the -i list to "frames.txt" and the
-//                         PNG files beside it to "frames/"
+//                         argument, one per line) and "cwd" (the folder it runs in), and copy the
+//                         -i list to "frames.txt" and the PNG files beside it to "frames/"
 //   LUMARIN_FAKE_PIDFILE  file: write the process id into it, so that a test can kill it
 //   LUMARIN_FAKE_STDOUT   text written to standard output
 //   LUMARIN_FAKE_STDERR   text written to standard error
 //   LUMARIN_FAKE_STDERR_BYTES  this many bytes of warning lines written to standard error after it
+//   LUMARIN_FAKE_STDOUT_BYTES  this many bytes without a line end written to standard output, then
+//                         one line end
 //   LUMARIN_FAKE_IGNORE_TERM  "1": ignore the request to terminate (SIGTERM), so that only a kill
 //                         ends it; a console program on Windows ignores it anyway
 //   LUMARIN_FAKE_OUTPUT   "none": write no output file; "partial": write a few bytes of it (to the
@@ -18,14 +20,23 @@
 //   LUMARIN_FAKE_PROGRESS_STEPS  in this many even steps, reporting the frames written so far
 //   LUMARIN_FAKE_WAIT_FOR file: before the delay, wait until it exists (a test creates it once
 //                         it has seen what it waits for while ffmpeg runs)
-//   LUMARIN_FAKE_END      "crash": crash after the delay; "kill": die as if killed
+//   LUMARIN_FAKE_END      "crash": crash after the delay; "kill": die as if killed; "term": die
+//                         as if ended by SIGTERM (Unix)
 //   LUMARIN_FAKE_FRAMES   frames reported as written on the -progress channel; by default the
 //                         -t seconds times the -r rate, that is every frame; "none": no report
 //   LUMARIN_FAKE_EXEC     a real ffmpeg to run with the same arguments after the delay; its exit
 //                         code is this program's
+//   LUMARIN_FAKE_CUT      "1": with EXEC, cut the file the real ffmpeg wrote to half its size
 //   LUMARIN_FAKE_EXIT     exit code (0 by default)
 //   LUMARIN_FAKE_VERSION  what "-version" prints (by default a line as ffmpeg's first), and
 //   LUMARIN_FAKE_VERSION_EXIT its exit code, and LUMARIN_FAKE_VERSION_DELAY_MS its delay
+//
+// Run as the count of a written video's frames (its arguments end in "-f null -"), it follows
+// only these, and otherwise reports the frames it said it wrote when it made the file (noted in
+// "fake-frames" in the folder it runs in), or fails as ffmpeg does when the file is missing:
+//   LUMARIN_FAKE_CHECK_FRAMES    frames reported instead
+//   LUMARIN_FAKE_CHECK_DELAY_MS  milliseconds to wait before it
+//   LUMARIN_FAKE_EXEC, LUMARIN_FAKE_CAPTURE (its arguments go to "check-args" there)
 
 #include <algorithm>
 #include <chrono>
@@ -44,6 +55,7 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -114,22 +126,29 @@ std::string ownPath(const std::string &argumentZero)
 #endif
 }
 
-void capture(const fs::path &folder, const std::vector<std::string> &arguments)
+void captureArguments(const fs::path &file, const std::vector<std::string> &arguments)
 {
     std::string lines = ownPath(arguments.front()) + '\n';
     for (size_t i = 1; i < arguments.size(); ++i)
         lines += arguments[i] + '\n';
-    writeFile(folder / "args", lines);
+    writeFile(file, lines);
+}
+
+void capture(const fs::path &folder, const std::vector<std::string> &arguments)
+{
+    captureArguments(folder / "args", arguments);
+    std::error_code error;
+    writeFile(folder / "cwd", fs::current_path(error).u8string() + '\n');
 
     const std::string list = argumentAfter(arguments, "-i");
     if (list.empty())
         return;
-    std::error_code error;
     const fs::path listPath = pathFromUtf8(list);
     fs::copy_file(listPath, folder / "frames.txt", fs::copy_options::overwrite_existing, error);
     const fs::path frames = folder / "frames";
     fs::create_directories(frames, error);
-    for (const fs::directory_entry &entry : fs::directory_iterator(listPath.parent_path(), error)) {
+    const fs::path listFolder = listPath.has_parent_path() ? listPath.parent_path() : fs::path(".");
+    for (const fs::directory_entry &entry : fs::directory_iterator(listFolder, error)) {
         if (entry.path().extension() == ".png")
             fs::copy_file(entry.path(), frames / entry.path().filename(),
                 fs::copy_options::overwrite_existing, error);
@@ -150,7 +169,8 @@ void writeText(FILE *stream, const std::optional<std::string> &text)
     // What Windows reports for a crash (an access violation) and what Qt's kill() leaves.
     TerminateProcess(GetCurrentProcess(), how == "crash" ? 0xC0000005 : 0xF291);
 #else
-    std::raise(how == "crash" ? SIGSEGV : SIGKILL);
+    std::signal(SIGTERM, SIG_DFL);
+    std::raise(how == "crash" ? SIGSEGV : how == "term" ? SIGTERM : SIGKILL);
 #endif
     std::abort();
 }
@@ -180,11 +200,12 @@ std::wstring toWide(const std::string &text)
 }
 #endif
 
-int runProgram(const std::string &program, const std::vector<std::string> &arguments)
+int runProgram(const std::string &program, const std::vector<std::string> &arguments, bool wait)
 {
     std::fflush(stdout);
     std::fflush(stderr);
 #ifdef _WIN32
+    (void)wait; // the program runs as a child, waited for, anyway
     std::wstring commandLine = quoted(toWide(program));
     for (size_t i = 1; i < arguments.size(); ++i)
         commandLine += L' ' + quoted(toWide(arguments[i]));
@@ -206,13 +227,59 @@ int runProgram(const std::string &program, const std::vector<std::string> &argum
     for (size_t i = 1; i < arguments.size(); ++i)
         argv.push_back(const_cast<char *>(arguments[i].c_str()));
     argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    return 127;
+    if (!wait) {
+        execv(program.c_str(), argv.data());
+        return 127;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return 127;
+    return WEXITSTATUS(status);
 #endif
+}
+
+bool isFrameCount(const std::vector<std::string> &arguments)
+{
+    const size_t n = arguments.size();
+    return n >= 4 && arguments[n - 3] == "-f" && arguments[n - 2] == "null"
+        && arguments[n - 1] == "-";
+}
+
+const char *memoName = "fake-frames";
+
+int countFrames(const std::vector<std::string> &arguments)
+{
+    if (const auto folder = environment("LUMARIN_FAKE_CAPTURE"))
+        captureArguments(pathFromUtf8(*folder) / "check-args", arguments);
+    if (const auto delay = environment("LUMARIN_FAKE_CHECK_DELAY_MS"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atol(delay->c_str())));
+    if (const auto program = environment("LUMARIN_FAKE_EXEC"))
+        return runProgram(*program, arguments, false);
+    const std::string input = argumentAfter(arguments, "-i");
+    std::error_code error;
+    if (!fs::is_regular_file(pathFromUtf8(input), error)) {
+        writeText(stderr, input + ": No such file or directory\n");
+        return 1;
+    }
+    std::string frames = environment("LUMARIN_FAKE_CHECK_FRAMES").value_or("");
+    if (frames.empty()) {
+        std::ifstream memo(memoName);
+        if (!(memo >> frames))
+            frames = "0";
+    }
+    writeText(stdout, "frame=" + frames + "\nfps=0.0\nprogress=end\n");
+    return 0;
 }
 
 int run(const std::vector<std::string> &arguments)
 {
+    if (isFrameCount(arguments))
+        return countFrames(arguments);
     // The check a build makes before its first frame answers as ffmpeg does, unless told what
     // to answer instead.
     if (arguments.size() == 2 && arguments[1] == "-version") {
@@ -249,6 +316,13 @@ int run(const std::vector<std::string> &arguments)
             std::fwrite(block.data(), 1, size_t(std::min(left, blockSize)), stderr);
         std::fflush(stderr);
     }
+    if (const auto bytes = environment("LUMARIN_FAKE_STDOUT_BYTES")) {
+        const std::string block(1024 * 1024, 'x');
+        const long long blockSize = static_cast<long long>(block.size());
+        for (long long left = std::atoll(bytes->c_str()); left > 0; left -= blockSize)
+            std::fwrite(block.data(), 1, size_t(std::min(left, blockSize)), stdout);
+        writeText(stdout, std::string("\n"));
+    }
 
     const std::string outputMode = environment("LUMARIN_FAKE_OUTPUT").value_or("");
     const fs::path output = arguments.size() > 1 ? pathFromUtf8(arguments.back()) : fs::path();
@@ -276,13 +350,20 @@ int run(const std::vector<std::string> &arguments)
     }
     if (const auto end = environment("LUMARIN_FAKE_END"))
         die(*end);
-    if (const auto program = environment("LUMARIN_FAKE_EXEC"))
-        return runProgram(*program, arguments);
+    if (const auto program = environment("LUMARIN_FAKE_EXEC")) {
+        const bool cut = environment("LUMARIN_FAKE_CUT").value_or("") == "1";
+        const int code = runProgram(*program, arguments, cut);
+        std::error_code error;
+        if (cut && !output.empty())
+            fs::resize_file(output, fs::file_size(output, error) / 2, error);
+        return code;
+    }
 
     const std::string frames = environment("LUMARIN_FAKE_FRAMES").value_or("");
     if (frames != "none" && argumentAfter(arguments, "-progress") == "pipe:1") {
         const std::string count = frames.empty() ? std::to_string(allFrames) : frames;
         writeText(stdout, "frame=" + count + "\nfps=0.0\nprogress=end\n");
+        writeFile(memoName, count);
     }
     if (outputMode == "partial" && !output.empty())
         writeFile(output, "complete\n", true);

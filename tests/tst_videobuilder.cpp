@@ -464,10 +464,15 @@ void TestVideoBuilder::listFileAndArguments()
     QStringList arguments = this->arguments();
     QCOMPARE(QFileInfo(arguments.takeFirst()).canonicalFilePath(),
         QFileInfo(FakeFfmpeg::program()).canonicalFilePath());
+    // ffmpeg runs in the build's folder and reads the list there by its bare name, which no
+    // character of the folder's path can then spoil.
     const QString listPath = arguments.value(13);
-    const QString dir = QFileInfo(listPath).path();
-    QVERIFY2(dir.startsWith(tempRoot + QStringLiteral("/Lumarin-")), qPrintable(dir));
-    QCOMPARE(QFileInfo(listPath).fileName(), QStringLiteral("frames.txt"));
+    QCOMPARE(listPath, QStringLiteral("frames.txt"));
+    QFile cwd(capturePath(QStringLiteral("cwd")));
+    QVERIFY(cwd.open(QIODevice::ReadOnly));
+    const QString dir = QDir::fromNativeSeparators(QString::fromUtf8(cwd.readAll()).trimmed());
+    QVERIFY2(dir.startsWith(tempRoot + QStringLiteral("/Lumarin-"), Qt::CaseInsensitive),
+        qPrintable(dir));
     // ffmpeg writes a hidden file beside the output, which becomes the output when it is whole.
     const QString written = arguments.value(24);
     QCOMPARE(QFileInfo(written).path(), QFileInfo(output).path());
@@ -506,9 +511,17 @@ void TestVideoBuilder::processOutcome_data()
     QTest::addColumn<QString>("finished");
     QTest::newRow("success") << QStringList() << "finished 1 Video created: out.mp4";
     QTest::newRow("exit 1, silent")
-        << QStringList { "EXIT=1", "OUTPUT=none" } << "finished 0 ffmpeg failed:\n";
+        << QStringList { "EXIT=1", "OUTPUT=none" } << "finished 0 ffmpeg failed with exit code 1.";
     QTest::newRow("exit 1 although the video was written")
-        << QStringList { "EXIT=1" } << "finished 0 ffmpeg failed:\n";
+        << QStringList { "EXIT=1" } << "finished 0 ffmpeg failed with exit code 1.";
+    // ffmpeg's exit code once a signal interrupted it; its text is then what was left undone.
+    QTest::newRow("exit 255 after a signal") << QStringList {
+        "STDERR=100 buffers queued in out_0_0, something may be wrong.", "EXIT=255"
+    } << "finished 0 ffmpeg was ended by a signal.";
+#ifdef Q_OS_UNIX
+    QTest::newRow("ended by SIGTERM") << QStringList { "STDERR=100 buffers queued in out_0_0",
+        "END=term" } << "finished 0 ffmpeg was ended by signal 15 (Terminated).";
+#endif
     QTest::newRow("standard error in the message")
         << QStringList { "STDOUT=on stdout\n", "STDERR=first line\nInvalid argument", "EXIT=234" }
         << "finished 0 ffmpeg failed:\nfirst line\nInvalid argument";
@@ -535,8 +548,15 @@ void TestVideoBuilder::processOutcome_data()
         << QStringList { "FRAMES=5" } << "finished 0 ffmpeg wrote 5 frames instead of 6.";
     QTest::newRow("exit 0, too many frames")
         << QStringList { "FRAMES=7" } << "finished 0 ffmpeg wrote 7 frames instead of 6.";
+    // The written file itself is counted.
     QTest::newRow("exit 0, every frame reported but no file")
-        << QStringList { "OUTPUT=none" } << "finished 0 Could not save the video as out.mp4: ";
+        << QStringList { "OUTPUT=none" }
+        << "finished 0 The video ffmpeg wrote cannot be read back:\n";
+    QTest::newRow("exit 0, every frame reported, fewer in the file")
+        << QStringList { "CHECK_FRAMES=4" }
+        << "finished 0 The video ffmpeg wrote holds 4 of its 6 frames.";
+    QTest::newRow("standard output without line ends")
+        << QStringList { "STDOUT_BYTES=10000000" } << "finished 1 Video created: out.mp4";
 }
 
 void TestVideoBuilder::processOutcome()
@@ -566,7 +586,7 @@ void TestVideoBuilder::processOutcome()
     if (success)
         expected.append(QStringLiteral("progress 100 Done."));
     expected.append(finished);
-    if (finished.endsWith(QLatin1String(": "))) // the system's reason follows
+    if (finished.endsWith(QLatin1String(": ")) || finished.endsWith(u'\n')) // a reason follows
         QVERIFY2(log.lines.constLast().startsWith(finished), qPrintable(log.lines.constLast()));
     else
         QCOMPARE(log.lines, expected);
@@ -660,7 +680,7 @@ void TestVideoBuilder::killedWhileEncoding()
 #ifdef Q_OS_WIN
     // TerminateProcess() from outside leaves the exit code it is given, here 1: an ordinary
     // failure as far as anyone can tell.
-    const QString message = QStringLiteral("finished 0 ffmpeg failed:");
+    const QString message = QStringLiteral("finished 0 ffmpeg failed");
 #else
     const QString message = QStringLiteral("finished 0 ffmpeg stopped unexpectedly (");
 #endif
@@ -742,7 +762,8 @@ void TestVideoBuilder::stopRequested()
 
 void TestVideoBuilder::temporaryFolderFull_data()
 {
-    // 64 x 64 frames of noise take 4 pages of a tmpfs each; black ones, and one list, take 1.
+    // 64 x 64 frames of noise take 4 pages of a tmpfs each; black ones, the list and the lock
+    // file take 1.
     QTest::addColumn<QString>("size");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("black"); // the first images are black, the others noise
@@ -752,7 +773,7 @@ void TestVideoBuilder::temporaryFolderFull_data()
     QTest::newRow("full while the frames are written")
         << "40k" << 20 << 1 << "finished 0 Failed to write temporary frame: @/Lumarin-";
     QTest::newRow("full when the list is written")
-        << "40k" << 10 << 10 << "finished 0 Failed to write the ffmpeg input list.";
+        << "40k" << 9 << 9 << "finished 0 Failed to write the ffmpeg input list.";
 }
 
 void TestVideoBuilder::temporaryFolderFull()
@@ -1015,6 +1036,13 @@ void TestVideoBuilder::realVideo_data()
     const QString second = qEnvironmentVariable("LUMARIN_SECOND_FFMPEG");
     if (second.isEmpty()) // reported as a skip, so that its absence shows
         QTest::newRow("second ffmpeg") << QString() << 0 << 0 << 0 << QString();
+#ifdef Q_OS_WIN
+    // Windows allows neither "?" nor '"' in a name.
+    const QString oddFolderName = QStringLiteral("a #b %20c 'd' 100% \u00e9\u00f1 \u65e5");
+#else
+    const QString oddFolderName
+        = QStringLiteral("a #b ?c=1&d %20e 'f' \"g\" 100% \u00e9\u00f1 \u65e5 file:x");
+#endif
     for (const QString &ffmpeg : { QStringLiteral("ffmpeg"), second }) {
         if (ffmpeg.isEmpty())
             continue;
@@ -1029,6 +1057,9 @@ void TestVideoBuilder::realVideo_data()
         QTest::addRow("%s: 2 at 240 fps", name) << ffmpeg << 2 << 240 << 0 << "tmp";
         QTest::addRow("%s: quote in the temporary folder", name)
             << ffmpeg << 2 << 5 << 1 << "it's here";
+        // ffmpeg once read "#" and "?" in the list's path as the end of a URL's path.
+        QTest::addRow("%s: every kind of character in the temporary folder", name)
+            << ffmpeg << 2 << 5 << 1 << oddFolderName;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "addedfiles.h"
+#include "buildfolder.h"
 #include "desktopidentity.h"
 #include "imageloader.h"
 #include "mainwindow.h"
@@ -18,6 +19,9 @@ int main(int argc, char **argv)
     allowLargeImages();
     loadImagePlugins();
     quitOnTerminationSignals();
+    // The frames and partial video of a run that was killed or crashed; every build also
+    // does this before it starts.
+    BuildFolder::removeLeftovers();
 
     MainWindow window(nullptr);
     window.show();

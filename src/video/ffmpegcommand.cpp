@@ -19,7 +19,8 @@ QString quotedForConcat(const QString &path)
 // The last frame is named once more because the concat demuxer ignores the duration of the
 // final entry. Frames are named relative to the list, which lies beside them: ffmpeg on Windows
 // takes a drive-letter path in the list for a relative one and puts the list's folder in front
-// of it.
+// of it. ffmpeg resolves those names against the list's path as against a URL, in which "#" and
+// "?" end the path; so it runs in the list's folder, and the list is named without a folder.
 bool writeFrameList(const QString &listPath, const QStringList &framePaths)
 {
     QFile file(listPath);
@@ -60,4 +61,13 @@ QStringList ffmpegArguments(
         QStringLiteral("-i"), listPath, QStringLiteral("-vf"), filters, QStringLiteral("-pix_fmt"),
         QStringLiteral("yuv420p"), QStringLiteral("-r"), rate, QStringLiteral("-t"),
         QString::number(imageCount, 10), QStringLiteral("-f"), QStringLiteral("mp4"), outputPath };
+}
+
+QStringList frameCountArguments(const QString &videoPath)
+{
+    return { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+        QStringLiteral("-nostats"), QStringLiteral("-progress"), QStringLiteral("pipe:1"),
+        QStringLiteral("-i"), videoPath, QStringLiteral("-map"), QStringLiteral("0:v:0"),
+        QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("null"),
+        QStringLiteral("-") };
 }

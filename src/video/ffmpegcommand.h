@@ -11,6 +11,11 @@
 bool writeFrameList(const QString &listPath, const QStringList &framePaths);
 
 // Every listed frame file is shown for one second, at `fps` frames per second, `imageCount`
-// seconds in all.
+// seconds in all. `listPath` is best the list's bare name, ffmpeg running in its folder (see
+// writeFrameList).
 QStringList ffmpegArguments(
     const QString &listPath, int fps, int imageCount, const QString &outputPath);
+
+// Has ffmpeg count the video frames of a written file, reported on the -progress channel as
+// its "frame=" count, by copying its packets to nowhere: the file is read, not decoded.
+QStringList frameCountArguments(const QString &videoPath);

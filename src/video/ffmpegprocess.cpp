@@ -28,20 +28,34 @@ constexpr int terminateGraceMs = 500;
 // must not fill the memory.
 constexpr qsizetype errorTextHeadBytes = 16 * 1024;
 constexpr qsizetype errorTextTailBytes = 48 * 1024;
+// The longest line of the progress report kept; its lines are a few dozen bytes.
+constexpr qsizetype progressLineBytes = 4 * 1024;
 
-// Keeps the last frame count of ffmpeg's -progress report ("frame=N" lines).
+// Keeps the last frame count of ffmpeg's -progress report ("frame=N" lines). A line is held only
+// up to a fixed length: longer ones are not part of the report and are passed over to their end.
 class ProgressReader
 {
 public:
     void add(const QByteArray &data)
     {
-        pending += data;
+        qsizetype at = 0;
         qsizetype lineEnd;
-        while ((lineEnd = pending.indexOf('\n')) >= 0) {
-            const QByteArray line = pending.left(lineEnd).trimmed();
-            pending.remove(0, lineEnd + 1);
-            if (line.startsWith("frame="))
-                frames = line.mid(6).toLongLong();
+        while ((lineEnd = data.indexOf('\n', at)) >= 0) {
+            if (!skipping) {
+                pending += data.mid(at, lineEnd - at);
+                const QByteArray line = pending.trimmed();
+                if (line.startsWith("frame="))
+                    frames = line.mid(6).toLongLong();
+            }
+            pending.clear();
+            skipping = false;
+            at = lineEnd + 1;
+        }
+        if (!skipping)
+            pending += data.mid(at);
+        if (pending.size() > progressLineBytes) {
+            pending.clear();
+            skipping = true;
         }
     }
 
@@ -49,6 +63,7 @@ public:
 
 private:
     QByteArray pending;
+    bool skipping = false;
 };
 
 // The start and the end of ffmpeg's standard error, each cut at a line end.
@@ -112,15 +127,72 @@ QString crashDescription(const QProcess &process)
 #endif
 }
 
+// For a process that a request to terminate ended, which signal it was: "signal 15
+// (Terminated)". Empty for a crash or a kill.
+QString terminationRequest(const QProcess &process)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(process);
+    return {};
+#else
+    const int signal = process.exitCode();
+    if (signal != SIGTERM && signal != SIGINT && signal != SIGHUP)
+        return {};
+    return QStringLiteral("signal %1 (%2)")
+        .arg(signal)
+        .arg(QString::fromLocal8Bit(strsignal(signal)));
+#endif
+}
+
+#ifdef Q_OS_WIN
+// A job object that ends every process in it when its last handle closes: when Lumarin closes it,
+// or when Lumarin is killed and the system closes it.
+class KillOnCloseJob
+{
+public:
+    KillOnCloseJob()
+        : job(CreateJobObjectW(nullptr, nullptr))
+    {
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (job
+            && !SetInformationJobObject(
+                job, JobObjectExtendedLimitInformation, &limits, sizeof(limits))) {
+            CloseHandle(job);
+            job = nullptr;
+        }
+    }
+    ~KillOnCloseJob()
+    {
+        if (job)
+            CloseHandle(job);
+    }
+    KillOnCloseJob(const KillOnCloseJob &) = delete;
+    KillOnCloseJob &operator=(const KillOnCloseJob &) = delete;
+
+    void assign(HANDLE process) const
+    {
+        if (job)
+            AssignProcessToJobObject(job, process);
+    }
+
+private:
+    HANDLE job;
+};
+#endif
+
 } // namespace
 
 FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int startTimeoutMs,
-    const std::function<bool()> &stopRequested, const std::function<void(qint64)> &framesWritten)
+    const std::function<bool()> &stopRequested, const QString &workingDirectory,
+    const std::function<void(qint64)> &framesWritten)
 {
     FfmpegResult result;
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
 #ifdef Q_OS_LINUX
     // ffmpeg ends with Lumarin even when Lumarin is killed and cannot stop it itself; an
     // orphaned ffmpeg would finish a video nobody waits for. The signal comes when the thread
@@ -132,17 +204,37 @@ FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int
             _exit(127);
     });
 #endif
+#ifdef Q_OS_WIN
+    // The same on Windows through a job object. ffmpeg starts suspended and runs only once it is
+    // in the job: put there after a normal start, it would outlive a kill of Lumarin in between.
+    const KillOnCloseJob job;
+    PROCESS_INFORMATION *started = nullptr;
+    process.setCreateProcessArgumentsModifier(
+        [&started](QProcess::CreateProcessArguments *arguments) {
+            arguments->flags |= CREATE_SUSPENDED;
+            started = arguments->processInformation;
+        });
+#endif
+    ProgressReader progress;
+    ErrorText errors;
+    // Read as soon as they arrive, a pipe's worth at a time, also while waiting below.
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &process,
+        [&] { progress.add(process.readAllStandardOutput()); });
+    QObject::connect(&process, &QProcess::readyReadStandardError, &process,
+        [&] { errors.add(process.readAllStandardError()); });
     process.start();
+#ifdef Q_OS_WIN
+    if (started && started->hProcess) {
+        job.assign(started->hProcess);
+        ResumeThread(started->hThread);
+    }
+#endif
     if (!process.waitForStarted(startTimeoutMs))
         return result;
     result.started = true;
 
-    ProgressReader progress;
-    ErrorText errors;
     qint64 framesReported = 0;
     while (!process.waitForFinished(pollIntervalMs) && process.state() != QProcess::NotRunning) {
-        progress.add(process.readAllStandardOutput());
-        errors.add(process.readAllStandardError());
         if (progress.frames != framesReported && framesWritten) {
             framesReported = progress.frames;
             framesWritten(framesReported);
@@ -157,38 +249,85 @@ FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int
     errors.add(process.readAllStandardError());
 
     result.crashed = process.exitStatus() == QProcess::CrashExit;
-    if (result.crashed)
+    if (result.crashed) {
         result.crashDescription = crashDescription(process);
+        result.endedBy = terminationRequest(process);
+    } else {
+        result.exitCode = process.exitCode();
+    }
     result.succeeded = !result.crashed && process.exitCode() == 0;
     result.framesWritten = progress.frames;
     result.errorText = errors.text();
     return result;
 }
 
-QString ffmpegFailure(const FfmpegResult &result, int imageCount, int fps)
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("VideoBuilder", text);
+}
+
+// ffmpeg catches the requests to terminate, finishes its file and ends with this exit code; its
+// text then is what the interruption left behind ("100 buffers queued"), not a cause.
+constexpr int ffmpegInterruptedExitCode = 255;
+
+// Why a run did not end normally, or an empty string when it did.
+QString abnormalEnd(const FfmpegResult &result)
 {
     if (result.stopped)
-        return QCoreApplication::translate("VideoBuilder", "The build was stopped.");
+        return translated("The build was stopped.");
     if (!result.started)
-        return QCoreApplication::translate(
-            "VideoBuilder", "Could not start ffmpeg. Check the ffmpeg path field.");
+        return translated("Could not start ffmpeg. Check the ffmpeg path field.");
+    if (result.crashed && !result.endedBy.isEmpty())
+        return translated("ffmpeg was ended by %1.").arg(result.endedBy);
     if (result.crashed)
-        return QCoreApplication::translate("VideoBuilder", "ffmpeg stopped unexpectedly (%1).\n%2")
+        return translated("ffmpeg stopped unexpectedly (%1).\n%2")
             .arg(result.crashDescription, result.errorText)
             .trimmed();
-    if (!result.succeeded)
-        return QCoreApplication::translate("VideoBuilder", "ffmpeg failed:\n%1")
-            .arg(result.errorText);
+    if (result.succeeded)
+        return {};
+    if (result.exitCode == ffmpegInterruptedExitCode)
+        return translated("ffmpeg was ended by a signal.");
+    if (result.errorText.trimmed().isEmpty())
+        return translated("ffmpeg failed with exit code %1.").arg(result.exitCode);
+    return translated("ffmpeg failed:\n%1").arg(result.errorText);
+}
+
+} // namespace
+
+QString ffmpegFailure(const FfmpegResult &result, int imageCount, int fps)
+{
+    if (const QString failure = abnormalEnd(result); !failure.isEmpty())
+        return failure;
     // ffmpeg can end "successfully" with part of the video, for example when a frame file
     // cannot be read; only a video with every frame counts.
     const qint64 expectedFrames = qint64(imageCount) * fps;
     if (result.framesWritten == expectedFrames)
         return {};
     if (result.framesWritten < expectedFrames && result.framesWritten % fps == 0)
-        return QCoreApplication::translate("VideoBuilder", "ffmpeg wrote %1 of %2 images.")
+        return translated("ffmpeg wrote %1 of %2 images.")
             .arg(result.framesWritten / fps)
             .arg(imageCount);
-    return QCoreApplication::translate("VideoBuilder", "ffmpeg wrote %1 frames instead of %2.")
+    return translated("ffmpeg wrote %1 frames instead of %2.")
         .arg(result.framesWritten)
+        .arg(expectedFrames);
+}
+
+QString writtenVideoFailure(const FfmpegResult &count, int imageCount, int fps)
+{
+    if (count.stopped || !count.started)
+        return abnormalEnd(count);
+    if (!count.succeeded) {
+        const QString why = count.crashed || count.errorText.trimmed().isEmpty()
+            ? abnormalEnd(count)
+            : count.errorText.trimmed();
+        return translated("The video ffmpeg wrote cannot be read back:\n%1").arg(why);
+    }
+    const qint64 expectedFrames = qint64(imageCount) * fps;
+    if (count.framesWritten == expectedFrames)
+        return {};
+    return translated("The video ffmpeg wrote holds %1 of its %2 frames.")
+        .arg(count.framesWritten)
         .arg(expectedFrames);
 }

@@ -16,6 +16,11 @@ struct FfmpegResult
     // Ended by a crash or a kill from outside, as `crashDescription` says ("signal 9, Killed").
     bool crashed = false;
     QString crashDescription;
+    // Ended by a request to terminate from outside (SIGTERM, SIGINT or SIGHUP), as this says
+    // ("signal 15 (Terminated)"); ffmpeg's own text then only says that it was interrupted.
+    QString endedBy;
+    // The exit code of a normal end.
+    int exitCode = 0;
     // The frames ffmpeg reported as written to the output, 0 when it reported none.
     qint64 framesWritten = 0;
     // ffmpeg's own messages (UTF-8 on every platform), at most 64 KiB: shortened in the middle
@@ -23,15 +28,21 @@ struct FfmpegResult
     QString errorText;
 };
 
-// Runs ffmpeg to its end: up to `startTimeoutMs` for it to start, then without a time limit,
-// unless `stopRequested` turns true, which ends it (terminated, then killed after a short
-// grace). Its progress report on standard output is read as it arrives, so memory stays
-// bounded however long the encoding takes; `framesWritten` hears each new count of frames
-// written, about twice a second.
+// Runs ffmpeg to its end, in `workingDirectory` when one is given: up to `startTimeoutMs` for it
+// to start, then without a time limit, unless `stopRequested` turns true, which ends it
+// (terminated, then killed after a short grace). Its output is read as it arrives, into buffers
+// of a fixed size, so memory stays bounded however long it runs and whatever it writes;
+// `framesWritten` hears each new count of frames written, about twice a second. ffmpeg ends
+// with Lumarin, even when Lumarin is killed.
 FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int startTimeoutMs,
-    const std::function<bool()> &stopRequested,
+    const std::function<bool()> &stopRequested, const QString &workingDirectory = QString(),
     const std::function<void(qint64)> &framesWritten = {});
 
 // What the user is told of a run that did not make the whole video of `imageCount` images at
 // `fps`: an empty string when it did.
 QString ffmpegFailure(const FfmpegResult &result, int imageCount, int fps);
+
+// What the user is told when the video ffmpeg wrote, counted by a second run of ffmpeg (see
+// frameCountArguments), does not hold exactly `imageCount` × `fps` frames: an empty string when
+// it does.
+QString writtenVideoFailure(const FfmpegResult &count, int imageCount, int fps);

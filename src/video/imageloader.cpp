@@ -1,5 +1,7 @@
 #include "imageloader.h"
 
+#include "stoppablefile.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -248,9 +250,16 @@ bool isRegularFile(const QString &path)
 
 QImage loadImage(const QString &path)
 {
+    return loadImage(path, {});
+}
+
+QImage loadImage(const QString &path, const std::function<bool()> &stopRequested)
+{
     if (!isRegularFile(path))
         return {};
-    QFile file(path);
+    // A QFile still tells the reader the file's name, whose suffix it uses as QImageReader's own
+    // file does.
+    StoppableFile file(path, stopRequested);
     if (file.open(QIODevice::ReadOnly) && isHeif(file))
         return loadHeif(file);
     file.close();
@@ -263,7 +272,9 @@ QImage loadImage(const QString &path)
         reader.setDevice(&keyedPngBuffer);
         reader.setFormat("png");
     } else {
-        reader.setFileName(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        reader.setDevice(&file);
     }
     reader.setAutoTransform(true);
     QImage image = reader.read();

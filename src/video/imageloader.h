@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
+
 class QImage;
 class QSize;
 class QString;
@@ -18,6 +20,9 @@ QStringList imageFileSuffixes();
 // decoded with libheif: their primary image, turned as the file's own transforms say, at 8 bits
 // a channel. Returns a null image when the file does not decode or is not a regular file.
 QImage loadImage(const QString &path);
+// The same, giving up with a null image soon after `stopRequested` turns true, also in the
+// middle of a large image.
+QImage loadImage(const QString &path, const std::function<bool()> &stopRequested);
 
 // The bytes that loadImage's image of the file takes, read from the file's header without
 // decoding it; 0 when the header does not tell.

@@ -12,17 +12,39 @@
 #include <cstdio>
 #endif
 
+namespace {
+
+// What file systems allow for one name: 255 bytes on Linux (ext4, tmpfs, Btrfs), 255 UTF-16
+// units on Windows. Both are asked for everywhere: under Wine a Windows name is kept in UTF-8.
+constexpr qsizetype maxNameBytes = 255;
+constexpr int maxStemCharacters = 100;
+
+bool nameFits(const QString &name)
+{
+    return name.size() <= maxNameBytes && name.toUtf8().size() <= maxNameBytes
+        && QFile::encodeName(name).size() <= maxNameBytes;
+}
+
+QString partName(const QString &stem, quint32 random)
+{
+    return QStringLiteral(".%1.%2.part").arg(stem).arg(random, 8, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
 TemporaryOutput::TemporaryOutput(const QString &chosenPath)
     : finalPath(chosenPath)
 {
     const QFileInfo info(finalPath);
-    // A hidden name that does not look like a finished video, short enough for any file system.
-    const QString stem = QStringLiteral(".") + info.fileName().left(100);
+    // A hidden name that does not look like a finished video, that fits the file system
+    // whatever the characters of the chosen name: its start, cut between whole characters.
+    QString stem = info.fileName().left(maxStemCharacters);
+    if (!stem.isEmpty() && stem.back().isHighSurrogate())
+        stem.chop(1);
+    while (!stem.isEmpty() && !nameFits(partName(stem, 0)))
+        stem.chop(stem.size() >= 2 && stem.back().isLowSurrogate() ? 2 : 1);
     do {
-        temporaryPath = info.dir().filePath(
-            QStringLiteral("%1.%2.part")
-                .arg(stem)
-                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        temporaryPath = info.dir().filePath(partName(stem, QRandomGenerator::global()->generate()));
     } while (QFileInfo::exists(temporaryPath));
 }
 

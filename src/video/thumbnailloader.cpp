@@ -27,7 +27,10 @@ void ThumbnailLoader::load(const QStringList &paths, const QSize &box)
         queue.push_back(entry);
         pool.start([this, entry, path, box] {
             bool decoded = false;
+            const qint64 held = decodedBytes(path);
+            budget.acquire(held);
             QImage image = loadThumbnail(path, box, &decoded);
+            budget.release(held);
             QMetaObject::invokeMethod(
                 this,
                 [this, entry, image = std::move(image), decoded] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "memorybudget.h"
+
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -31,7 +33,8 @@ public:
     ~ThumbnailLoader() override;
 
     // Each file is decoded into a thumbnail that fits `box` (see loadThumbnail), and reported
-    // after the files of earlier calls.
+    // after the files of earlier calls. The images being decoded at once hold no more than the
+    // decoding budget together, as their headers tell; a larger one is decoded alone.
     void load(const QStringList &paths, const QSize &box);
     // Forgets every file not yet reported.
     void cancel();
@@ -45,6 +48,8 @@ private:
     struct Entry;
     void deliver();
 
+    MemoryBudget budget { decodeMemoryBudget };
+    // Declared after the budget, which its jobs use until they are done.
     QThreadPool pool;
     std::deque<std::shared_ptr<Entry>> queue;
 };

@@ -1,10 +1,13 @@
 #include "videobuilder.h"
 
+#include "buildfolder.h"
 #include "ffmpegcommand.h"
 #include "ffmpegprocess.h"
 #include "ffmpegprogram.h"
 #include "framepipeline.h"
 #include "imageloader.h"
+#include "memorybudget.h"
+#include "stoppablefile.h"
 #include "temporaryoutput.h"
 
 #include <QDir>
@@ -15,7 +18,6 @@
 #include <QPointF>
 #include <QSize>
 #include <QStorageInfo>
-#include <QTemporaryDir>
 #include <QThread>
 
 namespace {
@@ -26,18 +28,17 @@ constexpr int ffmpegCheckTimeoutMs = 5000;
 // Frames of one size still differ in size with their content: room for a quarter more than
 // the first frame suggests is asked for.
 constexpr int spaceMarginPercent = 125;
-// What the images being prepared at once may take together, decoded; a larger photo still
-// builds, alone.
-constexpr qint64 frameMemoryBudget = qint64(512) * 1024 * 1024;
+const QString listName = QStringLiteral("frames.txt");
 // Qt's PNG quality 80 to 89 is zlib level 1: still lossless, a quarter of the default level's
 // time for about a fifth more bytes.
 constexpr int pngQuality = 85;
 
 // QImage::save() reports success for a frame that a full disk left empty or short: the error
-// only shows when the data is flushed and the file closed, so both are checked.
-bool writeFrame(const QImage &frame, const QString &path)
+// only shows when the data is flushed and the file closed, so both are checked. A stop makes the
+// writes fail, and so the save.
+bool writeFrame(const QImage &frame, const QString &path, const std::function<bool()> &stop)
 {
-    QFile file(path);
+    StoppableFile file(path, stop);
     if (!file.open(QIODevice::WriteOnly) || !frame.save(&file, "PNG", pngQuality) || !file.flush())
         return false;
     file.close();
@@ -124,6 +125,7 @@ QImage VideoBuilder::composeFrame(
 // One build, step by step; every step returns the message of its failure, or nothing.
 void VideoBuilder::run()
 {
+    buildThread = QThread::currentThread();
     const QString failure = build();
     if (failure.isEmpty())
         emit progressChanged(100, tr("Done."));
@@ -135,7 +137,9 @@ QString VideoBuilder::build()
 {
     if (imagePaths.isEmpty())
         return tr("No images to process.");
-    // Declared in the reverse order of their clean-up: the directory, holding every frame and the
+    // What killed or crashed runs left behind goes first, the folders of running builds stay.
+    BuildFolder::removeLeftovers();
+    // Declared in the reverse order of their clean-up: the folder, holding every frame and the
     // list, goes last.
     const FfmpegProgram ffmpeg
         = findFfmpeg(ffmpegPath, ffmpegCheckTimeoutMs, [this] { return stopRequested(); });
@@ -145,40 +149,34 @@ QString VideoBuilder::build()
         return ffmpeg.problem;
     emit ffmpegFound(ffmpeg.version);
 
-    QTemporaryDir tempDir;
-    if (!tempDir.isValid())
-        return tr("Could not create a temporary directory.");
+    BuildFolder folder;
+    if (!folder.isValid())
+        return folder.errorString();
 
     QStringList framePaths;
     for (int i = 0; i < imagePaths.size(); ++i)
         framePaths.append(
-            tempDir.filePath(QStringLiteral("frame_%1.png").arg(i, 5, 10, QLatin1Char('0'))));
-    if (const QString failure = prepareFrames(tempDir.path(), framePaths); !failure.isEmpty())
+            folder.filePath(QStringLiteral("frame_%1.png").arg(i, 5, 10, QLatin1Char('0'))));
+    if (const QString failure = prepareFrames(folder.path(), framePaths); !failure.isEmpty())
         return failure;
-
-    const QString listPath = tempDir.filePath(QStringLiteral("frames.txt"));
-    if (!writeFrameList(listPath, framePaths))
+    if (!writeFrameList(folder.filePath(listName), framePaths))
         return tr("Failed to write the ffmpeg input list.");
 
     emit progressChanged(50, tr("Starting ffmpeg..."));
     emit encodingStarted();
     TemporaryOutput output(outputPath);
-    const int imageCount = int(imagePaths.size());
-    const qint64 frameCount = qint64(imageCount) * fps;
-    const FfmpegResult result = runFfmpeg(
-        ffmpeg.path, ffmpegArguments(listPath, fps, imageCount, output.path()),
-        ffmpegStartTimeoutMs, [this] { return stopRequested(); },
-        [this, frameCount](qint64 frames) { emit encodingProgress(frames, frameCount); });
-    if (const QString failure = ffmpegFailure(result, imageCount, fps); !failure.isEmpty())
+    if (const QString failure = encode(folder, output, ffmpeg.path); !failure.isEmpty())
+        return failure;
+    if (const QString failure = checkVideo(folder, output, ffmpeg.path); !failure.isEmpty())
         return failure;
     return keepVideo(output);
 }
 
 // Closing the window asks the build's thread to stop; nothing of the user's is lost, since the
-// chosen output is only replaced by a whole video.
+// chosen output is only replaced by a whole video. Asked on the frames' worker threads too.
 bool VideoBuilder::stopRequested() const
 {
-    return QThread::currentThread()->isInterruptionRequested();
+    return buildThread && buildThread->isInterruptionRequested();
 }
 
 QString VideoBuilder::stoppedMessage() const
@@ -214,11 +212,11 @@ QString VideoBuilder::prepareFrames(const QString &tempPath, const QStringList &
     const qint64 frameBytes = qint64(width) * height * 4;
     const auto held
         = [this, frameBytes](int i) { return decodedBytes(imagePaths.at(i)) + 2 * frameBytes; };
-    FramePipeline pipeline(1, imageCount, prepare, held, frameMemoryBudget,
+    FramePipeline pipeline(1, imageCount, prepare, held, decodeMemoryBudget,
         maxWorkers > 0 ? maxWorkers : QThread::idealThreadCount());
     for (int i = 1; i < imageCount; ++i) {
         const std::optional<int> outcome = pipeline.outcome(i, [this] { return stopRequested(); });
-        if (!outcome)
+        if (!outcome || *outcome == FrameStopped)
             return stoppedMessage();
         // Frames still being prepared finish, when the pipeline goes, before the temporary
         // folder does.
@@ -229,27 +227,70 @@ QString VideoBuilder::prepareFrames(const QString &tempPath, const QStringList &
     return {};
 }
 
+// ffmpeg runs in the frames' folder, which it reads the list from by its bare name (see
+// writeFrameList). The partial output is recorded first, for a later run to remove if this one
+// is killed.
+QString VideoBuilder::encode(
+    BuildFolder &folder, const TemporaryOutput &output, const QString &program)
+{
+    if (!folder.recordOutput(output.path()))
+        return tr("Failed to write in the temporary folder %1.")
+            .arg(QDir::toNativeSeparators(folder.path()));
+    const int imageCount = int(imagePaths.size());
+    const qint64 frameCount = qint64(imageCount) * fps;
+    const FfmpegResult result = runFfmpeg(
+        program, ffmpegArguments(listName, fps, imageCount, output.path()), ffmpegStartTimeoutMs,
+        [this] { return stopRequested(); }, folder.path(),
+        [this, frameCount](qint64 frames) { emit encodingProgress(frames, frameCount); });
+    return ffmpegFailure(result, imageCount, fps);
+}
+
+// ffmpeg's report is not proof enough: the file itself must hold every frame. ffmpeg counts
+// them without decoding, in a small fraction of the encoding's time.
+QString VideoBuilder::checkVideo(
+    const BuildFolder &folder, const TemporaryOutput &output, const QString &program) const
+{
+    const FfmpegResult count = runFfmpeg(
+        program, frameCountArguments(output.path()), ffmpegStartTimeoutMs,
+        [this] { return stopRequested(); }, folder.path());
+    return writtenVideoFailure(count, int(imagePaths.size()), fps);
+}
+
+// A stop that comes after ffmpeg has ended still keeps the old file: it is asked for right
+// before the one step that replaces it.
 QString VideoBuilder::keepVideo(TemporaryOutput &output) const
 {
+    if (stopRequested())
+        return stoppedMessage();
     const QString saveError = output.commit();
     if (!saveError.isEmpty())
         return tr("Could not save the video as %1: %2").arg(outputPath, saveError);
     return {};
 }
 
-// Runs on a worker thread; only one source image and its frame are held.
+// Runs on a worker thread; only one source image and its frame are held. A stop gives up on the
+// image at once, even in the middle of decoding or writing it.
 int VideoBuilder::prepareFrame(const QString &imagePath, const QString &framePath) const
 {
-    const QImage image = loadImage(imagePath);
+    const auto stop = [this] { return stopRequested(); };
+    const QImage image = loadImage(imagePath, stop);
+    if (stopRequested())
+        return FrameStopped;
     if (image.isNull())
         return LoadFailed;
-    return writeFrame(composeFrame(image, width, height, fitMode), framePath) ? FrameWritten
-                                                                              : WriteFailed;
+    const QImage frame = composeFrame(image, width, height, fitMode);
+    if (stopRequested())
+        return FrameStopped;
+    if (writeFrame(frame, framePath, stop))
+        return FrameWritten;
+    return stopRequested() ? FrameStopped : WriteFailed;
 }
 
 QString VideoBuilder::frameFailure(
     int outcome, const QString &imagePath, const QString &framePath) const
 {
+    if (outcome == FrameStopped)
+        return stoppedMessage();
     if (outcome == LoadFailed)
         return tr("Failed to load image: %1").arg(imagePath);
     return tr("Failed to write temporary frame: %1").arg(framePath);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class BuildFolder;
+class QThread;
 class TemporaryOutput;
 
 class VideoBuilder : public QObject
@@ -47,9 +49,12 @@ private:
     bool stopRequested() const;
     QString stoppedMessage() const;
     QString prepareFrames(const QString &tempPath, const QStringList &framePaths);
+    QString encode(BuildFolder &folder, const TemporaryOutput &output, const QString &program);
+    QString checkVideo(
+        const BuildFolder &folder, const TemporaryOutput &output, const QString &program) const;
     QString keepVideo(TemporaryOutput &output) const;
 
-    enum FrameOutcome { FrameWritten, LoadFailed, WriteFailed };
+    enum FrameOutcome { FrameWritten, LoadFailed, WriteFailed, FrameStopped };
     int prepareFrame(const QString &imagePath, const QString &framePath) const;
     QString frameFailure(int outcome, const QString &imagePath, const QString &framePath) const;
     QString spaceShortage(
@@ -63,4 +68,6 @@ private:
     QString outputPath;
     QString ffmpegPath = QStringLiteral("ffmpeg");
     int maxWorkers = 0;
+    // The thread run() runs on, whose stop request the frames' worker threads also heed.
+    QThread *buildThread = nullptr;
 };

@@ -1,0 +1,470 @@
+// A build at the limits: photos and outputs that take more memory than there is room for,
+// names at the file system's limit, stops at the last moment or in the middle of a large image,
+// a video that ffmpeg reports whole but is not, and temporary folders that cannot hold frames.
+#include "ffmpegprocess.h"
+#include "imageloader.h"
+#include "memorybudget.h"
+#include "temporaryoutput.h"
+#include "testsupport.h"
+#include "thumbnailloader.h"
+#include "videobuilder.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+const char makeImageRole[] = "--make-image";
+const QByteArray oldVideo = "the video the user already had\n";
+
+// The second role: writes a one-colour PNG of the given width, height and format (a QImage
+// format number) to the path, in a process of its own, so that the test's own peak memory
+// never holds it.
+int makeImage(char **argv)
+{
+    QImage image(atoi(argv[2]), atoi(argv[3]), QImage::Format(atoi(argv[4])));
+    if (image.isNull())
+        return 1;
+    if (image.depth() == 64) {
+        // A photo's 16 bits of smooth gradients and fine detail, which decode at a photo's pace.
+        for (int y = 0; y < image.height(); ++y) {
+            auto *pixel = reinterpret_cast<QRgba64 *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                pixel[x] = qRgba64(quint16(x * 5 + (x * y) % 251), quint16(y * 7 + x % 13),
+                    quint16((x + y) * 3), 0xffff);
+        }
+    } else {
+        image.fill(QColor(200, 120, 40));
+    }
+    return image.save(QString::fromLocal8Bit(argv[5]), "PNG", 85) ? 0 : 1;
+}
+
+bool makeLargeImage(const QString &path, int width, int height, QImage::Format format)
+{
+    return QProcess::execute(QCoreApplication::applicationFilePath(),
+               { QString::fromLatin1(makeImageRole), QString::number(width),
+                   QString::number(height), QString::number(int(format)), path })
+        == 0;
+}
+
+#ifdef Q_OS_LINUX
+// The most memory the process has held since clearPeakMemory(), and what it holds now, in bytes.
+qint64 memoryLine(const QByteArray &key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').constFirst().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+qint64 peakMemory()
+{
+    return memoryLine("VmHWM:");
+}
+
+qint64 currentMemory()
+{
+    return memoryLine("VmRSS:");
+}
+
+bool clearPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+#endif
+
+constexpr qint64 mib = 1024 * 1024;
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// Runs a builder on a thread of its own, as the window does, so that the test can stop it.
+class ThreadedBuild
+{
+public:
+    explicit ThreadedBuild(VideoBuilder *built)
+        : builder(built)
+        , finished(built, &VideoBuilder::finished)
+    {
+        built->moveToThread(&thread);
+        QObject::connect(&thread, &QThread::started, built, &VideoBuilder::run);
+        QObject::connect(
+            builder, &VideoBuilder::finished, &thread, &QThread::quit, Qt::DirectConnection);
+        QObject::connect(&thread, &QThread::finished, builder, &QObject::deleteLater);
+        thread.start();
+    }
+    ~ThreadedBuild()
+    {
+        thread.requestInterruption();
+        thread.wait();
+    }
+    ThreadedBuild(const ThreadedBuild &) = delete;
+    ThreadedBuild &operator=(const ThreadedBuild &) = delete;
+
+    VideoBuilder *builder;
+    QSignalSpy finished;
+    QThread thread;
+};
+
+} // namespace
+
+class TestLimits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void hiddenNameFits_data();
+    void hiddenNameFits();
+    void temporaryFolderRefused_data();
+    void temporaryFolderRefused();
+    void stopAfterFfmpegEnded();
+    void cutVideoRefused_data();
+    void cutVideoRefused();
+    void standardOutputFlood();
+    void thumbnailsWithinBudget();
+    void largeFrameStopped();
+
+private:
+    VideoBuilder *newBuilder(const QString &output, int count);
+
+    std::unique_ptr<QTemporaryDir> work;
+    QString outerTemp;
+    QString tempRoot;
+};
+
+void TestLimits::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
+    loadImagePlugins();
+    allowLargeImages();
+    outerTemp = temporaryFolder();
+}
+
+void TestLimits::init()
+{
+    setTemporaryFolder(outerTemp);
+    work = std::make_unique<QTemporaryDir>();
+    QVERIFY(work->isValid());
+    tempRoot = work->filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(tempRoot));
+    setTemporaryFolder(tempRoot);
+}
+
+void TestLimits::cleanup()
+{
+    setTemporaryFolder(outerTemp);
+    // Nothing is left of any build, whatever became of it.
+    const QStringList left = entries(tempRoot);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+}
+
+VideoBuilder *TestLimits::newBuilder(const QString &output, int count)
+{
+    QStringList images;
+    for (int i = 0; i < count; ++i) {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 40 % 360, 200, 200));
+        images.append(work->filePath(QStringLiteral("image %1.png").arg(i)));
+        if (!image.save(images.constLast()))
+            return nullptr;
+    }
+    auto *builder = new VideoBuilder;
+    builder->setImagePaths(images);
+    builder->setOutputSize(16, 16);
+    builder->setFps(3);
+    builder->setOutputPath(output);
+    builder->setFfmpegPath(FakeFfmpeg::program());
+    return builder;
+}
+
+void TestLimits::hiddenNameFits_data()
+{
+    QTest::addColumn<QString>("name");
+    // 80 CJK characters are 240 bytes in UTF-8; 100 characters of the name were once kept.
+    QTest::newRow("80 CJK characters") << QString(80, QChar(0x65e5)) + QStringLiteral(".mp4");
+    QTest::newRow("251 ASCII characters") << QString(251, u'a') + QStringLiteral(".mp4");
+    // Four bytes each, two UTF-16 units: never cut in the middle of one.
+    QString emoji;
+    for (int i = 0; i < 62; ++i)
+        emoji += QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("62 emoji") << emoji + QStringLiteral(".mp4");
+    QTest::newRow("one character") << QStringLiteral("a");
+}
+
+void TestLimits::hiddenNameFits()
+{
+    // Every name the file system takes gets a hidden temporary name beside it that it takes
+    // too, and that becomes the video.
+    QFETCH(QString, name);
+    const QString output = work->filePath(name);
+    QVERIFY2(writeFile(output, oldVideo), "the name itself is valid");
+    QVERIFY(QFile::remove(output));
+    {
+        TemporaryOutput temporary(output);
+        QVERIFY(QFileInfo(temporary.path()).fileName().toUtf8().size() <= 255);
+        QVERIFY(!QFileInfo(temporary.path()).fileName().contains(QChar::ReplacementCharacter));
+        QVERIFY2(writeFile(temporary.path(), "the new video"), qPrintable(temporary.path()));
+        QCOMPARE(temporary.commit(), QString());
+    }
+    QCOMPARE(readFile(output), QByteArray("the new video"));
+}
+
+void TestLimits::temporaryFolderRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("does not exist") << "missing"
+                                    << "The temporary folder @ does not exist.";
+    QTest::newRow("is a file") << "file"
+                               << "The temporary folder @ is not a folder.";
+    QTest::newRow("cannot be written") << "read-only"
+                                       << "Could not create a folder in the temporary folder @: ";
+}
+
+void TestLimits::temporaryFolderRefused()
+{
+    // The frames go into the folder the user named, or nowhere: a TMPDIR that does not exist
+    // once put them in the root folder.
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const QString named = work->filePath(QStringLiteral("named tmp"));
+    std::function<void()> undo = [] {};
+    if (kind == QLatin1String("file")) {
+        QVERIFY(writeFile(named, "a file"));
+    } else if (kind == QLatin1String("read-only")) {
+        QVERIFY(QDir().mkpath(named));
+#ifdef Q_OS_WIN
+        QSKIP("A folder's read-only flag does not keep files out of it on Windows");
+#else
+        if (geteuid() == 0) {
+            // Root writes into any folder; a file system mounted read-only keeps it out.
+            if (QProcess::execute(QStringLiteral("mount"),
+                    { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                        QStringLiteral("ro,size=64k"), QStringLiteral("tmpfs"), named })
+                != 0) {
+                if (qEnvironmentVariableIsSet("CI"))
+                    QFAIL("cannot mount a read-only tmpfs as root");
+                QSKIP("cannot mount a read-only tmpfs as root");
+            }
+            undo = [named] { QProcess::execute(QStringLiteral("umount"), { named }); };
+        } else {
+            QVERIFY(QFile::setPermissions(named, QFile::ReadOwner | QFile::ExeOwner));
+        }
+#endif
+    }
+    const auto restore = qScopeGuard([&] { undo(); });
+    setTemporaryFolder(named);
+    const QStringList rootBefore = QDir(QStringLiteral("/")).entryList({ "Lumarin-*" }, QDir::Dirs);
+
+    std::unique_ptr<VideoBuilder> builder(newBuilder(work->filePath(QStringLiteral("out.mp4")), 2));
+    QVERIFY(builder);
+    QSignalSpy finished(builder.get(), &VideoBuilder::finished);
+    builder->run();
+    QCOMPARE(finished.size(), 1);
+    message.replace(u'@', QDir::toNativeSeparators(named));
+    const QString seen = finished.constFirst().at(1).toString();
+    QVERIFY2(message.endsWith(QLatin1String(": "))
+            ? seen.startsWith(message) && seen.size() > message.size()
+            : seen == message,
+        qPrintable(seen));
+    QCOMPARE(QDir(QStringLiteral("/")).entryList({ "Lumarin-*" }, QDir::Dirs), rootBefore);
+    if (kind != QLatin1String("file"))
+        QCOMPARE(entries(named), QStringList());
+}
+
+void TestLimits::stopAfterFfmpegEnded()
+{
+    // ffmpeg has ended with the whole video; the stop comes while its file is checked, before
+    // the rename. The old video stays, and the new one goes.
+    const QString capture = work->filePath(QStringLiteral("capture"));
+    QVERIFY(QDir().mkpath(capture));
+    const FakeFfmpeg fake({ "CAPTURE=" + capture, QStringLiteral("CHECK_DELAY_MS=600000") });
+    const QString videos = work->filePath(QStringLiteral("videos"));
+    QVERIFY(writeFile(videos + QStringLiteral("/out.mp4"), oldVideo));
+    VideoBuilder *builder = newBuilder(videos + QStringLiteral("/out.mp4"), 2);
+    QVERIFY(builder);
+    ThreadedBuild build(builder);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(capture + QStringLiteral("/check-args")), 20000);
+    QCOMPARE(entries(videos).size(), 2); // the new video, whole, beside the old one
+    build.thread.requestInterruption();
+    QVERIFY(build.thread.wait(10000));
+    QCOMPARE(build.finished.size(), 1);
+    QCOMPARE(
+        build.finished.constFirst().at(1).toString(), QStringLiteral("The build was stopped."));
+    QCOMPARE(entries(videos), QStringList { "out.mp4" });
+    QCOMPARE(readFile(videos + QStringLiteral("/out.mp4")), oldVideo);
+}
+
+void TestLimits::cutVideoRefused_data()
+{
+    QTest::addColumn<QString>("ffmpeg");
+    const QString second = qEnvironmentVariable("LUMARIN_SECOND_FFMPEG");
+    QTest::newRow("system") << QStringLiteral("ffmpeg");
+    QTest::newRow("second") << second;
+}
+
+void TestLimits::cutVideoRefused()
+{
+    // A real ffmpeg makes the video and reports every frame; then its file is cut in half, as a
+    // wrapper script or a failing disk might. The file itself is counted, so it is refused.
+    QFETCH(QString, ffmpeg);
+    if (ffmpeg.isEmpty())
+        QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with npm)");
+    const QString program
+        = ffmpeg == QLatin1String("ffmpeg") ? QStandardPaths::findExecutable(ffmpeg) : ffmpeg;
+    if (program.isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("ffmpeg is not installed");
+        QSKIP("ffmpeg is not installed");
+    }
+    const FakeFfmpeg cutting({ "EXEC=" + program, QStringLiteral("CUT=1") });
+    const QString videos = work->filePath(QStringLiteral("videos"));
+    QVERIFY(writeFile(videos + QStringLiteral("/out.mp4"), oldVideo));
+    std::unique_ptr<VideoBuilder> builder(newBuilder(videos + QStringLiteral("/out.mp4"), 3));
+    QVERIFY(builder);
+    QSignalSpy finished(builder.get(), &VideoBuilder::finished);
+    builder->run();
+    QCOMPARE(finished.size(), 1);
+    const QString message = finished.constFirst().at(1).toString();
+    QVERIFY2(message.startsWith(QStringLiteral("The video ffmpeg wrote ")), qPrintable(message));
+    QCOMPARE(entries(videos), QStringList { "out.mp4" });
+    QCOMPARE(readFile(videos + QStringLiteral("/out.mp4")), oldVideo);
+}
+
+void TestLimits::standardOutputFlood()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("The peak memory since a given moment is read from /proc (Linux)");
+#else
+    // 512 MiB on standard output without a line end, then the progress report: the report is
+    // still read, and the flood never held.
+    const FakeFfmpeg flooding({ QStringLiteral("STDOUT_BYTES=536870912") });
+    const QString output = work->filePath(QStringLiteral("out.mp4"));
+    std::unique_ptr<VideoBuilder> builder(newBuilder(output, 2));
+    QVERIFY(builder);
+    QSignalSpy finished(builder.get(), &VideoBuilder::finished);
+    const qint64 before = (clearPeakMemory(), peakMemory());
+    QVERIFY(before > 0);
+    builder->run();
+    const qint64 peak = peakMemory();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.constFirst().at(1).toString(), QStringLiteral("Video created: ") + output);
+    QVERIFY2(peak - before < 32 * mib,
+        qPrintable(QStringLiteral("%1 MiB more at the peak").arg((peak - before) / mib)));
+#endif
+}
+
+void TestLimits::thumbnailsWithinBudget()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("The peak memory since a given moment is read from /proc (Linux)");
+#else
+    // Four 16000 x 16000 PNGs, under a megabyte each as files and nearly 1 GiB each decoded,
+    // added at once: each is larger than the budget, so they are decoded one at a time.
+    const QString first = work->filePath(QStringLiteral("huge 0.png"));
+    QVERIFY(makeLargeImage(first, 16000, 16000, QImage::Format_RGB32));
+    QStringList paths = { first };
+    for (int i = 1; i < 4; ++i) {
+        paths.append(work->filePath(QStringLiteral("huge %1.png").arg(i)));
+        QVERIFY(QFile::copy(first, paths.constLast()));
+    }
+    const qint64 oneImage = decodedBytes(first);
+    QCOMPARE(oneImage, qint64(16000) * 16000 * 4);
+
+    ThumbnailLoader loader;
+    QList<ThumbnailLoader::Thumbnail> thumbnails;
+    connect(&loader, &ThumbnailLoader::loaded, this,
+        [&](const QList<ThumbnailLoader::Thumbnail> &some) { thumbnails += some; });
+    const qint64 before = (clearPeakMemory(), peakMemory());
+    QVERIFY(before > 0);
+    loader.load(paths, QSize(64, 64));
+    QTRY_COMPARE_WITH_TIMEOUT(thumbnails.size(), 4, 120000);
+    const qint64 peak = peakMemory();
+    for (const ThumbnailLoader::Thumbnail &thumbnail : qAsConst(thumbnails)) {
+        QVERIFY(thumbnail.decoded);
+        QCOMPARE(thumbnail.image.size(), QSize(64, 64));
+    }
+    qInfo("Peak memory while adding four 16000 x 16000 PNGs: %lld MiB more than before; the "
+          "budget and one image: %lld MiB",
+        (peak - before) / mib, (decodeMemoryBudget + oneImage) / mib);
+    QVERIFY2(peak - before < decodeMemoryBudget + oneImage,
+        qPrintable(QStringLiteral("%1 MiB more at the peak").arg((peak - before) / mib)));
+#endif
+}
+
+void TestLimits::largeFrameStopped()
+{
+    // One 12000 x 9000 16-bit PNG made into a 7680 x 4320 frame takes seconds to decode, scale
+    // and write; a stop in the middle of it is heeded at once.
+    const QString photo = work->filePath(QStringLiteral("large.png"));
+    QVERIFY(makeLargeImage(photo, 12000, 9000, QImage::Format_RGBX64));
+    const QString videos = work->filePath(QStringLiteral("videos"));
+    QVERIFY(writeFile(videos + QStringLiteral("/out.mp4"), oldVideo));
+    auto *builder = new VideoBuilder;
+    builder->setImagePaths({ photo });
+    builder->setOutputSize(7680, 4320);
+    builder->setOutputPath(videos + QStringLiteral("/out.mp4"));
+    builder->setFfmpegPath(FakeFfmpeg::program());
+#ifdef Q_OS_LINUX
+    const qint64 before = currentMemory();
+#endif
+    ThreadedBuild build(builder);
+    const QStringList builds = { QStringLiteral("Lumarin-*") };
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(tempRoot).entryList(builds, QDir::Dirs).isEmpty(), 20000);
+#ifdef Q_OS_LINUX
+    // The decoded image is being filled in.
+    QTRY_VERIFY_WITH_TIMEOUT(currentMemory() - before > 200 * mib, 20000);
+#endif
+    QElapsedTimer timer;
+    timer.start();
+    build.thread.requestInterruption();
+    QVERIFY(build.thread.wait(20000));
+    const qint64 elapsed = timer.elapsed();
+    qInfo("Stopped %lld ms after the request", elapsed);
+    QCOMPARE(build.finished.size(), 1);
+    QCOMPARE(
+        build.finished.constFirst().at(1).toString(), QStringLiteral("The build was stopped."));
+    QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+    QCOMPARE(readFile(videos + QStringLiteral("/out.mp4")), oldVideo);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 6 && qstrcmp(argv[1], makeImageRole) == 0)
+        return makeImage(argv);
+    QCoreApplication app(argc, argv);
+    TestLimits test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_limits.moc"
