@@ -1,4 +1,5 @@
 #include "outputpath.h"
+#include "temporaryoutput.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -131,6 +132,13 @@ void TestOutputPath::openInAnotherProgram()
     QVERIFY(holder.waitForStarted());
     QTRY_VERIFY(QFile::exists(ready));
     const OutputPathCheck check = checkOutputPath(video);
+    // Should it be opened only after the build began, the replace at the end says the same.
+    TemporaryOutput output(video);
+    QFile written(output.path());
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.write("the new video\n");
+    written.close();
+    const QString commitError = output.commit();
     holder.kill();
     holder.waitForFinished();
     QFile::remove(ready);
@@ -138,6 +146,9 @@ void TestOutputPath::openInAnotherProgram()
         QDir::toNativeSeparators(video)
             + QStringLiteral(" is open in another program. Close it there, or choose another "
                              "name."));
+    QCOMPARE(commitError,
+        QStringLiteral("it is open in another program. Close it there, or choose another name."));
+    QCOMPARE(output.commit(), QString());
 #else
     // Elsewhere an open file is replaced as any other.
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,5 +1,6 @@
 #include "temporaryoutput.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,8 +66,16 @@ QString TemporaryOutput::commit()
     const QString to = QDir::toNativeSeparators(finalPath);
     if (!MoveFileExW(reinterpret_cast<const wchar_t *>(from.utf16()),
             reinterpret_cast<const wchar_t *>(to.utf16()),
-            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return qt_error_string(int(GetLastError()));
+            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
+        // A player or an editor holds the old video open: say so, and what to do.
+        if (QFileInfo::exists(finalPath)
+            && (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED
+                || error == ERROR_LOCK_VIOLATION))
+            return QCoreApplication::translate("VideoBuilder",
+                "it is open in another program. Close it there, or choose another name.");
+        return qt_error_string(int(error));
+    }
 #else
     if (std::rename(
             QFile::encodeName(temporaryPath).constData(), QFile::encodeName(finalPath).constData())
