@@ -2,8 +2,8 @@
 
 #include "addedfiles.h"
 #include "buildmessages.h"
+#include "filedialogs.h"
 #include "imagelistwidget.h"
-#include "imageloader.h"
 #include "messagebox.h"
 #include "messagetext.h"
 #include "outputpath.h"
@@ -14,8 +14,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidgetItem>
-#include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -226,13 +223,7 @@ void MainWindow::buildUi()
 
 void MainWindow::browseForImages()
 {
-    QStringList patterns;
-    // Both cases: a phone names its photos IMG_1234.HEIC, and file dialogs on Linux match
-    // names case by case.
-    for (const QString &suffix : imageFileSuffixes())
-        patterns << QStringLiteral("*.") + suffix << QStringLiteral("*.") + suffix.toUpper();
-    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Select Images"),
-        Preferences::lastImageFolder(), tr("Images (%1)").arg(patterns.join(u' ')));
+    const QStringList paths = askForImages(this, Preferences::lastImageFolder());
     if (!paths.isEmpty())
         addImages(paths);
 }
@@ -329,38 +320,18 @@ void MainWindow::saveFitMode()
 
 void MainWindow::browseOutputFile()
 {
-    // The dialog starts where the field says the video goes, so that a name typed there stays
-    // in that folder; else in the last output's folder.
-    const QString typed = outputEdit->text().trimmed();
-    const QString start
-        = typed.isEmpty() ? Preferences::lastOutputFolder() : absoluteOutputPath(typed);
-    // With the default suffix the dialog's own replace prompt sees the name the video gets:
-    // "holiday" is checked as "holiday.mp4".
-    QFileDialog dialog(this, tr("Output Video"), QString(), tr("MP4 Video (*.mp4)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("mp4"));
-    if (!typed.isEmpty()) {
-        dialog.setDirectory(QFileInfo(start).absolutePath());
-        dialog.selectFile(QFileInfo(start).fileName());
-    } else if (!start.isEmpty()) {
-        dialog.setDirectory(start);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString fileName
+        = askForOutputFile(this, outputEdit->text().trimmed(), Preferences::lastOutputFolder());
+    if (fileName.isEmpty())
         return;
-    const QString fileName = dialog.selectedFiles().constFirst();
     outputEdit->setText(QDir::toNativeSeparators(fileName));
+    // The dialog has asked about replacing it; the build does not ask again.
     confirmedOutputPath = fileName;
 }
 
 void MainWindow::browseFfmpeg()
 {
-#ifdef Q_OS_WIN
-    const QString filters = tr("ffmpeg (ffmpeg.exe);;Programs (*.exe);;All Files (*)");
-#else
-    const QString filters;
-#endif
-    const QString fileName
-        = QFileDialog::getOpenFileName(this, tr("Locate ffmpeg"), QString(), filters);
+    const QString fileName = askForFfmpeg(this);
     if (fileName.isEmpty())
         return;
     const QString shown = QDir::toNativeSeparators(fileName);
@@ -447,11 +418,9 @@ void MainWindow::launchBuild(const QString &outputPath)
     connect(builder, &VideoBuilder::finished, builder, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
 
-    build = std::make_unique<BuildState>(
-        BuildState { BuildProgress(fpsSpin->value()), QElapsedTimer(), QString(), paths,
-            QSize(widthSpin->value(), heightSpin->value()), outputPath, false });
-    build->clock.start();
-    statusLabel->setText(tr("Checking ffmpeg..."));
+    build = std::make_unique<BuildState>(BuildState { BuildStatus(fpsSpin->value()), paths,
+        QSize(widthSpin->value(), heightSpin->value()), outputPath, false });
+    statusLabel->setText(build->status.text());
     thread->start(QThread::InheritPriority);
 }
 
@@ -478,47 +447,42 @@ void MainWindow::stopEncode()
 void MainWindow::onProgressChanged(int percent, const QString &message)
 {
     if (build && !build->stopped) {
-        build->progress.framesPrepared(percent / 50.0, build->clock.elapsed());
-        showProgress(message);
+        build->status.framesPrepared(percent, message);
+        showProgress();
     }
 }
 
 void MainWindow::onFfmpegFound(const QString &version)
 {
     if (build)
-        build->ffmpegVersion = version;
+        build->status.ffmpegFound(version);
 }
 
 void MainWindow::onEncodingStarted()
 {
-    if (!build || build->stopped)
-        return;
-    build->progress.encodingStarted(build->clock.elapsed());
-    showProgress(tr("Encoding with ffmpeg %1...").arg(build->ffmpegVersion));
+    if (build && !build->stopped) {
+        build->status.encodingStarted();
+        showProgress();
+    }
 }
 
 void MainWindow::onEncodingProgress(qint64 framesWritten, qint64 totalFrames)
 {
-    if (!build || build->stopped)
-        return;
-    build->progress.framesEncoded(framesWritten, totalFrames, build->clock.elapsed());
-    const QLocale locale;
-    showProgress(tr("Encoding with ffmpeg %1: %2 of %3 frames")
-                     .arg(build->ffmpegVersion, locale.toString(framesWritten),
-                         locale.toString(totalFrames)));
+    if (build && !build->stopped) {
+        build->status.framesEncoded(framesWritten, totalFrames);
+        showProgress();
+    }
 }
 
-// A busy bar only while ffmpeg has not yet said how far it is.
-void MainWindow::showProgress(const QString &message)
+void MainWindow::showProgress()
 {
-    if (build->progress.waitingForEncoder()) {
+    if (build->status.busy()) {
         progressBar->setRange(0, 0);
     } else {
         progressBar->setRange(0, 100);
-        progressBar->setValue(build->progress.percent());
+        progressBar->setValue(build->status.percent());
     }
-    const QString left = build->progress.timeLeft();
-    statusLabel->setText(left.isEmpty() ? message : tr("%1, %2").arg(message, left));
+    statusLabel->setText(build->status.text());
 }
 
 void MainWindow::onEncodeFinished(bool success, const QString &message)

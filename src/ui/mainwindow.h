@@ -1,8 +1,7 @@
 #pragma once
 
-#include "buildprogress.h"
+#include "buildstatus.h"
 
-#include <QElapsedTimer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -56,7 +55,7 @@ private:
     void stopBuilds();
     void showAddingState();
     void launchBuild(const QString &outputPath);
-    void showProgress(const QString &message);
+    void showProgress();
     QString showFailedImage(const QStringList &paths, const QString &message);
     void restoreSettings();
     void saveFitMode();
@@ -90,9 +89,7 @@ private:
     // its signals and its thread.
     struct BuildState
     {
-        BuildProgress progress;
-        QElapsedTimer clock;
-        QString ffmpegVersion;
+        BuildStatus status;
         QStringList imagePaths;
         QSize size;
         QString outputPath;

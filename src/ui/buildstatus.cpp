@@ -1,0 +1,51 @@
+#include "buildstatus.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+} // namespace
+
+BuildStatus::BuildStatus(int fps)
+    : progress(fps)
+    , message(tr("Checking ffmpeg..."))
+{
+    clock.start();
+}
+
+void BuildStatus::framesPrepared(int percent, const QString &builderMessage)
+{
+    progress.framesPrepared(percent / 50.0, clock.elapsed());
+    message = builderMessage;
+}
+
+void BuildStatus::ffmpegFound(const QString &version)
+{
+    ffmpegVersion = version;
+}
+
+void BuildStatus::encodingStarted()
+{
+    progress.encodingStarted(clock.elapsed());
+    message = tr("Encoding with ffmpeg %1...").arg(ffmpegVersion);
+}
+
+void BuildStatus::framesEncoded(qint64 written, qint64 total)
+{
+    progress.framesEncoded(written, total, clock.elapsed());
+    const QLocale locale;
+    message = tr("Encoding with ffmpeg %1: %2 of %3 frames")
+                  .arg(ffmpegVersion, locale.toString(written), locale.toString(total));
+}
+
+QString BuildStatus::text() const
+{
+    const QString left = progress.timeLeft();
+    return left.isEmpty() ? message : tr("%1, %2").arg(message, left);
+}

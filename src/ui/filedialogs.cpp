@@ -1,0 +1,58 @@
+#include "filedialogs.h"
+
+#include "imageloader.h"
+#include "outputpath.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+} // namespace
+
+QStringList askForImages(QWidget *parent, const QString &folder)
+{
+    QStringList patterns;
+    // Both cases: a phone names its photos IMG_1234.HEIC, and file dialogs on Linux match
+    // names case by case.
+    for (const QString &suffix : imageFileSuffixes())
+        patterns << QStringLiteral("*.") + suffix << QStringLiteral("*.") + suffix.toUpper();
+    return QFileDialog::getOpenFileNames(
+        parent, tr("Select Images"), folder, tr("Images (%1)").arg(patterns.join(u' ')));
+}
+
+QString askForOutputFile(QWidget *parent, const QString &typed, const QString &lastFolder)
+{
+    // With the default suffix the dialog's own replace prompt sees the name the video gets:
+    // "holiday" is checked as "holiday.mp4".
+    QFileDialog dialog(parent, tr("Output Video"), QString(), tr("MP4 Video (*.mp4)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("mp4"));
+    // Where the field says the video goes, so that a name typed there stays in that folder.
+    if (!typed.isEmpty()) {
+        const QFileInfo start(absoluteOutputPath(typed));
+        dialog.setDirectory(start.absolutePath());
+        dialog.selectFile(start.fileName());
+    } else if (!lastFolder.isEmpty()) {
+        dialog.setDirectory(lastFolder);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString askForFfmpeg(QWidget *parent)
+{
+#ifdef Q_OS_WIN
+    const QString filters = tr("ffmpeg (ffmpeg.exe);;Programs (*.exe);;All Files (*)");
+#else
+    const QString filters;
+#endif
+    return QFileDialog::getOpenFileName(parent, tr("Locate ffmpeg"), QString(), filters);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The window's three file dialogs. Each returns what the user chose, or nothing when the dialog
+// was cancelled.
+
+// Images of every format Lumarin decodes, starting in `folder`.
+QStringList askForImages(QWidget *parent, const QString &folder);
+
+// Where the video goes: the dialog starts at `typed` (the output field's text, which may be
+// relative or empty), else in `lastFolder`. The dialog itself asks before an existing file is
+// chosen.
+QString askForOutputFile(QWidget *parent, const QString &typed, const QString &lastFolder);
+
+// The ffmpeg program; on Windows the dialog offers programs first.
+QString askForFfmpeg(QWidget *parent);
