@@ -5,6 +5,7 @@
 // and times how long its GUI thread is kept busy.
 //
 //   lumarin-bench [--quick] [--ffmpeg PATH]
+#include "ffmpegcommand.h"
 #include "imagelistwidget.h"
 #include "imageloader.h"
 #include "mainwindow.h"
@@ -264,6 +265,17 @@ QStringList runChild(const QStringList &arguments)
 }
 
 // ffmpeg alone, from the photos: its own scaling and padding filters to the same letterbox.
+// The build's check of the video it wrote, the frames counted by ffmpeg, on its own: seconds.
+double frameCountSeconds(const QString &ffmpeg, const QString &video)
+{
+    QProcess count;
+    QElapsedTimer clock;
+    clock.start();
+    count.start(ffmpeg, frameCountArguments(video));
+    count.waitForFinished(-1);
+    return double(clock.nsecsElapsed()) / 1e9;
+}
+
 double ffmpegAlone(const QString &ffmpeg, const QStringList &photos, int fps, const QString &dir)
 {
     const QString list = dir + QStringLiteral("/photos.txt");
@@ -364,6 +376,7 @@ int main(int argc, char **argv)
     QMap<int, long> peakByCount;
     QMap<int, double> ratioByFps;
     double worstLate = 0;
+    double checkShare = 0;
     for (const Run &run : runs) {
         std::fprintf(stderr, "%d images at %d fps...\n", run.count, run.fps);
         const QStringList build
@@ -375,6 +388,12 @@ int main(int argc, char **argv)
         }
         const double alone = ffmpegAlone(ffmpeg, all.mid(0, run.count), run.fps, work.path());
         const double buildSeconds = build.at(0).toDouble();
+        if (run.count == photoCount && run.fps == 24) {
+            const double check
+                = frameCountSeconds(ffmpeg, work.filePath(QStringLiteral("video.mp4")));
+            checkShare = check / buildSeconds;
+            std::fprintf(stderr, "the frames of the written video counted in %.3f s\n", check);
+        }
         const double ratio = buildSeconds / alone;
         const long peak = build.at(2).toLong();
         const double late = build.at(3).toDouble();
@@ -408,6 +427,9 @@ int main(int argc, char **argv)
     std::printf("Peak memory: %.0f MiB for %d images (target: at most 600), %+.1f %% against %d "
                 "images (target: within 10 %%)\n",
         peakMiB, photoCount, growth * 100, fewer);
+    std::printf("Check of the written video (its frames counted by ffmpeg), %d images at 24 fps: "
+                "%.2f %% of the build (target: under 2 %%)\n",
+        photoCount, checkShare * 100);
     std::printf("GUI thread during a build, worst lateness of a 10 ms timer: %.1f ms (target: at "
                 "most 50 ms)\n",
         worstLate);
@@ -415,7 +437,8 @@ int main(int argc, char **argv)
                 "longest stretch %.3f s (target: at most 0.5 s); every row in after %.2f s\n",
         photoCount, busy, longest, added.at(3).toDouble());
     const bool met = ratioByFps.value(1) <= 1.2 && ratioByFps.value(24) <= 1.5 && peakMiB <= 600
-        && qAbs(growth) <= 0.10 && worstLate <= 50 && busy <= 1.0 && longest <= 0.5;
+        && qAbs(growth) <= 0.10 && checkShare < 0.02 && worstLate <= 50 && busy <= 1.0
+        && longest <= 0.5;
     std::printf("%s\n", met ? "All targets met." : "A target was missed.");
     return met ? 0 : 2;
 }

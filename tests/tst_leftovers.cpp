@@ -252,22 +252,9 @@ void TestLeftovers::killedBuildCleanedByNextOne()
     QCOMPARE(QDir(temporary).entryList(builds, QDir::Dirs).size(), 2);
     QCOMPARE(entries(killed.videos).size(), 2);
 
-    // The next build, here in this process, removes what the killed one left, and nothing of
-    // the one that runs.
-    setTemporaryFolder(temporary);
-    {
-        const FakeFfmpeg quick;
-        VideoBuilder builder;
-        builder.setImagePaths({ image });
-        builder.setOutputSize(16, 16);
-        builder.setOutputPath(work->filePath(QStringLiteral("next/out.mp4")));
-        builder.setFfmpegPath(FakeFfmpeg::program());
-        QVERIFY(QDir().mkpath(work->filePath(QStringLiteral("next"))));
-        QSignalSpy finished(&builder, &VideoBuilder::finished);
-        builder.run();
-        QCOMPARE(finished.size(), 1);
-        QCOMPARE(finished.constFirst().at(0).toBool(), true);
-    }
+    // The next start of the program (here this process, as main() does) removes what the
+    // killed one left, and nothing of the one that runs.
+    QCOMPARE(BuildFolder::removeLeftovers(temporary), 1);
     QCOMPARE(entries(killed.videos), QStringList { "out.mp4" });
     QCOMPARE(readFile(killed.videos + QStringLiteral("/out.mp4")), oldVideo);
     QCOMPARE(QDir(temporary).entryList(builds, QDir::Dirs).size(), 1);

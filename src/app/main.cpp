@@ -19,8 +19,7 @@ int main(int argc, char **argv)
     allowLargeImages();
     loadImagePlugins();
     quitOnTerminationSignals();
-    // The frames and partial video of a run that was killed or crashed; every build also
-    // does this before it starts.
+    // The frames and partial video of a run that was killed or crashed.
     BuildFolder::removeLeftovers();
 
     MainWindow window(nullptr);

@@ -19,21 +19,22 @@ namespace {
 const QString folderPrefix = QStringLiteral("Lumarin-");
 const QString lockName = QStringLiteral("lock");
 const QString outputRecordName = QStringLiteral("output");
+#ifdef Q_OS_UNIX
 // A lock file without its content is that of a build killed as it was made, once it is this old.
 constexpr qint64 emptyLockAgeMs = 10 * 1000;
+#endif
 
 QString tr(const char *text)
 {
     return QCoreApplication::translate("VideoBuilder", text);
 }
 
+#ifdef Q_OS_UNIX
 // Whether nobody holds a lock that QLockFile still takes for a running build: its process id
-// now belongs to another process of the same name. QLockFile holds an flock() on Unix for as
-// long as it is locked, from before it writes its content, and keeps the file open without
-// sharing its deletion on Windows.
+// now belongs to another process of the same name. QLockFile holds an flock() for as long as it
+// is locked, from before it writes its content.
 bool lockAbandoned(const QString &lockPath)
 {
-#ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -44,10 +45,8 @@ bool lockAbandoned(const QString &lockPath)
     const QFileInfo info(lockPath);
     return info.size() > 0
         || info.lastModified().msecsTo(QDateTime::currentDateTime()) > emptyLockAgeMs;
-#else
-    return QFile::remove(lockPath);
-#endif
 }
+#endif
 
 // The partial output a build recorded, if it looks like one: a hidden ".part" file.
 QString recordedOutput(const QString &folder)
@@ -142,6 +141,14 @@ int BuildFolder::removeLeftovers(const QString &parent)
         QLockFile lock(lockPath);
         // The lock of a build that has run for a long time is as good as a new one.
         lock.setStaleLockTime(0);
+#ifdef Q_OS_WIN
+        // The file stays open, without sharing its deletion, while its build runs, and Windows
+        // closes it when the build is killed: only the lock of a build that has ended can be
+        // deleted. QLockFile would open the other process to read its name, after which, under
+        // Wine, the exit of this one hung.
+        if (!QFile::remove(lockPath) || !lock.tryLock(0))
+            continue;
+#else
         if (!lock.tryLock(0)) {
             if (lock.error() != QLockFile::LockFailedError || !lockAbandoned(lockPath))
                 continue;
@@ -149,6 +156,7 @@ int BuildFolder::removeLeftovers(const QString &parent)
             if (!lock.tryLock(0))
                 continue;
         }
+#endif
         // Its build has ended without cleaning up; nobody else can take the lock now.
         if (const QString output = recordedOutput(folder);
             !output.isEmpty() && QFileInfo(output).isFile())

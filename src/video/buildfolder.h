@@ -38,7 +38,9 @@ public:
 
     // Removes the folders that builds which no longer run left in `parent` (killed, or crashed),
     // with the partial outputs they name. The folders of builds that run are never touched.
-    // Returns how many were removed.
+    // Returns how many were removed. Called on the main thread at start-up: under Wine, a
+    // process whose build thread had listed a temporary folder holding another build's folder
+    // did not exit.
     static int removeLeftovers(const QString &parent = systemTemporaryFolder());
 
 private:

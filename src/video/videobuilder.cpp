@@ -137,8 +137,6 @@ QString VideoBuilder::build()
 {
     if (imagePaths.isEmpty())
         return tr("No images to process.");
-    // What killed or crashed runs left behind goes first, the folders of running builds stay.
-    BuildFolder::removeLeftovers();
     // Declared in the reverse order of their clean-up: the folder, holding every frame and the
     // list, goes last.
     const FfmpegProgram ffmpeg
