@@ -210,9 +210,9 @@ FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int
     const KillOnCloseJob job;
     PROCESS_INFORMATION *started = nullptr;
     process.setCreateProcessArgumentsModifier(
-        [&started](QProcess::CreateProcessArguments *arguments) {
-            arguments->flags |= CREATE_SUSPENDED;
-            started = arguments->processInformation;
+        [&started](QProcess::CreateProcessArguments *creation) {
+            creation->flags |= CREATE_SUSPENDED;
+            started = creation->processInformation;
         });
 #endif
     ProgressReader progress;
