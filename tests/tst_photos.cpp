@@ -285,8 +285,12 @@ void TestPhotos::sortByName()
 void TestPhotos::sortByDateTaken_data()
 {
     QTest::addColumn<QString>("how");
+#ifndef Q_OS_WIN
+    // Their fixtures come from exiftool and heif-enc, Linux programs that a Windows test under
+    // Wine cannot run.
     QTest::newRow("EXIF of two cameras") << "exif";
     QTest::newRow("HEIF's EXIF beside JPEGs") << "heif";
+#endif
     QTest::newRow("modification time without EXIF") << "mtime";
 }
 
