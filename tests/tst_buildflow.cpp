@@ -630,7 +630,7 @@ void TestBuildFlow::parametersReachBuilder()
     const QStringList arguments = fakeArguments();
     QCOMPARE(argumentAfter(arguments, QStringLiteral("-r")), QStringLiteral("12"));
     QCOMPARE(argumentAfter(arguments, QStringLiteral("-t")), QStringLiteral("2"));
-    QVERIFY2(argumentAfter(arguments, QStringLiteral("-vf")).startsWith(QLatin1String("fps=12,")),
+    QVERIFY2(argumentAfter(arguments, QStringLiteral("-vf")).endsWith(QLatin1String(",fps=12")),
         qPrintable(arguments.join(u' ')));
     const QImage frame(capture() + QStringLiteral("/frames/frame_00000.png"));
     QCOMPARE(frame.size(), QSize(320, 200));

@@ -487,7 +487,7 @@ void TestVideoBuilder::listFileAndArguments()
     QCOMPARE(arguments,
         QStringList({ "-hide_banner", "-loglevel", "warning", "-nostats", "-progress", "pipe:1",
             "-xerror", "-y", "-f", "concat", "-safe", "0", "-i", listPath, "-vf",
-            "fps=" + rate + ",pad=ceil(iw/2)*2:ceil(ih/2)*2", "-pix_fmt", "yuv420p", "-r", rate,
+            "pad=ceil(iw/2)*2:ceil(ih/2)*2,format=yuv420p,fps=" + rate, "-pix_fmt", "yuv420p", "-r", rate,
             "-t", QString::number(count), "-f", "mp4", written }));
 
     // The frames are named relative to the list, whatever the temporary folder's path holds;

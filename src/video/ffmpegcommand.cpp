@@ -44,7 +44,8 @@ bool writeFrameList(const QString &listPath, const QStringList &framePaths)
 // entry. -t ends the video after the last image's second. Both options are accepted by every
 // ffmpeg from 4.x on, unlike -vsync (gone in newer releases) and -fps_mode (new in 5.1).
 // yuv420p cannot hold an odd width or height, so the pad filter adds a black column or row
-// where one is odd; for even sizes it does nothing.
+// where one is odd; for even sizes it does nothing. Each picture is converted to yuv420p before
+// fps repeats it, once per image instead of once per output frame; the frames are the same.
 // Only warnings and errors are written to standard error, so that a failure's cause is what the
 // user reads; -xerror makes a frame that cannot be read an error instead of the end of the
 // video; -progress reports on standard output how many frames were written. The output is
@@ -53,7 +54,8 @@ QStringList ffmpegArguments(
     const QString &listPath, int fps, int imageCount, const QString &outputPath)
 {
     const QString rate = QString::number(fps, 10);
-    const QString filters = QStringLiteral("fps=%1,pad=ceil(iw/2)*2:ceil(ih/2)*2").arg(rate);
+    const QString filters
+        = QStringLiteral("pad=ceil(iw/2)*2:ceil(ih/2)*2,format=yuv420p,fps=%1").arg(rate);
     return { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("warning"),
         QStringLiteral("-nostats"), QStringLiteral("-progress"), QStringLiteral("pipe:1"),
         QStringLiteral("-xerror"), QStringLiteral("-y"), QStringLiteral("-f"),
