@@ -21,7 +21,8 @@ QString quotedForConcat(const QString &path)
 // takes a drive-letter path in the list for a relative one and puts the list's folder in front
 // of it. ffmpeg resolves those names against the list's path as against a URL, in which "#" and
 // "?" end the path; so it runs in the list's folder, and the list is named without a folder.
-bool writeFrameList(const QString &listPath, const QStringList &framePaths)
+bool writeFrameList(
+    const QString &listPath, const QStringList &framePaths, const QString &repeatedLastPath)
 {
     QFile file(listPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
@@ -31,7 +32,8 @@ bool writeFrameList(const QString &listPath, const QStringList &framePaths)
         out << "file " << quotedForConcat(QFileInfo(framePath).fileName()) << '\n';
         out << "duration 1\n";
     }
-    out << "file " << quotedForConcat(QFileInfo(framePaths.last()).fileName()) << '\n';
+    const QString last = repeatedLastPath.isEmpty() ? framePaths.last() : repeatedLastPath;
+    out << "file " << quotedForConcat(QFileInfo(last).fileName()) << '\n';
     out.flush();
     if (out.status() != QTextStream::Ok || !file.flush())
         return false;
