@@ -31,6 +31,7 @@
 //                         order, before the delay (and copied to "frames/" with CAPTURE), unless
 //                         this says "none" (read none of them) or a number (read that many)
 //   LUMARIN_FAKE_READ_DELAY_MS  milliseconds to wait before each pipe is opened: a slow reader
+//   LUMARIN_FAKE_READ_HOLD  "1": with a number READ, open the next pipe and read nothing of it
 //   LUMARIN_FAKE_EXIT     exit code (0 by default)
 //   LUMARIN_FAKE_VERSION  what "-version" prints (by default a line as ffmpeg's first), and
 //   LUMARIN_FAKE_VERSION_EXIT its exit code, and LUMARIN_FAKE_VERSION_DELAY_MS its delay
@@ -197,8 +198,13 @@ void readPipes(const std::vector<std::string> &arguments)
         std::error_code error;
         if (!fs::is_fifo(file, error))
             continue;
-        if (left == 0)
+        if (left == 0) {
+            // Held open until the program ends, so that its writer waits.
+            static std::ifstream held;
+            if (environment("LUMARIN_FAKE_READ_HOLD").value_or("") == "1")
+                held.open(file, std::ios::binary);
             return;
+        }
         --left;
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         std::ifstream in(file, std::ios::binary);
