@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -649,9 +650,12 @@ void TestBuildFlow::endToEnd()
     control<QSpinBox>(window.get(), "widthSpin")->setValue(320);
     control<QSpinBox>(window.get(), "heightSpin")->setValue(180);
     control<QSpinBox>(window.get(), "fpsSpin")->setValue(24);
-    // ffmpeg waits until the test has seen the window while it encodes.
+    // ffmpeg waits until the test has seen the window while it encodes, which it does once it
+    // has every frame: frame files, since a held ffmpeg reads no pipe.
     const QString release = work->filePath(QStringLiteral("release"));
     const FakeFfmpeg held({ "WAIT_FOR=" + release, "EXEC=" + ffmpeg });
+    setEnvironment("LUMARIN_FRAMES", QStringLiteral("files"));
+    const auto pipesAgain = qScopeGuard([] { unsetEnvironment("LUMARIN_FRAMES"); });
     control<QLineEdit>(window.get(), "ffmpegEdit")->setText(FakeFfmpeg::program());
 
     QList<QPair<int, int>> values; // value and maximum of the bar, as it changes
