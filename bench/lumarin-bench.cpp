@@ -1,8 +1,11 @@
-// Measures a build against ffmpeg alone. For each configuration a child process makes the
+// Measures a build against ffmpeg alone, on 8 cores and on 2 (each measured program pinned to
+// them with taskset, where there is one). For each configuration a child process makes the
 // video the way the window does (a VideoBuilder on a worker thread, a 10 ms timer on the main
-// thread), so its peak memory is the build's own; then ffmpeg alone makes the same video from
-// the same photos with its own scaling and padding. A last child adds the photos to a window
-// and times how long its GUI thread is kept busy.
+// thread), so its peak memory is the build's own, and ffmpeg's beside it; then ffmpeg alone
+// makes the same video from the same photos with its own scaling and padding; and x264 alone
+// encodes the same frames, already composed and converted, read raw from a file: the floor
+// that no build can go below. A last child adds the photos to a window and times how long its
+// GUI thread is kept busy.
 //
 //   lumarin-bench [--quick] [--ffmpeg PATH]
 #include "ffmpegcommand.h"
@@ -14,13 +17,16 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -29,6 +35,10 @@
 
 #include <cstdio>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 #ifdef Q_OS_WIN
 // psapi.h needs the types of windows.h.
@@ -41,6 +51,8 @@ namespace {
 
 const QSize outputSize(1920, 1080);
 const QSize photoSize(4000, 3000);
+// The standard deviation of the photos' sensor noise, in levels of 255.
+constexpr double noiseSigma = 9.0;
 
 double seconds(qint64 nanoseconds)
 {
@@ -67,33 +79,43 @@ long peakMemoryKiB()
 #endif
 }
 
-// A photo-like picture: a sky-to-ground gradient, shapes, and sensor noise, so that the JPEG
-// decodes and the PNG compresses as a real photo's do.
+// A camera-like picture: a plasma texture (smooth random colour at several scales, finer
+// scales weaker, as in a landscape) under sensor noise, so that the JPEG is as large as a
+// camera's (4 to 5 MB for 12 megapixels at quality 90) and decodes as slowly.
 void makePhoto(const QString &path, quint32 seed)
 {
     QRandomGenerator random(seed);
     QImage image(photoSize, QImage::Format_RGB32);
+    image.fill(Qt::black);
     QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 0, photoSize.height());
-    gradient.setColorAt(0, QColor::fromHsv(int(random.bounded(360)), 120, 230));
-    gradient.setColorAt(1, QColor::fromHsv(int(random.bounded(360)), 160, 90));
-    painter.fillRect(image.rect(), gradient);
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 40; ++i) {
-        painter.setBrush(QColor::fromHsv(
-            int(random.bounded(360)), int(random.bounded(256)), int(random.bounded(256)), 160));
-        painter.drawEllipse(
-            QPointF(random.bounded(photoSize.width()), random.bounded(photoSize.height())),
-            random.bounded(600.0), random.bounded(400.0));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Each octave is a small grid of random colours stretched smoothly over the picture.
+    for (int octave = 0, cells = 3; cells < photoSize.width() / 8; ++octave, cells *= 3) {
+        QImage grid(cells + 1, (cells * 3) / 4 + 1, QImage::Format_ARGB32);
+        for (int y = 0; y < grid.height(); ++y)
+            for (int x = 0; x < grid.width(); ++x)
+                grid.setPixel(x, y,
+                    qRgba(int(random.bounded(256)), int(random.bounded(256)),
+                        int(random.bounded(256)), octave == 0 ? 255 : 255 >> octave));
+        painter.drawImage(
+            image.rect(), grid.scaled(photoSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     painter.end();
+    // Gaussian sensor noise, somewhat stronger in the green than in the red and blue.
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const int n = int(random.bounded(17)) - 8;
+            const auto noise = [&random] {
+                // The sum of four uniform values is close enough to a normal distribution.
+                double sum = 0;
+                for (int k = 0; k < 4; ++k)
+                    sum += random.generateDouble();
+                return int((sum - 2.0) * 1.732 * noiseSigma);
+            };
+            const int luma = noise();
             const QRgb p = line[x];
-            line[x] = qRgb(qBound(0, qRed(p) + n, 255), qBound(0, qGreen(p) + n, 255),
-                qBound(0, qBlue(p) + n, 255));
+            line[x] = qRgb(qBound(0, qRed(p) + luma + noise() / 2, 255),
+                qBound(0, qGreen(p) + luma, 255), qBound(0, qBlue(p) + luma + noise() / 2, 255));
         }
     }
     image.save(path, "JPEG", 90);
@@ -107,7 +129,33 @@ QStringList photoPaths(const QString &folder, int count)
     return paths;
 }
 
-// Child: one build as the window runs it. Prints "build seconds ffmpegSeconds peakKiB lateMs".
+// The largest ffmpeg this process started, by its peak memory (0 where it is not known).
+long childrenPeakMemoryKiB()
+{
+#ifdef Q_OS_UNIX
+    rusage usage {};
+    if (getrusage(RUSAGE_CHILDREN, &usage) == 0)
+        return usage.ru_maxrss;
+#endif
+    return 0;
+}
+
+// The bytes of the files under a folder.
+qint64 folderBytes(const QString &path)
+{
+    qint64 bytes = 0;
+    QDirIterator it(
+        path, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileInfo().isFile())
+            bytes += it.fileInfo().size();
+    }
+    return bytes;
+}
+
+// Child: one build as the window runs it. Prints "build seconds ffmpegSeconds peakKiB lateMs
+// ffmpegPeakKiB temporaryBytes".
 int runBuild(const QStringList &photos, int fps, const QString &ffmpeg, const QString &output)
 {
     auto *builder = new VideoBuilder;
@@ -145,6 +193,13 @@ int runBuild(const QStringList &photos, int fps, const QString &ffmpeg, const QS
     // The GUI thread's view: how late a 10 ms timer fires while the build runs.
     QElapsedTimer tick;
     qint64 worstLateNs = 0;
+    // What the temporary folder holds at most, looked at ten times a second.
+    const QString temporary = QDir::tempPath();
+    qint64 temporaryPeak = 0;
+    QTimer disk;
+    QObject::connect(&disk, &QTimer::timeout,
+        [&] { temporaryPeak = qMax(temporaryPeak, folderBytes(temporary)); });
+    disk.start(100);
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(10);
@@ -163,8 +218,9 @@ int runBuild(const QStringList &photos, int fps, const QString &ffmpeg, const QS
         std::fprintf(stderr, "build failed: %s\n", qPrintable(message));
         return 1;
     }
-    std::printf("%.3f %.3f %ld %.1f\n", seconds(finishedAt), seconds(finishedAt - encodingAt),
-        peakMemoryKiB(), double(worstLateNs) / 1e6);
+    std::printf("%.3f %.3f %ld %.1f %ld %lld\n", seconds(finishedAt),
+        seconds(finishedAt - encodingAt), peakMemoryKiB(), double(worstLateNs) / 1e6,
+        childrenPeakMemoryKiB(), qlonglong(temporaryPeak));
     return 0;
 }
 
@@ -253,11 +309,29 @@ void frameCost(const QString &photo)
     }
 }
 
-QStringList runChild(const QStringList &arguments)
+// The cores the measured programs are pinned to: "taskset -c 0-N" in front of them, or nothing.
+QStringList pinned;
+
+void startPinned(QProcess &process, const QString &program, const QStringList &arguments)
+{
+    if (pinned.isEmpty())
+        process.start(program, arguments);
+    else
+        process.start(pinned.constFirst(), pinned.mid(1) + QStringList { program } + arguments);
+}
+
+QStringList runChild(const QStringList &arguments, const QString &temporary = QString())
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!temporary.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temporary);
+        environment.insert(QStringLiteral("TMP"), temporary);
+        environment.insert(QStringLiteral("TEMP"), temporary);
+        child.setProcessEnvironment(environment);
+    }
+    startPinned(child, QCoreApplication::applicationFilePath(), arguments);
     child.waitForFinished(-1);
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return {};
@@ -301,10 +375,53 @@ double ffmpegAlone(const QString &ffmpeg, const QStringList &photos, int fps, co
     QElapsedTimer clock;
     clock.start();
     QProcess process;
-    process.start(ffmpeg,
+    startPinned(process, ffmpeg,
         { "-v", "error", "-y", "-f", "concat", "-safe", "0", "-i", list, "-vf", filter, "-pix_fmt",
             "yuv420p", "-r", QString::number(fps), "-t", QString::number(photos.size()),
             dir + QStringLiteral("/alone.mp4") });
+    process.waitForFinished(-1);
+    return process.exitCode() == 0 ? seconds(clock.nsecsElapsed()) : -1;
+}
+
+// The build's frames of the photos, composed as the build composes them and converted to
+// yuv420p as its ffmpeg converts them, in one raw file: what x264 alone is timed on. Not timed.
+QString rawFrames(const QString &ffmpeg, const QStringList &photos, const QString &dir)
+{
+    const QString folder = dir + QStringLiteral("/frames");
+    QDir().mkpath(folder);
+    QThreadPool composers;
+    for (int i = 0; i < photos.size(); ++i)
+        composers.start([&, i] {
+            const VideoBuilder builder;
+            builder
+                .composeFrame(loadImage(photos.at(i)), outputSize.width(), outputSize.height(),
+                    VideoBuilder::Letterbox)
+                .save(QStringLiteral("%1/frame_%2.png").arg(folder).arg(i, 5, 10, QLatin1Char('0')),
+                    "PNG", 100);
+        });
+    composers.waitForDone();
+    const QString raw = dir + QStringLiteral("/frames.yuv");
+    QProcess process;
+    process.start(ffmpeg,
+        { "-v", "error", "-y", "-framerate", "1", "-i", folder + QStringLiteral("/frame_%05d.png"),
+            "-vf", "pad=ceil(iw/2)*2:ceil(ih/2)*2,format=yuv420p", "-f", "rawvideo", raw });
+    process.waitForFinished(-1);
+    QDir(folder).removeRecursively();
+    return process.exitCode() == 0 ? raw : QString();
+}
+
+// x264 alone: the same video from the raw frames, with the build's fps and output options.
+double x264Alone(const QString &ffmpeg, const QString &raw, int count, int fps, const QString &dir)
+{
+    const QString rate = QString::number(fps);
+    QElapsedTimer clock;
+    clock.start();
+    QProcess process;
+    startPinned(process, ffmpeg,
+        { "-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "yuv420p", "-s",
+            QStringLiteral("%1x%2").arg(outputSize.width()).arg(outputSize.height()), "-framerate",
+            "1", "-i", raw, "-vf", "fps=" + rate, "-pix_fmt", "yuv420p", "-r", rate, "-t",
+            QString::number(count), "-f", "mp4", dir + QStringLiteral("/floor.mp4") });
     process.waitForFinished(-1);
     return process.exitCode() == 0 ? seconds(clock.nsecsElapsed()) : -1;
 }
@@ -340,6 +457,11 @@ int main(int argc, char **argv)
         ffmpeg = arguments.at(ffmpegAt + 1);
         arguments.remove(ffmpegAt, 2);
     }
+    if (arguments.value(0) == QLatin1String("--make-photo")) {
+        makePhoto(arguments.at(1), 1000);
+        std::printf("%lld bytes\n", qlonglong(QFileInfo(arguments.at(1)).size()));
+        return 0;
+    }
     if (arguments.value(0) == QLatin1String("--child-build"))
         return runBuild(photoPaths(arguments.at(1), arguments.at(2).toInt()),
             arguments.at(3).toInt(), ffmpeg, arguments.at(4));
@@ -364,47 +486,84 @@ int main(int argc, char **argv)
         photoMakers.start([path = all.at(i), i] { makePhoto(path, 1000 + i); });
     photoMakers.waitForDone();
 
-    std::printf("| images | fps | build (s) | of it ffmpeg (s) | ffmpeg alone (s) | build / "
-                "ffmpeg alone | peak memory (MiB) | GUI timer, worst lateness (ms) |\n");
-    std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::fprintf(stderr, "composing the frames for x264 alone...\n");
+    const QString raw = rawFrames(ffmpeg, all, work.path());
+    if (raw.isEmpty()) {
+        std::fprintf(stderr, "the raw frames failed\n");
+        return 1;
+    }
+
+    std::printf("| cores | images | fps | build (s) | ffmpeg alone (s) | build / ffmpeg alone | "
+                "x264 alone (s) | build / x264 alone | peak memory, Lumarin + ffmpeg (MiB) | "
+                "temporary disk (MB) | GUI timer, worst lateness (ms) |\n");
+    std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     struct Run
     {
         int count;
         int fps;
     };
     const QList<Run> runs = { { fewer, 1 }, { photoCount, 1 }, { photoCount, 24 } };
-    QMap<int, long> peakByCount;
-    QMap<int, double> ratioByFps;
+    // Without taskset (Windows) the one pass runs on every core.
+    const bool canPin = !QStandardPaths::findExecutable(QStringLiteral("taskset")).isEmpty();
+    const QList<int> coreCounts = canPin ? QList<int> { 8, 2 } : QList<int> { 0 };
+    // By cores, then by images or by fps.
+    QMap<int, QMap<int, double>> peakByCount;
+    QMap<int, QMap<int, double>> ratioByFps;
+    QMap<int, QMap<int, double>> floorRatioByFps;
     double worstLate = 0;
-    double checkShare = 0;
-    for (const Run &run : runs) {
-        std::fprintf(stderr, "%d images at %d fps...\n", run.count, run.fps);
-        const QStringList build
-            = runChild({ "--ffmpeg", ffmpeg, "--child-build", photos, QString::number(run.count),
-                QString::number(run.fps), work.filePath(QStringLiteral("video.mp4")) });
-        if (build.size() != 4) {
-            std::fprintf(stderr, "a measurement failed\n");
-            return 1;
+    double checkShare = -1;
+    for (int cores : coreCounts) {
+        pinned = cores > 0 ? QStringList { QStringLiteral("taskset"), QStringLiteral("-c"),
+            QStringLiteral("0-%1").arg(cores - 1) }
+                           : QStringList();
+        for (const Run &run : runs) {
+            std::fprintf(stderr, "%d cores: %d images at %d fps...\n", cores, run.count, run.fps);
+            const QString temporary = work.filePath(QStringLiteral("tmp"));
+            QDir(temporary).removeRecursively();
+            QDir().mkpath(temporary);
+            const QStringList build = runChild(
+                { "--ffmpeg", ffmpeg, "--child-build", photos, QString::number(run.count),
+                    QString::number(run.fps), work.filePath(QStringLiteral("video.mp4")) },
+                temporary);
+            if (build.size() != 6) {
+                std::fprintf(stderr, "a measurement failed\n");
+                return 1;
+            }
+            const double alone = ffmpegAlone(ffmpeg, all.mid(0, run.count), run.fps, work.path());
+            const double floor = run.count == photoCount
+                ? x264Alone(ffmpeg, raw, run.count, run.fps, work.path())
+                : -1;
+            const double buildSeconds = build.at(0).toDouble();
+            if (run.count == photoCount && run.fps == 24 && checkShare < 0) {
+                const double check
+                    = frameCountSeconds(ffmpeg, work.filePath(QStringLiteral("video.mp4")));
+                checkShare = check / buildSeconds;
+                std::fprintf(stderr, "the frames of the written video counted in %.3f s\n", check);
+            }
+            const double ratio = buildSeconds / alone;
+            // Both peaks, as if they came at the same moment: at most what they held together.
+            const double peak = (build.at(2).toDouble() + build.at(4).toDouble()) / 1024;
+            const double late = build.at(3).toDouble();
+            peakByCount[cores][run.count] = qMax(peakByCount[cores].value(run.count), peak);
+            if (run.count == photoCount) {
+                ratioByFps[cores][run.fps] = ratio;
+                floorRatioByFps[cores][run.fps] = buildSeconds / floor;
+            }
+            worstLate = qMax(worstLate, late);
+            const QString floorText = floor > 0 ? QString::number(floor, 'f', 2) : QString(u'-');
+            const QString floorRatio
+                = floor > 0 ? QString::number(buildSeconds / floor, 'f', 2) : QString(u'-');
+            std::printf(
+                "| %s | %d | %d | %.2f | %.2f | %.2f | %s | %s | %.0f (%.0f + %.0f) | %.0f | "
+                "%.1f |\n",
+                cores > 0 ? qPrintable(QString::number(cores)) : "all", run.count, run.fps,
+                buildSeconds, alone, ratio, qPrintable(floorText), qPrintable(floorRatio), peak,
+                build.at(2).toDouble() / 1024, build.at(4).toDouble() / 1024,
+                build.at(5).toDouble() / 1e6, late);
+            std::fflush(stdout);
         }
-        const double alone = ffmpegAlone(ffmpeg, all.mid(0, run.count), run.fps, work.path());
-        const double buildSeconds = build.at(0).toDouble();
-        if (run.count == photoCount && run.fps == 24) {
-            const double check
-                = frameCountSeconds(ffmpeg, work.filePath(QStringLiteral("video.mp4")));
-            checkShare = check / buildSeconds;
-            std::fprintf(stderr, "the frames of the written video counted in %.3f s\n", check);
-        }
-        const double ratio = buildSeconds / alone;
-        const long peak = build.at(2).toLong();
-        const double late = build.at(3).toDouble();
-        peakByCount[run.count] = qMax(peakByCount.value(run.count), peak);
-        if (run.count == photoCount)
-            ratioByFps[run.fps] = ratio;
-        worstLate = qMax(worstLate, late);
-        std::printf("| %d | %d | %.2f | %.2f | %.2f | %.2f | %.0f | %.1f |\n", run.count, run.fps,
-            buildSeconds, build.at(1).toDouble(), alone, ratio, double(peak) / 1024, late);
-        std::fflush(stdout);
     }
+    pinned.clear();
 
     std::fprintf(stderr, "adding %d images to the window...\n", photoCount);
     const QStringList added = runChild({ "--child-add", photos, QString::number(photoCount) });
@@ -415,18 +574,32 @@ int main(int argc, char **argv)
     const double busy = added.at(0).toDouble();
     const double longest = added.at(1).toDouble();
 
-    const double peakMiB = double(peakByCount.value(photoCount)) / 1024;
-    const double growth
-        = double(peakByCount.value(photoCount)) / double(peakByCount.value(fewer)) - 1;
     std::printf("\nMachine: %d logical processors; %s\n", QThread::idealThreadCount(),
         qPrintable(ffmpegVersion(ffmpeg)));
+    std::printf("Photos: %lld bytes for the first (JPEG quality 90, %d x %d)\n",
+        qlonglong(QFileInfo(all.constFirst()).size()), photoSize.width(), photoSize.height());
     frameCost(all.constFirst());
-    std::printf("Build against ffmpeg alone, %d images: %.2f x at 1 fps (target: at most 1.2), "
-                "%.2f x at 24 fps (target: at most 1.5)\n",
-        photoCount, ratioByFps.value(1), ratioByFps.value(24));
-    std::printf("Peak memory: %.0f MiB for %d images (target: at most 600), %+.1f %% against %d "
-                "images (target: within 10 %%)\n",
-        peakMiB, photoCount, growth * 100, fewer);
+    bool met = true;
+    for (int cores : coreCounts) {
+        // The targets on 8 cores and on 2; a pass on every core is held to the 8-core ones.
+        const bool two = cores == 2;
+        const double target1 = two ? 1.3 : 0.55;
+        const double target24 = two ? 0.9 : 0.65;
+        const double ratio1 = ratioByFps[cores].value(1);
+        const double ratio24 = ratioByFps[cores].value(24);
+        const double floor24 = floorRatioByFps[cores].value(24);
+        const double peak = peakByCount[cores].value(photoCount);
+        const double growth = peak / peakByCount[cores].value(fewer) - 1;
+        std::printf("%s cores: build against ffmpeg alone, %d images: %.2f x at 1 fps (target: at "
+                    "most %.2f), %.2f x at 24 fps (target: at most %.2f); against x264 alone at "
+                    "24 fps: %.2f x (target: at most 1.25); peak memory of Lumarin and its ffmpeg "
+                    "%.0f MiB (target: at most 1536), %+.1f %% against %d images (target: within "
+                    "10 %%)\n",
+            cores > 0 ? qPrintable(QString::number(cores)) : "all", photoCount, ratio1, target1,
+            ratio24, target24, floor24, peak, growth * 100, fewer);
+        met = met && ratio1 <= target1 && ratio24 <= target24 && floor24 <= 1.25 && peak <= 1536
+            && qAbs(growth) <= 0.10;
+    }
     std::printf("Check of the written video (its frames counted by ffmpeg), %d images at 24 fps: "
                 "%.2f %% of the build (target: under 2 %%)\n",
         photoCount, checkShare * 100);
@@ -436,9 +609,7 @@ int main(int argc, char **argv)
     std::printf("GUI thread while adding %d images: busy %.3f s in all (target: at most 1 s), "
                 "longest stretch %.3f s (target: at most 0.5 s); every row in after %.2f s\n",
         photoCount, busy, longest, added.at(3).toDouble());
-    const bool met = ratioByFps.value(1) <= 1.2 && ratioByFps.value(24) <= 1.5 && peakMiB <= 600
-        && qAbs(growth) <= 0.10 && checkShare < 0.02 && worstLate <= 50 && busy <= 1.0
-        && longest <= 0.5;
+    met = met && checkShare < 0.02 && worstLate <= 50 && busy <= 1.0 && longest <= 0.5;
     std::printf("%s\n", met ? "All targets met." : "A target was missed.");
     return met ? 0 : 2;
 }

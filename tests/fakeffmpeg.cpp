@@ -27,6 +27,11 @@
 //   LUMARIN_FAKE_EXEC     a real ffmpeg to run with the same arguments after the delay; its exit
 //                         code is this program's
 //   LUMARIN_FAKE_CUT      "1": with EXEC, cut the file the real ffmpeg wrote to half its size
+//   LUMARIN_FAKE_READ     every listed frame that is a named pipe is read to its end, in list
+//                         order, before the delay (and copied to "frames/" with CAPTURE), unless
+//                         this says "none" (read none of them) or a number (read that many)
+//   LUMARIN_FAKE_READ_DELAY_MS  milliseconds to wait before each pipe is opened: a slow reader
+//   LUMARIN_FAKE_READ_HOLD  "1": with a number READ, open the next pipe and read nothing of it
 //   LUMARIN_FAKE_EXIT     exit code (0 by default)
 //   LUMARIN_FAKE_VERSION  what "-version" prints (by default a line as ffmpeg's first), and
 //   LUMARIN_FAKE_VERSION_EXIT its exit code, and LUMARIN_FAKE_VERSION_DELAY_MS its delay
@@ -45,6 +50,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -149,10 +155,68 @@ void capture(const fs::path &folder, const std::vector<std::string> &arguments)
     fs::create_directories(frames, error);
     const fs::path listFolder = listPath.has_parent_path() ? listPath.parent_path() : fs::path(".");
     for (const fs::directory_entry &entry : fs::directory_iterator(listFolder, error)) {
-        if (entry.path().extension() == ".png")
+        std::error_code kind;
+        if (entry.path().extension() == ".png" && entry.is_regular_file(kind))
             fs::copy_file(entry.path(), frames / entry.path().filename(),
                 fs::copy_options::overwrite_existing, error);
     }
+}
+
+// The files the -i list names, in order, each once.
+std::vector<fs::path> listedFiles(const std::vector<std::string> &arguments)
+{
+    const fs::path listPath = pathFromUtf8(argumentAfter(arguments, "-i"));
+    const fs::path listFolder = listPath.has_parent_path() ? listPath.parent_path() : fs::path(".");
+    std::ifstream list(listPath);
+    std::vector<fs::path> files;
+    std::string line;
+    while (std::getline(list, line)) {
+        if (line.rfind("file '", 0) != 0)
+            continue;
+        std::string name = line.substr(6, line.rfind('\'') - 6);
+        for (size_t at; (at = name.find("'\\''")) != std::string::npos;)
+            name.replace(at, 4, "'");
+        const fs::path file = listFolder / pathFromUtf8(name);
+        if (files.empty() || files.back() != file)
+            files.push_back(file);
+    }
+    return files;
+}
+
+// Reads the listed named pipes as ffmpeg does, one after the other to its end, so that their
+// writer can go on; with a capture folder they are kept in its "frames/".
+void readPipes(const std::vector<std::string> &arguments)
+{
+#ifndef _WIN32
+    const std::string limit = environment("LUMARIN_FAKE_READ").value_or("");
+    if (limit == "none")
+        return;
+    long left = limit.empty() ? -1 : std::atol(limit.c_str());
+    const long delay = std::atol(environment("LUMARIN_FAKE_READ_DELAY_MS").value_or("0").c_str());
+    const auto folder = environment("LUMARIN_FAKE_CAPTURE");
+    for (const fs::path &file : listedFiles(arguments)) {
+        std::error_code error;
+        if (!fs::is_fifo(file, error))
+            continue;
+        if (left == 0) {
+            // Held open until the program ends, so that its writer waits.
+            static std::ifstream held;
+            if (environment("LUMARIN_FAKE_READ_HOLD").value_or("") == "1")
+                held.open(file, std::ios::binary);
+            return;
+        }
+        --left;
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        std::ifstream in(file, std::ios::binary);
+        std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (folder) {
+            fs::create_directories(pathFromUtf8(*folder) / "frames", error);
+            writeFile(pathFromUtf8(*folder) / "frames" / file.filename(), content);
+        }
+    }
+#else
+    (void)arguments;
+#endif
 }
 
 void writeText(FILE *stream, const std::optional<std::string> &text)
@@ -323,6 +387,9 @@ int run(const std::vector<std::string> &arguments)
             std::fwrite(block.data(), 1, size_t(std::min(left, blockSize)), stdout);
         writeText(stdout, std::string("\n"));
     }
+
+    if (!environment("LUMARIN_FAKE_EXEC"))
+        readPipes(arguments);
 
     const std::string outputMode = environment("LUMARIN_FAKE_OUTPUT").value_or("");
     const fs::path output = arguments.size() > 1 ? pathFromUtf8(arguments.back()) : fs::path();

@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -630,7 +631,7 @@ void TestBuildFlow::parametersReachBuilder()
     const QStringList arguments = fakeArguments();
     QCOMPARE(argumentAfter(arguments, QStringLiteral("-r")), QStringLiteral("12"));
     QCOMPARE(argumentAfter(arguments, QStringLiteral("-t")), QStringLiteral("2"));
-    QVERIFY2(argumentAfter(arguments, QStringLiteral("-vf")).startsWith(QLatin1String("fps=12,")),
+    QVERIFY2(argumentAfter(arguments, QStringLiteral("-vf")).endsWith(QLatin1String(",fps=12")),
         qPrintable(arguments.join(u' ')));
     const QImage frame(capture() + QStringLiteral("/frames/frame_00000.png"));
     QCOMPARE(frame.size(), QSize(320, 200));
@@ -649,9 +650,12 @@ void TestBuildFlow::endToEnd()
     control<QSpinBox>(window.get(), "widthSpin")->setValue(320);
     control<QSpinBox>(window.get(), "heightSpin")->setValue(180);
     control<QSpinBox>(window.get(), "fpsSpin")->setValue(24);
-    // ffmpeg waits until the test has seen the window while it encodes.
+    // ffmpeg waits until the test has seen the window while it encodes, which it does once it
+    // has every frame: frame files, since a held ffmpeg reads no pipe.
     const QString release = work->filePath(QStringLiteral("release"));
     const FakeFfmpeg held({ "WAIT_FOR=" + release, "EXEC=" + ffmpeg });
+    setEnvironment("LUMARIN_FRAMES", QStringLiteral("files"));
+    const auto pipesAgain = qScopeGuard([] { unsetEnvironment("LUMARIN_FRAMES"); });
     control<QLineEdit>(window.get(), "ffmpegEdit")->setText(FakeFfmpeg::program());
 
     QList<QPair<int, int>> values; // value and maximum of the bar, as it changes

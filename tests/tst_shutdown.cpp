@@ -7,6 +7,7 @@
 #include "mainwindow.h"
 #include "terminationsignals.h"
 #include "testsupport.h"
+#include "videobuilder.h"
 #include "windowsupport.h"
 
 #include <QApplication>
@@ -194,8 +195,13 @@ void TestShutdown::stopEndsProgram()
             = run.temporary + u'/' + QDir(run.temporary).entryList(builds, QDir::Dirs).constFirst();
         QTRY_VERIFY_WITH_TIMEOUT(QDir(frames).entryList(QDir::Files).size() >= 2, 20000);
     }
+    // Through pipes ffmpeg starts with the first frame.
+    const bool ffmpegRuns = whileEncoding || VideoBuilder().transport() == VideoBuilder::FramePipes;
     const qint64 ffmpeg = pidFromFile(run.pidFile);
-    QCOMPARE(ffmpeg > 0, whileEncoding);
+    if (ffmpegRuns)
+        QTRY_VERIFY_WITH_TIMEOUT(pidFromFile(run.pidFile) > 0, 20000);
+    else
+        QCOMPARE(ffmpeg, 0);
 
     QElapsedTimer timer;
     timer.start();
@@ -210,8 +216,8 @@ void TestShutdown::stopEndsProgram()
     QCOMPARE(run.program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.program.exitCode(), 0);
 
-    if (whileEncoding)
-        QVERIFY(!processAlive(ffmpeg));
+    if (ffmpegRuns)
+        QVERIFY(!processAlive(pidFromFile(run.pidFile)));
     else
         QCOMPARE(pidFromFile(run.pidFile), 0); // ffmpeg never started
     QCOMPARE(QDir(run.temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

@@ -76,6 +76,12 @@ QStringList frameProgress(int count)
     return lines;
 }
 
+// How the builders of this run hand their frames to ffmpeg (LUMARIN_FRAMES chooses).
+int builderTransport()
+{
+    return VideoBuilder().transport();
+}
+
 QStringList encodeStart()
 {
     return { QStringLiteral("progress 50 Starting ffmpeg..."), QStringLiteral("encodingStarted") };
@@ -487,8 +493,8 @@ void TestVideoBuilder::listFileAndArguments()
     QCOMPARE(arguments,
         QStringList({ "-hide_banner", "-loglevel", "warning", "-nostats", "-progress", "pipe:1",
             "-xerror", "-y", "-f", "concat", "-safe", "0", "-i", listPath, "-vf",
-            "fps=" + rate + ",pad=ceil(iw/2)*2:ceil(ih/2)*2", "-pix_fmt", "yuv420p", "-r", rate,
-            "-t", QString::number(count), "-f", "mp4", written }));
+            "pad=ceil(iw/2)*2:ceil(ih/2)*2,format=yuv420p,fps=" + rate, "-pix_fmt", "yuv420p", "-r",
+            rate, "-t", QString::number(count), "-f", "mp4", written }));
 
     // The frames are named relative to the list, whatever the temporary folder's path holds;
     // the list is a text file with the platform's line ends.
@@ -496,7 +502,11 @@ void TestVideoBuilder::listFileAndArguments()
     for (int i = 0; i < count; ++i)
         expected
             += QStringLiteral("file 'frame_%1.png'\nduration 1\n").arg(i, 5, 10, QLatin1Char('0'));
-    expected += QStringLiteral("file 'frame_%1.png'\n").arg(count - 1, 5, 10, QLatin1Char('0'));
+    // Through pipes, whose frames can be read once, the repeated last entry is a file of its own.
+    if (builderTransport() == VideoBuilder::FramePipes)
+        expected += QStringLiteral("file 'last_frame.png'\n");
+    else
+        expected += QStringLiteral("file 'frame_%1.png'\n").arg(count - 1, 5, 10, QLatin1Char('0'));
 #ifdef Q_OS_WIN
     expected.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
 #endif
@@ -748,8 +758,8 @@ void TestVideoBuilder::stopRequested()
     QCOMPARE(finished.constFirst().at(0).toBool(), false);
     QCOMPARE(finished.constFirst().at(1).toString(), QStringLiteral("The build was stopped."));
     QCOMPARE(encoding.size(), whileEncoding ? 1 : 0);
-    if (whileEncoding)
-        QVERIFY(!processAlive(ffmpeg));
+    if (whileEncoding || builderTransport() == VideoBuilder::FramePipes)
+        QVERIFY(!processAlive(ffmpeg)); // through pipes ffmpeg starts with the first frame
     else
         QCOMPARE(ffmpeg, 0); // never started
     if (!whileEncoding)
@@ -813,6 +823,8 @@ void TestVideoBuilder::temporaryFolderFull()
         QVERIFY(image.save(images.constLast()));
     }
     VideoBuilder builder;
+    // What fills the folder are frame files; through pipes only the last frame is one.
+    builder.setFrameTransport(VideoBuilder::FrameFiles);
     builder.setImagePaths(images);
     builder.setOutputSize(64, 64);
     builder.setOutputPath(work->filePath(QStringLiteral("out.mp4")));
@@ -1307,7 +1319,8 @@ void TestVideoBuilder::ffmpegErrorShowsCause()
         QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with npm)");
     REQUIRE_TOOL(systemFfmpeg, "ffmpeg");
     makeImages(2, QSize(16, 16));
-    // The folder goes away while the frames are prepared, so ffmpeg cannot write the video.
+    // The folder goes away before ffmpeg starts (through pipes it starts with the first frame),
+    // so ffmpeg cannot write the video.
     const QString folder = work->filePath(QStringLiteral("gone"));
     QVERIFY(QDir().mkpath(folder));
     VideoBuilder builder;
@@ -1315,8 +1328,7 @@ void TestVideoBuilder::ffmpegErrorShowsCause()
     builder.setOutputSize(16, 16);
     builder.setOutputPath(folder + QStringLiteral("/v.mp4"));
     builder.setFfmpegPath(ffmpeg);
-    connect(
-        &builder, &VideoBuilder::encodingStarted, this, [&] { QDir(folder).removeRecursively(); });
+    connect(&builder, &VideoBuilder::ffmpegFound, this, [&] { QDir(folder).removeRecursively(); });
     SignalLog log;
     log.attach(&builder);
     builder.run();

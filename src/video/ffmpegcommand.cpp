@@ -21,7 +21,8 @@ QString quotedForConcat(const QString &path)
 // takes a drive-letter path in the list for a relative one and puts the list's folder in front
 // of it. ffmpeg resolves those names against the list's path as against a URL, in which "#" and
 // "?" end the path; so it runs in the list's folder, and the list is named without a folder.
-bool writeFrameList(const QString &listPath, const QStringList &framePaths)
+bool writeFrameList(
+    const QString &listPath, const QStringList &framePaths, const QString &repeatedLastPath)
 {
     QFile file(listPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
@@ -31,7 +32,8 @@ bool writeFrameList(const QString &listPath, const QStringList &framePaths)
         out << "file " << quotedForConcat(QFileInfo(framePath).fileName()) << '\n';
         out << "duration 1\n";
     }
-    out << "file " << quotedForConcat(QFileInfo(framePaths.last()).fileName()) << '\n';
+    const QString last = repeatedLastPath.isEmpty() ? framePaths.last() : repeatedLastPath;
+    out << "file " << quotedForConcat(QFileInfo(last).fileName()) << '\n';
     out.flush();
     if (out.status() != QTextStream::Ok || !file.flush())
         return false;
@@ -44,7 +46,8 @@ bool writeFrameList(const QString &listPath, const QStringList &framePaths)
 // entry. -t ends the video after the last image's second. Both options are accepted by every
 // ffmpeg from 4.x on, unlike -vsync (gone in newer releases) and -fps_mode (new in 5.1).
 // yuv420p cannot hold an odd width or height, so the pad filter adds a black column or row
-// where one is odd; for even sizes it does nothing.
+// where one is odd; for even sizes it does nothing. Each picture is converted to yuv420p before
+// fps repeats it, once per image instead of once per output frame; the frames are the same.
 // Only warnings and errors are written to standard error, so that a failure's cause is what the
 // user reads; -xerror makes a frame that cannot be read an error instead of the end of the
 // video; -progress reports on standard output how many frames were written. The output is
@@ -53,7 +56,8 @@ QStringList ffmpegArguments(
     const QString &listPath, int fps, int imageCount, const QString &outputPath)
 {
     const QString rate = QString::number(fps, 10);
-    const QString filters = QStringLiteral("fps=%1,pad=ceil(iw/2)*2:ceil(ih/2)*2").arg(rate);
+    const QString filters
+        = QStringLiteral("pad=ceil(iw/2)*2:ceil(ih/2)*2,format=yuv420p,fps=%1").arg(rate);
     return { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("warning"),
         QStringLiteral("-nostats"), QStringLiteral("-progress"), QStringLiteral("pipe:1"),
         QStringLiteral("-xerror"), QStringLiteral("-y"), QStringLiteral("-f"),

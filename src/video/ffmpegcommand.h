@@ -8,7 +8,9 @@
 
 // Writes the concat list: every frame file for one second, in order. Every write is checked up
 // to the close, so that a full disk is a failure instead of a list cut short.
-bool writeFrameList(const QString &listPath, const QStringList &framePaths);
+// `repeatedLastPath`, when given, is named for the repeated last entry instead of the last frame.
+bool writeFrameList(const QString &listPath, const QStringList &framePaths,
+    const QString &repeatedLastPath = QString());
 
 // Every listed frame file is shown for one second, at `fps` frames per second, `imageCount`
 // seconds in all. `listPath` is best the list's bare name, ffmpeg running in its folder (see

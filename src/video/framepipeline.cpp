@@ -10,15 +10,17 @@ constexpr int stopPollMs = 20;
 
 } // namespace
 
-FramePipeline::FramePipeline(
-    int firstJob, int endJob, Job run, Cost costOf, qint64 memoryBudget, int workerCount)
+FramePipeline::FramePipeline(int firstJob, int endJob, Job run, Cost costOf, qint64 memoryBudget,
+    int workerCount, Cost keptAfter)
     : first(firstJob)
     , end(endJob)
     , job(std::move(run))
     , cost(std::move(costOf))
+    , kept(std::move(keptAfter))
     , budget(memoryBudget)
     , workers(qMax(1, workerCount))
     , outcomes(qMax(0, endJob - firstJob), pending)
+    , keptBytes(qMax(0, endJob - firstJob), 0)
     , next(firstJob)
 {
     pool.setMaxThreadCount(workers);
@@ -27,6 +29,13 @@ FramePipeline::FramePipeline(
 FramePipeline::~FramePipeline()
 {
     stop();
+}
+
+void FramePipeline::release(int index)
+{
+    const QMutexLocker lock(&mutex);
+    bytesKept -= keptBytes.at(index - first);
+    keptBytes[index - first] = 0;
 }
 
 void FramePipeline::stop()
@@ -64,8 +73,12 @@ void FramePipeline::startJobs()
             nextCost = qMax<qint64>(0, cost(next));
         {
             const QMutexLocker lock(&mutex);
+            // Kept bytes free up only as their reader goes on: with nothing running, they alone
+            // can hold a job back.
+            const bool holding = running > 0 || bytesKept > 0;
             if (stopping
-                || (running > 0 && (running >= workers || bytesRunning + *nextCost > budget)))
+                || (holding
+                    && (running >= workers || bytesRunning + bytesKept + *nextCost > budget)))
                 return;
             ++running;
             bytesRunning += *nextCost;
@@ -75,8 +88,11 @@ void FramePipeline::startJobs()
         nextCost.reset();
         pool.start([this, index, held] {
             const int result = job(index);
+            const qint64 keeps = kept ? qMax<qint64>(0, kept(index)) : 0;
             const QMutexLocker lock(&mutex);
             outcomes[index - first] = result;
+            keptBytes[index - first] = keeps;
+            bytesKept += keeps;
             --running;
             bytesRunning -= held;
             changed.wakeAll();

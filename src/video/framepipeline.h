@@ -11,7 +11,10 @@
 // Runs one job per index on worker threads of its own and hands the outcomes back in index
 // order. A job starts only while fewer than the worker count run and the jobs running hold no
 // more than the memory budget together, so that memory does not grow with the number of jobs;
-// one job always runs, whatever it holds. What a job holds is asked before it starts.
+// one job always runs, whatever it holds. What a job holds is asked before it starts. A job may
+// also keep bytes after it ends (a frame encoded for a reader that is not ready yet): they count
+// against the budget until release() is called for it, so that jobs cannot run ahead of their
+// reader without a limit.
 class FramePipeline
 {
 public:
@@ -21,14 +24,18 @@ public:
     using Cost = std::function<qint64(int index)>;
 
     // Jobs `firstJob` to `endJob` - 1; none starts before outcome() is first called.
-    FramePipeline(
-        int firstJob, int endJob, Job run, Cost costOf, qint64 memoryBudget, int workerCount);
+    // `keptAfter`, when given, is asked on the worker thread once a job has ended.
+    FramePipeline(int firstJob, int endJob, Job run, Cost costOf, qint64 memoryBudget,
+        int workerCount, Cost keptAfter = {});
     ~FramePipeline();
 
     // Waits for the outcome of job `index`, starting further jobs in order as room frees up.
     // Returns nothing, once the jobs running have ended, as soon as `stopRequested` says so;
     // it is asked every few milliseconds.
     std::optional<int> outcome(int index, const std::function<bool()> &stopRequested);
+
+    // The bytes that job `index` kept are free again.
+    void release(int index);
 
     // Starts no further job and waits for the running ones. Also done on destruction.
     void stop();
@@ -40,6 +47,7 @@ private:
     const int end;
     const Job job;
     const Cost cost;
+    const Cost kept;
     const qint64 budget;
     const int workers;
 
@@ -48,8 +56,10 @@ private:
     QWaitCondition changed;
     // Guarded by the mutex.
     QList<int> outcomes;
+    QList<qint64> keptBytes;
     int running = 0;
     qint64 bytesRunning = 0;
+    qint64 bytesKept = 0;
     bool stopping = false;
 
     // Only the waiting thread touches these.

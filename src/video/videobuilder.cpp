@@ -4,12 +4,15 @@
 #include "ffmpegcommand.h"
 #include "ffmpegprocess.h"
 #include "ffmpegprogram.h"
+#include "ffmpegrun.h"
+#include "framepipe.h"
 #include "framepipeline.h"
 #include "imageloader.h"
 #include "memorybudget.h"
 #include "stoppablefile.h"
 #include "temporaryoutput.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +23,9 @@
 #include <QStorageInfo>
 #include <QThread>
 
+#include <atomic>
+#include <vector>
+
 namespace {
 
 constexpr int ffmpegStartTimeoutMs = 5000;
@@ -29,9 +35,14 @@ constexpr int ffmpegCheckTimeoutMs = 5000;
 // the first frame suggests is asked for.
 constexpr int spaceMarginPercent = 125;
 const QString listName = QStringLiteral("frames.txt");
+// With pipes, the file of the list's repeated last entry.
+const QString lastFrameName = QStringLiteral("last_frame.png");
 // Qt's PNG quality 80 to 89 is zlib level 1: still lossless, a quarter of the default level's
 // time for about a fifth more bytes.
 constexpr int pngQuality = 85;
+// Frames through pipes take no disk space: uncompressed PNG (quality 90 and above), written in
+// a third of level 1's time and decoded by ffmpeg in less than half.
+constexpr int pipedPngQuality = 100;
 
 // QImage::save() reports success for a frame that a full disk left empty or short: the error
 // only shows when the data is flushed and the file closed, so both are checked. A stop makes the
@@ -45,10 +56,23 @@ bool writeFrame(const QImage &frame, const QString &path, const std::function<bo
     return file.error() == QFileDevice::NoError;
 }
 
+bool writeBytes(const QByteArray &data, const QString &path, const std::function<bool()> &stop)
+{
+    StoppableFile file(path, stop);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush())
+        return false;
+    file.close();
+    return file.error() == QFileDevice::NoError;
+}
+
 } // namespace
 
 VideoBuilder::VideoBuilder(QObject *parent)
     : QObject(parent)
+    , frameTransport(
+          FramePipe::supported() && qEnvironmentVariable("LUMARIN_FRAMES") != QLatin1String("files")
+              ? FramePipes
+              : FrameFiles)
 { }
 
 VideoBuilder::~VideoBuilder() = default;
@@ -87,6 +111,16 @@ void VideoBuilder::setFfmpegPath(const QString &path)
 void VideoBuilder::setMaxWorkers(int count)
 {
     maxWorkers = count;
+}
+
+int VideoBuilder::transport() const
+{
+    return frameTransport;
+}
+
+void VideoBuilder::setFrameTransport(int transport)
+{
+    frameTransport = transport == FramePipes && FramePipe::supported() ? FramePipes : FrameFiles;
 }
 
 QImage VideoBuilder::composeFrame(
@@ -155,6 +189,8 @@ QString VideoBuilder::build()
     for (int i = 0; i < imagePaths.size(); ++i)
         framePaths.append(
             folder.filePath(QStringLiteral("frame_%1.png").arg(i, 5, 10, QLatin1Char('0'))));
+    if (frameTransport == FramePipes)
+        return buildThroughPipes(folder, framePaths, ffmpeg.path);
     if (const QString failure = prepareFrames(folder.path(), framePaths); !failure.isEmpty())
         return failure;
     if (!writeFrameList(folder.filePath(listName), framePaths))
@@ -198,7 +234,8 @@ QString VideoBuilder::prepareFrames(const QString &tempPath, const QStringList &
     const int firstOutcome = prepareFrame(imagePaths.at(0), framePaths.at(0));
     if (firstOutcome != FrameWritten)
         return frameFailure(firstOutcome, imagePaths.at(0), framePaths.at(0));
-    if (const QString shortage = spaceShortage(tempPath, framePaths.at(0), imageCount);
+    if (const QString shortage
+        = spaceShortage(tempPath, QFileInfo(framePaths.at(0)).size(), imageCount);
         !shortage.isEmpty())
         return shortage;
     reportFrame(0);
@@ -223,6 +260,149 @@ QString VideoBuilder::prepareFrames(const QString &tempPath, const QStringList &
         reportFrame(i);
     }
     return {};
+}
+
+// ffmpeg starts at once and reads each frame through a named pipe as it is made. A pipe is read
+// once, so the list's repeated last entry is a file, written before the last frame's pipe, so
+// that it is whole when ffmpeg opens it. Until every frame is handed over the frames' progress
+// is reported; then what ffmpeg still has to write.
+QString VideoBuilder::buildThroughPipes(
+    BuildFolder &folder, const QStringList &framePaths, const QString &program)
+{
+    if (const QString failure = makeFramePipes(folder, framePaths); !failure.isEmpty())
+        return failure;
+    if (!writeFrameList(folder.filePath(listName), framePaths, folder.filePath(lastFrameName)))
+        return tr("Failed to write the ffmpeg input list.");
+    TemporaryOutput output(outputPath);
+    if (!folder.recordOutput(output.path()))
+        return tr("Failed to write in the temporary folder %1.")
+            .arg(QDir::toNativeSeparators(folder.path()));
+
+    const int imageCount = int(imagePaths.size());
+    const qint64 frameCount = qint64(imageCount) * fps;
+    std::atomic<bool> abandoned { false };
+    std::atomic<bool> reporting { false };
+    std::atomic<qint64> latest { 0 };
+    FfmpegRun ffmpeg(
+        program, ffmpegArguments(listName, fps, imageCount, output.path()), ffmpegStartTimeoutMs,
+        [this, &abandoned] { return stopRequested() || abandoned; }, folder.path(),
+        [&](qint64 frames) {
+            latest = frames;
+            if (reporting)
+                emit encodingProgress(frames, frameCount);
+        });
+    if (const QString failure
+        = feedFrames(folder.path(), framePaths, folder.filePath(lastFrameName), ffmpeg);
+        !failure.isEmpty()) {
+        abandoned = true;
+        ffmpeg.wait();
+        return failure;
+    }
+    emit progressChanged(50, tr("Starting ffmpeg..."));
+    emit encodingStarted();
+    reporting = true;
+    if (latest > 0)
+        emit encodingProgress(latest, frameCount);
+    if (const QString failure = ffmpegFailure(ffmpeg.wait(), imageCount, fps); !failure.isEmpty())
+        return failure;
+    if (const QString failure = checkVideo(folder, output, program); !failure.isEmpty())
+        return failure;
+    return keepVideo(output);
+}
+
+QString VideoBuilder::makeFramePipes(const BuildFolder &folder, const QStringList &framePaths) const
+{
+    for (int i = 0; i < framePaths.size(); ++i)
+        if (!FramePipe::make(framePaths.at(i)))
+            return tr("Failed to write in the temporary folder %1.")
+                .arg(QDir::toNativeSeparators(folder.path()));
+    return {};
+}
+
+// Every frame in list order, as ffmpeg asks for it, from a bounded queue of encoded frames: what
+// waits for ffmpeg counts in the memory budget beside the images being decoded.
+QString VideoBuilder::feedFrames(const QString &tempPath, const QStringList &framePaths,
+    const QString &lastFramePath, FfmpegRun &ffmpeg)
+{
+    const int imageCount = int(imagePaths.size());
+    const auto reportFrame = [&](int i) {
+        emit progressChanged(int((i + 1) * 50.0 / imageCount),
+            tr("Preparing frame %1 of %2").arg(i + 1).arg(imageCount));
+    };
+    std::vector<QByteArray> encoded(static_cast<size_t>(imageCount));
+
+    // Only the last frame goes to disk; the first one's size tells whether it fits.
+    if (stopRequested())
+        return stoppedMessage();
+    const int firstOutcome = encodeFrame(imagePaths.at(0), encoded[0]);
+    if (firstOutcome != FrameWritten)
+        return frameFailure(firstOutcome, imagePaths.at(0), framePaths.at(0));
+    if (const QString shortage = spaceShortage(tempPath, encoded[0].size(), 1); !shortage.isEmpty())
+        return shortage;
+    if (const QString failure = feedFrame(0, framePaths, lastFramePath, encoded[0], ffmpeg);
+        !failure.isEmpty())
+        return failure;
+    encoded[0].clear();
+    reportFrame(0);
+
+    const auto prepare
+        = [this, &encoded](int i) { return encodeFrame(imagePaths.at(i), encoded[i]); };
+    // The decoded image, its scaled copy, the frame and its encoding.
+    const qint64 frameBytes = qint64(width) * height * 4;
+    const auto held
+        = [this, frameBytes](int i) { return decodedBytes(imagePaths.at(i)) + 3 * frameBytes; };
+    const auto kept = [&encoded](int i) { return qint64(encoded[i].size()); };
+    FramePipeline pipeline(1, imageCount, prepare, held, decodeMemoryBudget,
+        maxWorkers > 0 ? maxWorkers : QThread::idealThreadCount(), kept);
+    for (int i = 1; i < imageCount; ++i) {
+        const std::optional<int> outcome = pipeline.outcome(i, [this] { return stopRequested(); });
+        if (!outcome || *outcome == FrameStopped)
+            return stoppedMessage();
+        if (*outcome != FrameWritten)
+            return frameFailure(*outcome, imagePaths.at(i), framePaths.at(i));
+        if (const QString failure = feedFrame(i, framePaths, lastFramePath, encoded[i], ffmpeg);
+            !failure.isEmpty())
+            return failure;
+        encoded[i].clear();
+        pipeline.release(i);
+        reportFrame(i);
+    }
+    return {};
+}
+
+// One frame into its pipe, the last one also into its file first. A stop, or ffmpeg ending,
+// ends the wait for ffmpeg to read.
+QString VideoBuilder::feedFrame(int index, const QStringList &framePaths,
+    const QString &lastFramePath, const QByteArray &png, FfmpegRun &ffmpeg) const
+{
+    const QString &path = framePaths.at(index);
+    if (index + 1 == framePaths.size()
+        && !writeBytes(png, lastFramePath, [this] { return stopRequested(); }))
+        return stopRequested() ? stoppedMessage() : frameFailure(WriteFailed, {}, lastFramePath);
+    const FramePipe::Outcome outcome = FramePipe::write(
+        path, png, [this, &ffmpeg] { return stopRequested() || ffmpeg.ended(); });
+    if (outcome == FramePipe::Written)
+        return {};
+    if (stopRequested())
+        return stoppedMessage();
+    if (outcome == FramePipe::Failed)
+        return frameFailure(WriteFailed, {}, path);
+    return ffmpegEndedEarly(ffmpeg, index);
+}
+
+// ffmpeg ended, or closed a frame it had not read to its end, before it had every frame: what
+// it said, or else how far it got. A stop still ends the wait for its end.
+QString VideoBuilder::ffmpegEndedEarly(FfmpegRun &ffmpeg, int framesFed) const
+{
+    while (!ffmpeg.ended()) {
+        if (stopRequested())
+            return stoppedMessage();
+        QThread::msleep(20);
+    }
+    const int imageCount = int(imagePaths.size());
+    if (const QString failure = ffmpegFailure(ffmpeg.wait(), imageCount, fps); !failure.isEmpty())
+        return failure;
+    return tr("ffmpeg wrote %1 of %2 images.").arg(framesFed).arg(imageCount);
 }
 
 // ffmpeg runs in the frames' folder, which it reads the list from by its bare name (see
@@ -284,6 +464,24 @@ int VideoBuilder::prepareFrame(const QString &imagePath, const QString &framePat
     return stopRequested() ? FrameStopped : WriteFailed;
 }
 
+// The frame of one image, as uncompressed PNG in memory, for a pipe or for the last frame's file.
+int VideoBuilder::encodeFrame(const QString &imagePath, QByteArray &png) const
+{
+    const QImage image = loadImage(imagePath, [this] { return stopRequested(); });
+    if (stopRequested())
+        return FrameStopped;
+    if (image.isNull())
+        return LoadFailed;
+    const QImage frame = composeFrame(image, width, height, fitMode);
+    if (stopRequested())
+        return FrameStopped;
+    QBuffer buffer(&png);
+    if (buffer.open(QIODevice::WriteOnly) && frame.save(&buffer, "PNG", pipedPngQuality))
+        return FrameWritten;
+    png.clear();
+    return WriteFailed;
+}
+
 QString VideoBuilder::frameFailure(
     int outcome, const QString &imagePath, const QString &framePath) const
 {
@@ -297,11 +495,10 @@ QString VideoBuilder::frameFailure(
 // Measured on the first frame, so that a folder too small for all of them stops the build at
 // once instead of after most of its work.
 QString VideoBuilder::spaceShortage(
-    const QString &tempPath, const QString &firstFramePath, int frameCount) const
+    const QString &tempPath, qint64 frameBytes, int frameCount) const
 {
     const QStorageInfo storage(tempPath);
     const qint64 available = storage.bytesAvailable();
-    const qint64 frameBytes = QFileInfo(firstFramePath).size();
     const qint64 needed = frameBytes * frameCount * spaceMarginPercent / 100;
     if (!storage.isValid() || available < 0 || available + frameBytes >= needed)
         return {};

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class BuildFolder;
+class FfmpegRun;
 class QThread;
 class TemporaryOutput;
 
@@ -16,6 +17,11 @@ class VideoBuilder : public QObject
 public:
     // How an image whose aspect ratio differs from the output is fitted; carried as a plain int.
     enum FitMode { Stretch = 0, Letterbox = 1, Crop = 2 };
+    // How the frames reach ffmpeg: as files that ffmpeg reads once all are written, or through
+    // named pipes that it reads while later frames are prepared (the default where there are
+    // named pipes, unless the environment variable LUMARIN_FRAMES says "files", for an ffmpeg
+    // that cannot read pipes).
+    enum FrameTransport { FrameFiles = 0, FramePipes = 1 };
 
     explicit VideoBuilder(QObject *parent = nullptr);
     ~VideoBuilder() override;
@@ -29,6 +35,8 @@ public:
     // At most this many frames are prepared at once; 0, the default, means one per core. For
     // the tests and the benchmark, which compare one worker with many.
     void setMaxWorkers(int count);
+    void setFrameTransport(int transport);
+    int transport() const;
 
     QImage composeFrame(const QImage &source, int frameWidth, int frameHeight, int mode) const;
 
@@ -50,15 +58,23 @@ private:
     QString stoppedMessage() const;
     QString prepareFrames(const QString &tempPath, const QStringList &framePaths);
     QString encode(BuildFolder &folder, const TemporaryOutput &output, const QString &program);
+    QString buildThroughPipes(
+        BuildFolder &folder, const QStringList &framePaths, const QString &program);
+    QString makeFramePipes(const BuildFolder &folder, const QStringList &framePaths) const;
+    QString feedFrames(const QString &tempPath, const QStringList &framePaths,
+        const QString &lastFramePath, FfmpegRun &ffmpeg);
+    QString feedFrame(int index, const QStringList &framePaths, const QString &lastFramePath,
+        const QByteArray &png, FfmpegRun &ffmpeg) const;
+    QString ffmpegEndedEarly(FfmpegRun &ffmpeg, int framesFed) const;
     QString checkVideo(
         const BuildFolder &folder, const TemporaryOutput &output, const QString &program) const;
     QString keepVideo(TemporaryOutput &output) const;
 
     enum FrameOutcome { FrameWritten, LoadFailed, WriteFailed, FrameStopped };
     int prepareFrame(const QString &imagePath, const QString &framePath) const;
+    int encodeFrame(const QString &imagePath, QByteArray &png) const;
     QString frameFailure(int outcome, const QString &imagePath, const QString &framePath) const;
-    QString spaceShortage(
-        const QString &tempPath, const QString &firstFramePath, int frameCount) const;
+    QString spaceShortage(const QString &tempPath, qint64 frameBytes, int frameCount) const;
 
     QStringList imagePaths;
     int width = 1920;
@@ -68,6 +84,7 @@ private:
     QString outputPath;
     QString ffmpegPath = QStringLiteral("ffmpeg");
     int maxWorkers = 0;
+    int frameTransport;
     // The thread run() runs on, whose stop request the frames' worker threads also heed.
     QThread *buildThread = nullptr;
 };

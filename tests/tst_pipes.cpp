@@ -1,0 +1,456 @@
+#include "ffmpegcommand.h"
+#include "imageloader.h"
+#include "testsupport.h"
+#include "videobuilder.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+// The ffmpeg versions the video tests run against: the system's, and the second one when set.
+void addFfmpegRows(const std::function<void(const char *, const QString &)> &add)
+{
+    add("system", QStringLiteral("ffmpeg"));
+    const QString second = qEnvironmentVariable("LUMARIN_SECOND_FFMPEG");
+    add("second", second);
+}
+
+QRgb baseColour(int image)
+{
+    return qRgb(40 + 50 * image % 200, 200 - 30 * image % 180, 90 + 20 * image % 150);
+}
+
+// Photo-like pictures: noise over a colour, so that every image's frames differ from the
+// others' and a frame out of place or converted otherwise changes the decoded pictures.
+QStringList makePhotos(const QString &folder, int count, const QSize &size)
+{
+    QDir().mkpath(folder);
+    QRandomGenerator random(23);
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        QImage image(size, QImage::Format_RGB32);
+        const QRgb base = baseColour(i);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int n = int(random.bounded(61)) - 30;
+                image.setPixel(x, y,
+                    qRgb(qBound(0, qRed(base) + n, 255), qBound(0, qGreen(base) + n, 255),
+                        qBound(0, qBlue(base) + n, 255)));
+            }
+        const QString path = QStringLiteral("%1/photo %2.png").arg(folder).arg(i);
+        if (!image.save(path))
+            return {};
+        paths.append(path);
+    }
+    return paths;
+}
+
+// Every decoded frame's checksum, in order, without the header that names the input.
+QStringList frameSums(const QString &ffmpeg, const QString &video)
+{
+    QProcess decode;
+    decode.start(ffmpeg,
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), video,
+            QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-") });
+    if (!decode.waitForFinished(120000) || decode.exitCode() != 0)
+        return { QStringLiteral("decoding failed: ") + QString::fromUtf8(decode.readAll()) };
+    QStringList sums;
+    for (const QString &line : QString::fromLatin1(decode.readAllStandardOutput()).split(u'\n'))
+        if (!line.startsWith(u'#') && !line.trimmed().isEmpty())
+            sums.append(line.section(u',', -1).trimmed());
+    return sums;
+}
+
+// Which image each decoded frame shows, by the mean colour of its centre, as runs: "image x frames".
+QStringList imageRuns(const QString &ffmpeg, const QString &video, int count)
+{
+    QProcess decode;
+    decode.start(ffmpeg,
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), video,
+            QStringLiteral("-vf"), QStringLiteral("crop=iw/4:ih/4,scale=1:1:flags=area"), QStringLiteral("-f"),
+            QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"),
+            QStringLiteral("-") });
+    if (!decode.waitForFinished(120000) || decode.exitCode() != 0)
+        return { QStringLiteral("decoding failed") };
+    const QByteArray raw = decode.readAllStandardOutput();
+    QStringList runs;
+    int lastImage = -2;
+    int length = 0;
+    for (qsizetype at = 0; at + 3 <= raw.size(); at += 3) {
+        int image = -1;
+        int bestDistance = 40 * 40;
+        for (int i = 0; i < count; ++i) {
+            const QRgb base = baseColour(i);
+            const int dr = quint8(raw.at(at)) - qRed(base);
+            const int dg = quint8(raw.at(at + 1)) - qGreen(base);
+            const int db = quint8(raw.at(at + 2)) - qBlue(base);
+            if (dr * dr + dg * dg + db * db < bestDistance) {
+                bestDistance = dr * dr + dg * dg + db * db;
+                image = i;
+            }
+        }
+        if (image != lastImage && length > 0) {
+            runs.append(QStringLiteral("%1x%2").arg(lastImage).arg(length));
+            length = 0;
+        }
+        lastImage = image;
+        ++length;
+    }
+    if (length > 0)
+        runs.append(QStringLiteral("%1x%2").arg(lastImage).arg(length));
+    return runs;
+}
+
+QStringList expectedRuns(int count, int fps)
+{
+    QStringList runs;
+    for (int i = 0; i < count; ++i)
+        runs.append(QStringLiteral("%1x%2").arg(i).arg(fps));
+    return runs;
+}
+
+} // namespace
+
+class TestPipes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void filterChainKeepsFrames_data();
+    void filterChainKeepsFrames();
+    void pipesMatchFiles_data();
+    void pipesMatchFiles();
+    void pipeFailures_data();
+    void pipeFailures();
+    void stopWhileWriteWaits_data();
+    void stopWhileWriteWaits();
+    void memoryBoundedWhileFfmpegIsSlow();
+
+private:
+    std::unique_ptr<QTemporaryDir> work;
+    QString outerTemp;
+    QString tempRoot;
+};
+
+void TestPipes::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
+    loadImagePlugins();
+}
+
+void TestPipes::init()
+{
+    work = std::make_unique<QTemporaryDir>();
+    QVERIFY(work->isValid());
+    // Every build gets an empty temporary folder of its own, checked in cleanup().
+    outerTemp = temporaryFolder();
+    tempRoot = work->filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(tempRoot));
+    setTemporaryFolder(tempRoot);
+}
+
+void TestPipes::cleanup()
+{
+    setTemporaryFolder(outerTemp);
+    const QStringList left
+        = QDir(tempRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+}
+
+void TestPipes::filterChainKeepsFrames_data()
+{
+    QTest::addColumn<QString>("ffmpeg");
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<QSize>("size");
+    addFfmpegRows([](const char *name, const QString &ffmpeg) {
+        QTest::addRow("%s, 1 fps", name) << ffmpeg << 1 << QSize(160, 90);
+        QTest::addRow("%s, 24 fps", name) << ffmpeg << 24 << QSize(160, 90);
+        // The pad filter adds a column and a row.
+        QTest::addRow("%s, 24 fps, odd size", name) << ffmpeg << 24 << QSize(161, 91);
+    });
+}
+
+void TestPipes::filterChainKeepsFrames()
+{
+    // The frames converted to yuv420p once per image, before fps repeats them, are the frames
+    // that the conversion of every output frame after fps gave.
+    QFETCH(QString, ffmpeg);
+    QFETCH(int, fps);
+    QFETCH(QSize, size);
+    if (ffmpeg.isEmpty())
+        QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with npm)");
+    REQUIRE_TOOL(systemFfmpeg, "ffmpeg");
+    const int count = 4;
+    const QString frames = work->filePath(QStringLiteral("frames"));
+    const QStringList photos = makePhotos(frames, count, size);
+    QCOMPARE(photos.size(), count);
+    QVERIFY(writeFrameList(frames + QStringLiteral("/frames.txt"), photos));
+
+    QStringList sums[2];
+    for (int chain = 0; chain < 2; ++chain) {
+        const QString output = work->filePath(QStringLiteral("video %1.mp4").arg(chain));
+        QStringList arguments = ffmpegArguments(QStringLiteral("frames.txt"), fps, count, output);
+        if (chain == 0) {
+            // The chain as it was: fps first, the conversion by -pix_fmt after every filter.
+            const int filter = int(arguments.indexOf(QStringLiteral("-vf"))) + 1;
+            QVERIFY(arguments.at(filter).contains(QStringLiteral("format=yuv420p")));
+            arguments[filter] = QStringLiteral("fps=%1,pad=ceil(iw/2)*2:ceil(ih/2)*2").arg(fps);
+        }
+        QProcess process;
+        process.setWorkingDirectory(frames);
+        process.start(ffmpeg, arguments);
+        QVERIFY(process.waitForFinished(120000));
+        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+        sums[chain] = frameSums(systemFfmpeg, output);
+    }
+    QCOMPARE(sums[1].size(), count * fps);
+    QCOMPARE(sums[1], sums[0]);
+    // Each image for exactly its second.
+    QCOMPARE(imageRuns(systemFfmpeg, work->filePath(QStringLiteral("video 1.mp4")), count),
+        expectedRuns(count, fps));
+}
+
+void TestPipes::pipesMatchFiles_data()
+{
+    QTest::addColumn<QString>("ffmpeg");
+    QTest::addColumn<int>("fps");
+    addFfmpegRows([](const char *name, const QString &ffmpeg) {
+        QTest::addRow("%s, 1 fps", name) << ffmpeg << 1;
+        QTest::addRow("%s, 24 fps", name) << ffmpeg << 24;
+    });
+}
+
+void TestPipes::pipesMatchFiles()
+{
+    // Frames read through pipes as they are made give the video that frame files give, frame
+    // by frame, with the same signals.
+    QFETCH(QString, ffmpeg);
+    QFETCH(int, fps);
+    if (ffmpeg.isEmpty())
+        QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with npm)");
+    if (VideoBuilder().transport() != VideoBuilder::FramePipes)
+        QSKIP("No named pipes here");
+    REQUIRE_TOOL(systemFfmpeg, "ffmpeg");
+    const int count = 5;
+    const QStringList photos
+        = makePhotos(work->filePath(QStringLiteral("photos")), count, QSize(300, 200));
+    QCOMPARE(photos.size(), count);
+    QStringList sums[2];
+    QStringList logs[2];
+    for (int transport : { int(VideoBuilder::FrameFiles), int(VideoBuilder::FramePipes) }) {
+        const QString output = work->filePath(QStringLiteral("video %1.mp4").arg(transport));
+        VideoBuilder builder;
+        builder.setFrameTransport(transport);
+        builder.setImagePaths(photos);
+        builder.setOutputSize(161, 91);
+        builder.setFps(fps);
+        builder.setOutputPath(output);
+        builder.setFfmpegPath(ffmpeg);
+        QStringList &log = logs[transport];
+        connect(&builder, &VideoBuilder::progressChanged, [&log](int percent, const QString &text) {
+            log.append(QString::number(percent) + u' ' + text);
+        });
+        connect(
+            &builder, &VideoBuilder::encodingStarted, [&log] { log.append("encodingStarted"); });
+        connect(
+            &builder, &VideoBuilder::finished, [&log, &output](bool success, const QString &text) {
+                log.append(
+                    QString::number(success) + u' ' + QString(text).replace(output, "OUTPUT"));
+            });
+        builder.run();
+        QCOMPARE(log.constLast(), QStringLiteral("1 Video created: OUTPUT"));
+        sums[transport] = frameSums(systemFfmpeg, output);
+    }
+    QCOMPARE(sums[1].size(), count * fps);
+    QCOMPARE(sums[1], sums[0]);
+    QCOMPARE(logs[1], logs[0]);
+    QCOMPARE(imageRuns(systemFfmpeg, work->filePath(QStringLiteral("video 1.mp4")), count),
+        expectedRuns(count, fps));
+}
+
+void TestPipes::pipeFailures_data()
+{
+    QTest::addColumn<QStringList>("behaviour");
+    QTest::addColumn<bool>("thirdFails");
+    QTest::addColumn<QString>("finished");
+    QTest::newRow("a frame fails while ffmpeg reads")
+        << QStringList { "DELAY_MS=600000" } << true << "Failed to load image: @2";
+    QTest::newRow("ffmpeg fails before it opens a pipe")
+        << QStringList { "READ=none", "STDERR=frames.txt: Invalid data found", "EXIT=1" } << false
+        << "ffmpeg failed:\nframes.txt: Invalid data found";
+    QTest::newRow("ffmpeg ends well before it opens a pipe")
+        << QStringList { "READ=none" } << false << "ffmpeg wrote 0 of 5 images.";
+    QTest::newRow("ffmpeg crashes before it opens a pipe") << QStringList { "READ=none",
+        "END=crash" } << false << "ffmpeg stopped unexpectedly (signal 11, Segmentation fault).";
+    QTest::newRow("ffmpeg stops reading and fails")
+        << QStringList { "READ=2", "STDERR=frame_00002.png: Invalid data found", "EXIT=1" } << false
+        << "ffmpeg failed:\nframe_00002.png: Invalid data found";
+    QTest::newRow("ffmpeg closes a pipe it has not read and fails") << QStringList { "READ=2",
+        "READ_HOLD=1", "DELAY_MS=300", "EXIT=1" } << false << "ffmpeg failed with exit code 1.";
+}
+
+void TestPipes::pipeFailures()
+{
+    // Whatever ffmpeg does with the pipes, the build ends with today's message for it, ffmpeg
+    // gone and nothing left behind, instead of waiting for a reader that never comes.
+    QFETCH(QStringList, behaviour);
+    QFETCH(bool, thirdFails);
+    QFETCH(QString, finished);
+    if (VideoBuilder().transport() != VideoBuilder::FramePipes)
+        QSKIP("No named pipes here");
+    const QString pidFile = work->filePath(QStringLiteral("pid"));
+    const FakeFfmpeg fake(behaviour + QStringList { "PIDFILE=" + pidFile });
+    // Noise, so that every frame is larger than a pipe holds and its writer waits for ffmpeg.
+    QStringList photos = makePhotos(work->filePath(QStringLiteral("photos")), 5, QSize(160, 160));
+    QCOMPARE(photos.size(), 5);
+    if (thirdFails) {
+        QFile text(photos.at(2));
+        QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        text.write("not an image\n");
+    }
+    VideoBuilder builder;
+    builder.setImagePaths(photos);
+    builder.setOutputSize(160, 160);
+    builder.setOutputPath(work->filePath(QStringLiteral("out.mp4")));
+    builder.setFfmpegPath(FakeFfmpeg::program());
+    QStringList messages;
+    connect(&builder, &VideoBuilder::finished, [&messages](bool success, const QString &text) {
+        messages.append(QString::number(success) + u' ' + text);
+    });
+    builder.run();
+
+    finished.replace(QStringLiteral("@2"), photos.at(2));
+    QCOMPARE(messages, QStringList { "0 " + finished });
+    QVERIFY(!processAlive(pidFromFile(pidFile)));
+    QVERIFY(!QFileInfo::exists(work->filePath(QStringLiteral("out.mp4"))));
+}
+
+void TestPipes::stopWhileWriteWaits_data()
+{
+    QTest::addColumn<QStringList>("behaviour");
+    // The second pipe is never opened: its writer waits for a reader.
+    QTest::newRow("for ffmpeg to open a pipe") << QStringList { "READ=1", "DELAY_MS=600000" };
+    // The second pipe is opened, not read: its writer waits in the middle of the frame.
+    QTest::newRow("for ffmpeg to read")
+        << QStringList { "READ=1", "READ_HOLD=1", "DELAY_MS=600000" };
+    QTest::newRow("for an ffmpeg that ignores termination")
+        << QStringList { "READ=1", "READ_HOLD=1", "DELAY_MS=600000", "IGNORE_TERM=1" };
+}
+
+void TestPipes::stopWhileWriteWaits()
+{
+    // A stop ends the build at once, ffmpeg and the writer with it, however long ffmpeg leaves
+    // a frame unread.
+    QFETCH(QStringList, behaviour);
+    if (VideoBuilder().transport() != VideoBuilder::FramePipes)
+        QSKIP("No named pipes here");
+    const QString pidFile = work->filePath(QStringLiteral("pid"));
+    const FakeFfmpeg fake(behaviour + QStringList { "PIDFILE=" + pidFile });
+    const QStringList photos
+        = makePhotos(work->filePath(QStringLiteral("photos")), 4, QSize(200, 200));
+    QCOMPARE(photos.size(), 4);
+
+    auto *builder = new VideoBuilder;
+    builder->setImagePaths(photos);
+    builder->setOutputSize(200, 200);
+    builder->setOutputPath(work->filePath(QStringLiteral("out.mp4")));
+    builder->setFfmpegPath(FakeFfmpeg::program());
+    QThread thread;
+    builder->moveToThread(&thread);
+    connect(&thread, &QThread::started, builder, &VideoBuilder::run);
+    connect(builder, &VideoBuilder::finished, &thread, &QThread::quit, Qt::DirectConnection);
+    connect(&thread, &QThread::finished, builder, &QObject::deleteLater);
+    QSignalSpy progress(builder, &VideoBuilder::progressChanged);
+    QSignalSpy finished(builder, &VideoBuilder::finished);
+    thread.start();
+    // The first frame was read; the second waits.
+    QTRY_COMPARE(progress.size(), 1);
+    QTRY_VERIFY(pidFromFile(pidFile) > 0);
+    const qint64 ffmpeg = pidFromFile(pidFile);
+    QTest::qWait(200); // nothing to wait for: the writer waits for ever
+    QCOMPARE(progress.size(), 1);
+    QElapsedTimer timer;
+    timer.start();
+    thread.requestInterruption();
+    QVERIFY(thread.wait(10000));
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.constFirst().at(1).toString(), QStringLiteral("The build was stopped."));
+    QVERIFY(!processAlive(ffmpeg));
+}
+
+#ifdef Q_OS_LINUX
+namespace {
+
+// The most memory the process has held since clearPeakMemory(), in bytes.
+qint64 peakMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+bool clearPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+} // namespace
+#endif
+
+void TestPipes::memoryBoundedWhileFfmpegIsSlow()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("The peak memory since a given moment is read from /proc (Linux)");
+#else
+    if (VideoBuilder().transport() != VideoBuilder::FramePipes)
+        QSKIP("No named pipes here");
+    // 32 frames of 12 megapixels, 36 MB each as uncompressed PNG: a queue without a limit in
+    // front of an ffmpeg that takes 400 ms to open each pipe would hold most of them, over
+    // 800 MB; within the budget of 512 MiB it holds a few.
+    const FakeFfmpeg slow({ QStringLiteral("READ_DELAY_MS=400") });
+    const QStringList photos
+        = makePhotos(work->filePath(QStringLiteral("photos")), 32, QSize(40, 30));
+    QCOMPARE(photos.size(), 32);
+    VideoBuilder builder;
+    builder.setMaxWorkers(8);
+    builder.setImagePaths(photos);
+    builder.setOutputSize(4000, 3000);
+    builder.setOutputPath(work->filePath(QStringLiteral("out.mp4")));
+    builder.setFfmpegPath(FakeFfmpeg::program());
+    QStringList messages;
+    connect(&builder, &VideoBuilder::finished,
+        [&messages](bool, const QString &text) { messages.append(text); });
+    const qint64 before = (clearPeakMemory(), peakMemory());
+    QVERIFY(before > 0);
+    builder.run();
+    const qint64 peak = peakMemory();
+    QCOMPARE(messages, QStringList { "Video created: " + work->filePath("out.mp4") });
+    // The budget, plus what the process held before and the frame being written.
+    const qint64 mib = 1024 * 1024;
+    QVERIFY2(peak - before < 512 * mib + 96 * mib,
+        qPrintable(QStringLiteral("%1 MiB before, %2 MiB at most during the build")
+                       .arg(before / mib)
+                       .arg(peak / mib)));
+#endif
+}
+
+QTEST_MAIN(TestPipes)
+#include "tst_pipes.moc"
