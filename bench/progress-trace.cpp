@@ -147,5 +147,14 @@ int main(int argc, char **argv)
         longestPause / 1000.0, busyMs / 1000.0);
     std::printf("first time left at %.1f s, off by %+.1f s; worst after %.1f s: %+.1f s\n",
         firstAt / 1000.0, firstError, total / 10000.0, worstError);
+    // The bar and the time left stated, second by second.
+    qint64 nextSecond = 0;
+    for (const Sample &sample : std::as_const(samples)) {
+        if (sample.ms < nextSecond)
+            continue;
+        std::printf("%5.1f s: %3d %%, %s\n", sample.ms / 1000.0, sample.percent,
+            sample.left >= 0 ? qPrintable(QStringLiteral("%1 s left").arg(sample.left)) : "-");
+        nextSecond += 1000;
+    }
     return outcome == QLatin1String("Done") ? 0 : 1;
 }

@@ -157,6 +157,7 @@ void TestBuildControl::progressToTheEnd()
     QList<int> percents;
     bool busyAfterReport = false;
     bool reported = false;
+    int risesWhileEncoding = 0;
     QStringList statuses;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
@@ -165,8 +166,11 @@ void TestBuildControl::progressToTheEnd()
             reported = true;
         if (busy && reported)
             busyAfterReport = true;
-        if (!busy && (percents.isEmpty() || percents.constLast() != bar->value()))
+        if (!busy && (percents.isEmpty() || percents.constLast() != bar->value())) {
             percents.append(bar->value());
+            if (reported)
+                ++risesWhileEncoding;
+        }
         if (statuses.isEmpty() || statuses.constLast() != status->text())
             statuses.append(status->text());
     });
@@ -185,7 +189,8 @@ void TestBuildControl::progressToTheEnd()
         QVERIFY2(percents.at(i) > percents.at(i - 1),
             qPrintable(QStringLiteral("%1 after %2").arg(percents.at(i)).arg(percents.at(i - 1))));
     QCOMPARE(percents.constLast(), 100);
-    QVERIFY2(percents.size() >= 8, qPrintable(QString::number(percents.size())));
+    // It moves on while ffmpeg reports, not only at the end.
+    QVERIFY2(risesWhileEncoding >= 3, qPrintable(QString::number(risesWhileEncoding)));
     // How far ffmpeg is, by the version found, and, once its pace is known, the time left.
     QVERIFY2(
         statuses.filter(

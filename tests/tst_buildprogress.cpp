@@ -37,12 +37,17 @@ void TestBuildProgress::wholeBuild_data()
     QTest::addColumn<int>("fps");
     QTest::addColumn<qint64>("prepareMs");
     QTest::addColumn<qint64>("encodeMs");
-    QTest::newRow("1 fps, short") << 1 << qint64(2000) << qint64(2500);
-    QTest::newRow("1 fps") << 1 << qint64(20000) << qint64(36000);
-    QTest::newRow("24 fps") << 24 << qint64(4000) << qint64(20000);
+    QTest::addColumn<bool>("overlapping");
+    QTest::newRow("1 fps, short") << 1 << qint64(2000) << qint64(2500) << false;
+    QTest::newRow("1 fps") << 1 << qint64(20000) << qint64(36000) << false;
+    QTest::newRow("24 fps") << 24 << qint64(4000) << qint64(20000) << false;
     // The weights are only a guess until ffmpeg's pace is seen: the bar still never goes back.
-    QTest::newRow("ffmpeg far quicker than guessed") << 24 << qint64(30000) << qint64(3000);
-    QTest::newRow("ffmpeg far slower than guessed") << 1 << qint64(3000) << qint64(90000);
+    QTest::newRow("ffmpeg far quicker than guessed")
+        << 24 << qint64(30000) << qint64(3000) << false;
+    QTest::newRow("ffmpeg far slower than guessed") << 1 << qint64(3000) << qint64(90000) << false;
+    // ffmpeg reads the frames as they are made: only its tail is left after the last one.
+    QTest::newRow("through pipes") << 24 << qint64(24000) << qint64(1500) << true;
+    QTest::newRow("through pipes, a long tail") << 24 << qint64(10000) << qint64(8000) << true;
 }
 
 void TestBuildProgress::wholeBuild()
@@ -50,9 +55,10 @@ void TestBuildProgress::wholeBuild()
     QFETCH(int, fps);
     QFETCH(qint64, prepareMs);
     QFETCH(qint64, encodeMs);
+    QFETCH(bool, overlapping);
     const int images = 100;
     const qint64 frames = qint64(images) * fps;
-    BuildProgress progress(fps);
+    BuildProgress progress(fps, overlapping);
     int last = 0;
     QString firstLeft;
     // Every frame at an even pace; reported as the builder does, in fifty steps of the bar.
@@ -68,6 +74,8 @@ void TestBuildProgress::wholeBuild()
             firstLeft = progress.timeLeft();
     }
     QVERIFY(last > 0 && last < 99);
+    // Through pipes, the last frame handed over is most of the way.
+    QVERIFY(!overlapping || last >= 90);
     progress.encodingStarted(prepareMs);
     QVERIFY(progress.waitingForEncoder());
     QVERIFY(progress.percent() >= last);

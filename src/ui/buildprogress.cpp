@@ -13,15 +13,19 @@ constexpr double lastPercentBeforeDone = 99;
 
 } // namespace
 
-BuildProgress::BuildProgress(int fps)
-    : prepareShare(preparingShare(fps))
+BuildProgress::BuildProgress(int fps, bool overlapping)
+    : prepareShare(preparingShare(fps, overlapping))
 { }
 
 // Measured with 100 twelve-megapixel photos at 1080p (bench/progress-trace.cpp): ffmpeg takes
 // about 1.8 times as long as the frames at 1 fps and 5 times at 24 fps, growing with the frames
 // it writes for each photo.
-double BuildProgress::preparingShare(int framesPerSecond)
+// When ffmpeg reads the frames as they are made, what it still writes after the last one is
+// about the last few photos' worth (measured the same way: 3 to 6 % of the build).
+double BuildProgress::preparingShare(int framesPerSecond, bool overlapping)
 {
+    if (overlapping)
+        return 0.95;
     const double encodeRatio = 1.5 + 0.15 * qMax(1, framesPerSecond);
     return 1.0 / (1.0 + encodeRatio);
 }

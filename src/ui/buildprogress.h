@@ -10,7 +10,9 @@
 class BuildProgress
 {
 public:
-    explicit BuildProgress(int fps);
+    // `overlapping` when ffmpeg encodes the frames as they are prepared: preparing them then
+    // takes nearly the whole build, and ffmpeg's own part is only what it still has to write.
+    explicit BuildProgress(int fps, bool overlapping = false);
 
     // `fraction` of the frames, 0 to 1, are prepared.
     void framesPrepared(double fraction, qint64 elapsedMs);
@@ -24,7 +26,7 @@ public:
     QString timeLeft() const;
 
     // The share of a build's time that preparing the frames takes, before it is measured.
-    static double preparingShare(int fps);
+    static double preparingShare(int fps, bool overlapping = false);
     // "about 1 min 20 s left" for a number of seconds.
     static QString timeLeftText(qint64 seconds);
 

@@ -12,8 +12,8 @@ QString tr(const char *text)
 
 } // namespace
 
-BuildStatus::BuildStatus(int fps)
-    : progress(fps)
+BuildStatus::BuildStatus(int fps, bool overlapping)
+    : progress(fps, overlapping)
     , message(tr("Checking ffmpeg..."))
 {
     clock.start();

@@ -11,7 +11,7 @@
 class BuildStatus
 {
 public:
-    explicit BuildStatus(int fps);
+    BuildStatus(int fps, bool overlapping);
 
     void framesPrepared(int percent, const QString &message);
     void ffmpegFound(const QString &version);

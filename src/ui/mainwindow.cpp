@@ -418,8 +418,9 @@ void MainWindow::launchBuild(const QString &outputPath)
     connect(builder, &VideoBuilder::finished, builder, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
 
-    build = std::make_unique<BuildState>(BuildState { BuildStatus(fpsSpin->value()), paths,
-        QSize(widthSpin->value(), heightSpin->value()), outputPath, false });
+    const bool overlapping = builder->transport() == VideoBuilder::FramePipes;
+    build = std::make_unique<BuildState>(BuildState { BuildStatus(fpsSpin->value(), overlapping),
+        paths, QSize(widthSpin->value(), heightSpin->value()), outputPath, false });
     statusLabel->setText(build->status.text());
     thread->start(QThread::InheritPriority);
 }
