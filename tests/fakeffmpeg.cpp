@@ -162,6 +162,7 @@ void capture(const fs::path &folder, const std::vector<std::string> &arguments)
     }
 }
 
+#ifndef _WIN32
 // The files the -i list names, in order, each once.
 std::vector<fs::path> listedFiles(const std::vector<std::string> &arguments)
 {
@@ -182,6 +183,7 @@ std::vector<fs::path> listedFiles(const std::vector<std::string> &arguments)
     }
     return files;
 }
+#endif
 
 // Reads the listed named pipes as ffmpeg does, one after the other to its end, so that their
 // writer can go on; with a capture folder they are kept in its "frames/".
