@@ -100,24 +100,45 @@ ExpandedPaths expandFolders(const QStringList &paths)
     return expanded;
 }
 
-QString whyNotAdded(const QString &path)
+FileProblem fileProblem(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return tr("no longer there");
+        return FileProblem::Gone;
     if (info.isDir())
-        return tr("a folder");
+        return FileProblem::Folder;
     if (!info.isFile())
-        return tr("not a regular file");
+        return FileProblem::NotRegular;
     if (info.size() == 0)
-        return tr("empty");
+        return FileProblem::Empty;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return tr("cannot be read");
+        return FileProblem::Unreadable;
     // A file that says it is an image, by its content or its name, and still did not decode.
     QImageReader reader(&file);
     if (!reader.format().isEmpty() || imageFileSuffixes().contains(info.suffix().toLower()))
+        return FileProblem::Damaged;
+    return FileProblem::NotImage;
+}
+
+QString whyNotAdded(const QString &path)
+{
+    switch (fileProblem(path)) {
+    case FileProblem::Gone:
+        return tr("no longer there");
+    case FileProblem::Folder:
+        return tr("a folder");
+    case FileProblem::NotRegular:
+        return tr("not a regular file");
+    case FileProblem::Empty:
+        return tr("empty");
+    case FileProblem::Unreadable:
+        return tr("cannot be read");
+    case FileProblem::Damaged:
         return tr("damaged");
+    case FileProblem::NotImage:
+        break;
+    }
     return tr("not an image");
 }
 

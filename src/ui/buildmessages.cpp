@@ -1,8 +1,8 @@
 #include "buildmessages.h"
 
+#include "addedfiles.h"
+
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -25,12 +25,18 @@ QString failedImage(const QStringList &paths, const QString &message)
 
 QString whyImageFailed(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    switch (fileProblem(path)) {
+    case FileProblem::Gone:
         return tr("The file is no longer there: it was moved, renamed or deleted.");
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+    case FileProblem::Folder:
+    case FileProblem::NotRegular:
+    case FileProblem::Unreadable:
         return tr("The file cannot be read.");
+    case FileProblem::Empty:
+    case FileProblem::Damaged:
+    case FileProblem::NotImage:
+        break;
+    }
     return tr("The file is not an image, or it is damaged.");
 }
 

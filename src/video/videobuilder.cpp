@@ -171,8 +171,6 @@ QString VideoBuilder::build()
 {
     if (imagePaths.isEmpty())
         return tr("No images to process.");
-    // Declared in the reverse order of their clean-up: the folder, holding every frame and the
-    // list, goes last.
     const FfmpegProgram ffmpeg
         = findFfmpeg(ffmpegPath, ffmpegCheckTimeoutMs, [this] { return stopRequested(); });
     if (stopRequested())
@@ -181,6 +179,7 @@ QString VideoBuilder::build()
         return ffmpeg.problem;
     emit ffmpegFound(ffmpeg.version);
 
+    // Declared before everything it holds: the folder, with every frame and the list, goes last.
     BuildFolder folder;
     if (!folder.isValid())
         return folder.errorString();
@@ -206,6 +205,24 @@ QString VideoBuilder::build()
     return keepVideo(output);
 }
 
+void VideoBuilder::reportFrame(int index)
+{
+    const int imageCount = int(imagePaths.size());
+    emit progressChanged(int((index + 1) * 50.0 / imageCount),
+        tr("Preparing frame %1 of %2").arg(index + 1).arg(imageCount));
+}
+
+int VideoBuilder::workerCount() const
+{
+    return maxWorkers > 0 ? maxWorkers : QThread::idealThreadCount();
+}
+
+QString VideoBuilder::folderWriteFailure(const BuildFolder &folder) const
+{
+    return tr("Failed to write in the temporary folder %1.")
+        .arg(QDir::toNativeSeparators(folder.path()));
+}
+
 // Closing the window asks the build's thread to stop; nothing of the user's is lost, since the
 // chosen output is only replaced by a whole video. Asked on the frames' worker threads too.
 bool VideoBuilder::stopRequested() const
@@ -222,10 +239,6 @@ QString VideoBuilder::stoppedMessage() const
 QString VideoBuilder::prepareFrames(const QString &tempPath, const QStringList &framePaths)
 {
     const int imageCount = int(imagePaths.size());
-    const auto reportFrame = [&](int i) {
-        emit progressChanged(int((i + 1) * 50.0 / imageCount),
-            tr("Preparing frame %1 of %2").arg(i + 1).arg(imageCount));
-    };
 
     // The first frame is prepared alone: its size tells whether the temporary folder has room
     // for all of them, before other frames fill it.
@@ -247,8 +260,7 @@ QString VideoBuilder::prepareFrames(const QString &tempPath, const QStringList &
     const qint64 frameBytes = qint64(width) * height * 4;
     const auto held
         = [this, frameBytes](int i) { return decodedBytes(imagePaths.at(i)) + 2 * frameBytes; };
-    FramePipeline pipeline(1, imageCount, prepare, held, decodeMemoryBudget,
-        maxWorkers > 0 ? maxWorkers : QThread::idealThreadCount());
+    FramePipeline pipeline(1, imageCount, prepare, held, decodeMemoryBudget, workerCount());
     for (int i = 1; i < imageCount; ++i) {
         const std::optional<int> outcome = pipeline.outcome(i, [this] { return stopRequested(); });
         if (!outcome || *outcome == FrameStopped)
@@ -275,8 +287,7 @@ QString VideoBuilder::buildThroughPipes(
         return tr("Failed to write the ffmpeg input list.");
     TemporaryOutput output(outputPath);
     if (!folder.recordOutput(output.path()))
-        return tr("Failed to write in the temporary folder %1.")
-            .arg(QDir::toNativeSeparators(folder.path()));
+        return folderWriteFailure(folder);
 
     const int imageCount = int(imagePaths.size());
     const qint64 frameCount = qint64(imageCount) * fps;
@@ -314,8 +325,7 @@ QString VideoBuilder::makeFramePipes(const BuildFolder &folder, const QStringLis
 {
     for (int i = 0; i < framePaths.size(); ++i)
         if (!FramePipe::make(framePaths.at(i)))
-            return tr("Failed to write in the temporary folder %1.")
-                .arg(QDir::toNativeSeparators(folder.path()));
+            return folderWriteFailure(folder);
     return {};
 }
 
@@ -325,10 +335,6 @@ QString VideoBuilder::feedFrames(const QString &tempPath, const QStringList &fra
     const QString &lastFramePath, FfmpegRun &ffmpeg)
 {
     const int imageCount = int(imagePaths.size());
-    const auto reportFrame = [&](int i) {
-        emit progressChanged(int((i + 1) * 50.0 / imageCount),
-            tr("Preparing frame %1 of %2").arg(i + 1).arg(imageCount));
-    };
     std::vector<QByteArray> encoded(static_cast<size_t>(imageCount));
 
     // Only the last frame goes to disk; the first one's size tells whether it fits.
@@ -352,8 +358,7 @@ QString VideoBuilder::feedFrames(const QString &tempPath, const QStringList &fra
     const auto held
         = [this, frameBytes](int i) { return decodedBytes(imagePaths.at(i)) + 3 * frameBytes; };
     const auto kept = [&encoded](int i) { return qint64(encoded[i].size()); };
-    FramePipeline pipeline(1, imageCount, prepare, held, decodeMemoryBudget,
-        maxWorkers > 0 ? maxWorkers : QThread::idealThreadCount(), kept);
+    FramePipeline pipeline(1, imageCount, prepare, held, decodeMemoryBudget, workerCount(), kept);
     for (int i = 1; i < imageCount; ++i) {
         const std::optional<int> outcome = pipeline.outcome(i, [this] { return stopRequested(); });
         if (!outcome || *outcome == FrameStopped)
@@ -412,8 +417,7 @@ QString VideoBuilder::encode(
     BuildFolder &folder, const TemporaryOutput &output, const QString &program)
 {
     if (!folder.recordOutput(output.path()))
-        return tr("Failed to write in the temporary folder %1.")
-            .arg(QDir::toNativeSeparators(folder.path()));
+        return folderWriteFailure(folder);
     const int imageCount = int(imagePaths.size());
     const qint64 frameCount = qint64(imageCount) * fps;
     const FfmpegResult result = runFfmpeg(

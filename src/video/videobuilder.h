@@ -55,6 +55,9 @@ public slots:
 private:
     QString build();
     bool stopRequested() const;
+    void reportFrame(int index);
+    int workerCount() const;
+    QString folderWriteFailure(const BuildFolder &folder) const;
     QString stoppedMessage() const;
     QString prepareFrames(const QString &tempPath, const QStringList &framePaths);
     QString encode(BuildFolder &folder, const TemporaryOutput &output, const QString &program);
