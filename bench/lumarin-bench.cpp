@@ -458,7 +458,7 @@ int main(int argc, char **argv)
         arguments.remove(ffmpegAt, 2);
     }
     if (arguments.value(0) == QLatin1String("--make-photo")) {
-        makePhoto(arguments.at(1), 1000);
+        makePhoto(arguments.at(1), arguments.size() > 2 ? arguments.at(2).toInt() : 1000);
         std::printf("%lld bytes\n", qlonglong(QFileInfo(arguments.at(1)).size()));
         return 0;
     }

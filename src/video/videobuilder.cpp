@@ -10,9 +10,9 @@
 #include "imageloader.h"
 #include "memorybudget.h"
 #include "stoppablefile.h"
+#include "storedpng.h"
 #include "temporaryoutput.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,9 +40,6 @@ const QString lastFrameName = QStringLiteral("last_frame.png");
 // Qt's PNG quality 80 to 89 is zlib level 1: still lossless, a quarter of the default level's
 // time for about a fifth more bytes.
 constexpr int pngQuality = 85;
-// Frames through pipes take no disk space: uncompressed PNG (quality 90 and above), written in
-// a third of level 1's time and decoded by ffmpeg in less than half.
-constexpr int pipedPngQuality = 100;
 
 // QImage::save() reports success for a frame that a full disk left empty or short: the error
 // only shows when the data is flushed and the file closed, so both are checked. A stop makes the
@@ -479,11 +476,10 @@ int VideoBuilder::encodeFrame(const QString &imagePath, QByteArray &png) const
     const QImage frame = composeFrame(image, width, height, fitMode);
     if (stopRequested())
         return FrameStopped;
-    QBuffer buffer(&png);
-    if (buffer.open(QIODevice::WriteOnly) && frame.save(&buffer, "PNG", pipedPngQuality))
-        return FrameWritten;
-    png.clear();
-    return WriteFailed;
+    // Frames through pipes take no disk space, so they go uncompressed: ffmpeg reads them in
+    // less than half the time of level 1.
+    png = storedPng(frame);
+    return png.isEmpty() ? WriteFailed : FrameWritten;
 }
 
 QString VideoBuilder::frameFailure(
