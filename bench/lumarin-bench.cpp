@@ -33,6 +33,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -338,6 +339,38 @@ QStringList runChild(const QStringList &arguments, const QString &temporary = QS
     return QString::fromLatin1(child.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts);
 }
 
+// A program's seconds and peak memory, or seconds < 0 where it failed.
+struct Timed
+{
+    double seconds = -1;
+    double peakMiB = 0;
+};
+
+// Child: runs a program and prints "seconds peakKiB", its time and its peak memory, so that the
+// peak is that program's alone.
+int runTimed(const QStringList &command)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(command.constFirst(), command.mid(1));
+    process.waitForFinished(-1);
+    const double elapsed = seconds(clock.nsecsElapsed());
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return 1;
+    std::printf("%.3f %ld\n", elapsed, childrenPeakMemoryKiB());
+    return 0;
+}
+
+Timed timedProgram(const QString &program, const QStringList &arguments)
+{
+    const QStringList result = runChild(QStringList { "--child-timed", program } + arguments);
+    if (result.size() != 2)
+        return {};
+    return { result.at(0).toDouble(), result.at(1).toDouble() / 1024 };
+}
+
 // ffmpeg alone, from the photos: its own scaling and padding filters to the same letterbox.
 // The build's check of the video it wrote, the frames counted by ffmpeg, on its own: seconds.
 double frameCountSeconds(const QString &ffmpeg, const QString &video)
@@ -350,7 +383,7 @@ double frameCountSeconds(const QString &ffmpeg, const QString &video)
     return double(clock.nsecsElapsed()) / 1e9;
 }
 
-double ffmpegAlone(const QString &ffmpeg, const QStringList &photos, int fps, const QString &dir)
+Timed ffmpegAlone(const QString &ffmpeg, const QStringList &photos, int fps, const QString &dir)
 {
     const QString list = dir + QStringLiteral("/photos.txt");
     QFile file(list);
@@ -372,15 +405,10 @@ double ffmpegAlone(const QString &ffmpeg, const QStringList &photos, int fps, co
                                .arg(outputSize.width())
                                .arg(outputSize.height())
                                .arg(fps);
-    QElapsedTimer clock;
-    clock.start();
-    QProcess process;
-    startPinned(process, ffmpeg,
+    return timedProgram(ffmpeg,
         { "-v", "error", "-y", "-f", "concat", "-safe", "0", "-i", list, "-vf", filter, "-pix_fmt",
             "yuv420p", "-r", QString::number(fps), "-t", QString::number(photos.size()),
             dir + QStringLiteral("/alone.mp4") });
-    process.waitForFinished(-1);
-    return process.exitCode() == 0 ? seconds(clock.nsecsElapsed()) : -1;
 }
 
 // The build's frames of the photos, composed as the build composes them and converted to
@@ -411,19 +439,14 @@ QString rawFrames(const QString &ffmpeg, const QStringList &photos, const QStrin
 }
 
 // x264 alone: the same video from the raw frames, with the build's fps and output options.
-double x264Alone(const QString &ffmpeg, const QString &raw, int count, int fps, const QString &dir)
+Timed x264Alone(const QString &ffmpeg, const QString &raw, int count, int fps, const QString &dir)
 {
     const QString rate = QString::number(fps);
-    QElapsedTimer clock;
-    clock.start();
-    QProcess process;
-    startPinned(process, ffmpeg,
+    return timedProgram(ffmpeg,
         { "-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "yuv420p", "-s",
             QStringLiteral("%1x%2").arg(outputSize.width()).arg(outputSize.height()), "-framerate",
             "1", "-i", raw, "-vf", "fps=" + rate, "-pix_fmt", "yuv420p", "-r", rate, "-t",
             QString::number(count), "-f", "mp4", dir + QStringLiteral("/floor.mp4") });
-    process.waitForFinished(-1);
-    return process.exitCode() == 0 ? seconds(clock.nsecsElapsed()) : -1;
 }
 
 QString ffmpegVersion(const QString &ffmpeg)
@@ -462,6 +485,8 @@ int main(int argc, char **argv)
         std::printf("%lld bytes\n", qlonglong(QFileInfo(arguments.at(1)).size()));
         return 0;
     }
+    if (arguments.value(0) == QLatin1String("--child-timed"))
+        return runTimed(arguments.mid(1));
     if (arguments.value(0) == QLatin1String("--child-build"))
         return runBuild(photoPaths(arguments.at(1), arguments.at(2).toInt()),
             arguments.at(3).toInt(), ffmpeg, arguments.at(4));
@@ -493,21 +518,37 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // Each case runs this many times, the build, ffmpeg alone and x264 alone one after the
+    // other in every round; the table gives medians, and ratios are the medians of each
+    // round's ratio, so that a slower moment of a shared machine weighs on both sides.
+    const int rounds = quick ? 1 : 3;
+    std::printf("Medians of %d rounds.\n\n", rounds);
     std::printf("| cores | images | fps | build (s) | ffmpeg alone (s) | build / ffmpeg alone | "
                 "x264 alone (s) | build / x264 alone | peak memory, Lumarin + ffmpeg (MiB) | "
-                "temporary disk (MB) | GUI timer, worst lateness (ms) |\n");
-    std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+                "peak memory, ffmpeg alone (MiB) | temporary disk (MB) | GUI timer, worst "
+                "lateness (ms) |\n");
+    std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     struct Run
     {
         int count;
         int fps;
     };
-    const QList<Run> runs = { { fewer, 1 }, { photoCount, 1 }, { photoCount, 24 } };
+    // 20 photos at 24 fps are 480 frames, past what x264 holds in its lookahead, as 100 are:
+    // memory between those two is what grows with the photos.
+    const QList<Run> runs
+        = { { fewer, 1 }, { photoCount, 1 }, { fewer, 24 }, { photoCount, 24 } };
     // Without taskset (Windows) the one pass runs on every core.
     const bool canPin = !QStandardPaths::findExecutable(QStringLiteral("taskset")).isEmpty();
     const QList<int> coreCounts = canPin ? QList<int> { 8, 2 } : QList<int> { 0 };
-    // By cores, then by images or by fps.
-    QMap<int, QMap<int, double>> peakByCount;
+    const auto median = [](QList<double> values) {
+        std::sort(values.begin(), values.end());
+        const qsizetype middle = values.size() / 2;
+        return values.size() % 2 ? values.at(middle)
+                                 : (values.at(middle - 1) + values.at(middle)) / 2;
+    };
+    // By cores, then by fps, then by images.
+    QMap<int, QMap<int, QMap<int, double>>> peaks;
+    QMap<int, QMap<int, QMap<int, double>>> alonePeaks;
     QMap<int, QMap<int, double>> ratioByFps;
     QMap<int, QMap<int, double>> floorRatioByFps;
     double worstLate = 0;
@@ -517,49 +558,71 @@ int main(int argc, char **argv)
             QStringLiteral("0-%1").arg(cores - 1) }
                            : QStringList();
         for (const Run &run : runs) {
-            std::fprintf(stderr, "%d cores: %d images at %d fps...\n", cores, run.count, run.fps);
-            const QString temporary = work.filePath(QStringLiteral("tmp"));
-            QDir(temporary).removeRecursively();
-            QDir().mkpath(temporary);
-            const QStringList build = runChild(
-                { "--ffmpeg", ffmpeg, "--child-build", photos, QString::number(run.count),
-                    QString::number(run.fps), work.filePath(QStringLiteral("video.mp4")) },
-                temporary);
-            if (build.size() != 6) {
-                std::fprintf(stderr, "a measurement failed\n");
-                return 1;
+            QList<double> builds, alones, floors, ratios, floorRatios;
+            double lumarinPeak = 0, ffmpegPeak = 0, peak = 0, alonePeak = 0, disk = 0, late = 0;
+            for (int round = 0; round < rounds; ++round) {
+                std::fprintf(stderr, "%d cores: %d images at %d fps, round %d...\n", cores,
+                    run.count, run.fps, round + 1);
+                const QString temporary = work.filePath(QStringLiteral("tmp"));
+                QDir(temporary).removeRecursively();
+                QDir().mkpath(temporary);
+                const QStringList build = runChild(
+                    { "--ffmpeg", ffmpeg, "--child-build", photos, QString::number(run.count),
+                        QString::number(run.fps), work.filePath(QStringLiteral("video.mp4")) },
+                    temporary);
+                const Timed alone
+                    = ffmpegAlone(ffmpeg, all.mid(0, run.count), run.fps, work.path());
+                const Timed floor = run.count == photoCount
+                    ? x264Alone(ffmpeg, raw, run.count, run.fps, work.path())
+                    : Timed { 0, 0 };
+                if (build.size() != 6 || alone.seconds < 0 || floor.seconds < 0) {
+                    std::fprintf(stderr, "a measurement failed\n");
+                    return 1;
+                }
+                const double buildSeconds = build.at(0).toDouble();
+                if (run.count == photoCount && run.fps == 24 && checkShare < 0) {
+                    const double check
+                        = frameCountSeconds(ffmpeg, work.filePath(QStringLiteral("video.mp4")));
+                    checkShare = check / buildSeconds;
+                    std::fprintf(
+                        stderr, "the frames of the written video counted in %.3f s\n", check);
+                }
+                builds.append(buildSeconds);
+                alones.append(alone.seconds);
+                ratios.append(buildSeconds / alone.seconds);
+                if (floor.seconds > 0) {
+                    floors.append(floor.seconds);
+                    floorRatios.append(buildSeconds / floor.seconds);
+                }
+                // Both peaks, as if they came at the same moment: at most what they held
+                // together.
+                const double buildPeak = (build.at(2).toDouble() + build.at(4).toDouble()) / 1024;
+                if (buildPeak > peak) {
+                    peak = buildPeak;
+                    lumarinPeak = build.at(2).toDouble() / 1024;
+                    ffmpegPeak = build.at(4).toDouble() / 1024;
+                }
+                alonePeak = qMax(alonePeak, alone.peakMiB);
+                disk = qMax(disk, build.at(5).toDouble() / 1e6);
+                late = qMax(late, build.at(3).toDouble());
             }
-            const double alone = ffmpegAlone(ffmpeg, all.mid(0, run.count), run.fps, work.path());
-            const double floor = run.count == photoCount
-                ? x264Alone(ffmpeg, raw, run.count, run.fps, work.path())
-                : -1;
-            const double buildSeconds = build.at(0).toDouble();
-            if (run.count == photoCount && run.fps == 24 && checkShare < 0) {
-                const double check
-                    = frameCountSeconds(ffmpeg, work.filePath(QStringLiteral("video.mp4")));
-                checkShare = check / buildSeconds;
-                std::fprintf(stderr, "the frames of the written video counted in %.3f s\n", check);
-            }
-            const double ratio = buildSeconds / alone;
-            // Both peaks, as if they came at the same moment: at most what they held together.
-            const double peak = (build.at(2).toDouble() + build.at(4).toDouble()) / 1024;
-            const double late = build.at(3).toDouble();
-            peakByCount[cores][run.count] = qMax(peakByCount[cores].value(run.count), peak);
+            peaks[cores][run.fps][run.count] = peak;
+            alonePeaks[cores][run.fps][run.count] = alonePeak;
             if (run.count == photoCount) {
-                ratioByFps[cores][run.fps] = ratio;
-                floorRatioByFps[cores][run.fps] = buildSeconds / floor;
+                ratioByFps[cores][run.fps] = median(ratios);
+                floorRatioByFps[cores][run.fps] = median(floorRatios);
             }
             worstLate = qMax(worstLate, late);
-            const QString floorText = floor > 0 ? QString::number(floor, 'f', 2) : QString(u'-');
-            const QString floorRatio
-                = floor > 0 ? QString::number(buildSeconds / floor, 'f', 2) : QString(u'-');
-            std::printf(
-                "| %s | %d | %d | %.2f | %.2f | %.2f | %s | %s | %.0f (%.0f + %.0f) | %.0f | "
-                "%.1f |\n",
+            const QString floorText
+                = floors.isEmpty() ? QString(u'-') : QString::number(median(floors), 'f', 2);
+            const QString floorRatio = floorRatios.isEmpty()
+                ? QString(u'-')
+                : QString::number(median(floorRatios), 'f', 2);
+            std::printf("| %s | %d | %d | %.2f | %.2f | %.2f | %s | %s | %.0f (%.0f + %.0f) | "
+                        "%.0f | %.0f | %.1f |\n",
                 cores > 0 ? qPrintable(QString::number(cores)) : "all", run.count, run.fps,
-                buildSeconds, alone, ratio, qPrintable(floorText), qPrintable(floorRatio), peak,
-                build.at(2).toDouble() / 1024, build.at(4).toDouble() / 1024,
-                build.at(5).toDouble() / 1e6, late);
+                median(builds), median(alones), median(ratios), qPrintable(floorText),
+                qPrintable(floorRatio), peak, lumarinPeak, ffmpegPeak, alonePeak, disk, late);
             std::fflush(stdout);
         }
     }
@@ -588,15 +651,21 @@ int main(int argc, char **argv)
         const double ratio1 = ratioByFps[cores].value(1);
         const double ratio24 = ratioByFps[cores].value(24);
         const double floor24 = floorRatioByFps[cores].value(24);
-        const double peak = peakByCount[cores].value(photoCount);
-        const double growth = peak / peakByCount[cores].value(fewer) - 1;
+        const double peak = qMax(peaks[cores][1][photoCount], peaks[cores][24][photoCount]);
+        // The growth with the photos, at 24 fps where x264's lookahead is full in both cases;
+        // at 1 fps, beside ffmpeg alone's, where 20 frames do not fill it.
+        const double growth = peaks[cores][24][photoCount] / peaks[cores][24][fewer] - 1;
+        const double growth1 = peaks[cores][1][photoCount] / peaks[cores][1][fewer] - 1;
+        const double aloneGrowth1
+            = alonePeaks[cores][1][photoCount] / alonePeaks[cores][1][fewer] - 1;
         std::printf("%s cores: build against ffmpeg alone, %d images: %.2f x at 1 fps (target: at "
                     "most %.2f), %.2f x at 24 fps (target: at most %.2f); against x264 alone at "
                     "24 fps: %.2f x (target: at most 1.25); peak memory of Lumarin and its ffmpeg "
-                    "%.0f MiB (target: at most 1536), %+.1f %% against %d images (target: within "
-                    "10 %%)\n",
+                    "%.0f MiB (target: at most 1536), %+.1f %% from %d to %d images at 24 fps "
+                    "(target: within 10 %%); at 1 fps %+.1f %%, ffmpeg alone's %+.1f %%\n",
             cores > 0 ? qPrintable(QString::number(cores)) : "all", photoCount, ratio1, target1,
-            ratio24, target24, floor24, peak, growth * 100, fewer);
+            ratio24, target24, floor24, peak, growth * 100, fewer, photoCount, growth1 * 100,
+            aloneGrowth1 * 100);
         met = met && ratio1 <= target1 && ratio24 <= target24 && floor24 <= 1.25 && peak <= 1536
             && qAbs(growth) <= 0.10;
     }

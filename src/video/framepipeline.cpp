@@ -21,6 +21,7 @@ FramePipeline::FramePipeline(int firstJob, int endJob, Job run, Cost costOf, qin
     , workers(qMax(1, workerCount))
     , outcomes(qMax(0, endJob - firstJob), pending)
     , keptBytes(qMax(0, endJob - firstJob), 0)
+    , releasedUpTo(firstJob)
     , next(firstJob)
 {
     pool.setMaxThreadCount(workers);
@@ -36,6 +37,7 @@ void FramePipeline::release(int index)
     const QMutexLocker lock(&mutex);
     bytesKept -= keptBytes.at(index - first);
     keptBytes[index - first] = 0;
+    releasedUpTo = qMax(releasedUpTo, index + 1);
 }
 
 void FramePipeline::stop()
@@ -76,9 +78,13 @@ void FramePipeline::startJobs()
             // Kept bytes free up only as their reader goes on: with nothing running, they alone
             // can hold a job back.
             const bool holding = running > 0 || bytesKept > 0;
+            // A reader slower than the workers needs no more than one frame from each of them
+            // in hand: running further ahead would only fill memory.
+            const bool farAhead = kept && next - releasedUpTo >= 2 * workers;
             if (stopping
                 || (holding
-                    && (running >= workers || bytesRunning + bytesKept + *nextCost > budget)))
+                    && (running >= workers || farAhead
+                        || bytesRunning + bytesKept + *nextCost > budget)))
                 return;
             ++running;
             bytesRunning += *nextCost;

@@ -13,7 +13,8 @@
 // more than the memory budget together, so that memory does not grow with the number of jobs;
 // one job always runs, whatever it holds. What a job holds is asked before it starts. A job may
 // also keep bytes after it ends (a frame encoded for a reader that is not ready yet): they count
-// against the budget until release() is called for it, so that jobs cannot run ahead of their
+// against the budget until release() is called for it, and no job starts more than twice the
+// worker count ahead of the first one not released, so that jobs cannot run ahead of their
 // reader without a limit.
 class FramePipeline
 {
@@ -61,6 +62,9 @@ private:
     qint64 bytesRunning = 0;
     qint64 bytesKept = 0;
     bool stopping = false;
+    // The jobs before it have been released; with kept bytes, jobs run at most twice the
+    // worker count ahead of it.
+    int releasedUpTo;
 
     // Only the waiting thread touches these.
     int next;

@@ -107,12 +107,15 @@ QByteArray storedPng(const QImage &frame)
     const QImage image = frame.format() == QImage::Format_RGB32
         ? frame
         : frame.convertToFormat(QImage::Format_RGB32);
+    // PNG has no empty image, and a conversion that found no memory gives a null one.
+    if (image.isNull())
+        return {};
     const int width = image.width();
     const int height = image.height();
     const std::size_t rowBytes = 1 + std::size_t(width) * 3; // the filter byte, then RGB
     const std::size_t rawBytes = rowBytes * std::size_t(height);
     constexpr std::size_t blockMax = 65535;
-    const std::size_t blocks = rawBytes == 0 ? 1 : (rawBytes + blockMax - 1) / blockMax;
+    const std::size_t blocks = (rawBytes + blockMax - 1) / blockMax;
     const std::size_t idatBytes = 2 + blocks * 5 + rawBytes + 4;
 
     QByteArray png;
@@ -166,8 +169,6 @@ QByteArray storedPng(const QImage &frame)
             blockLeft -= run;
         }
     };
-    if (rawBytes == 0)
-        startBlock();
     std::vector<unsigned char> row(rowBytes);
     row[0] = 0; // no filter
     for (int y = 0; y < height; ++y) {
