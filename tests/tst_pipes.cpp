@@ -1,4 +1,5 @@
 #include "ffmpegcommand.h"
+#include "framepipeline.h"
 #include "imageloader.h"
 #include "storedpng.h"
 #include "testsupport.h"
@@ -12,6 +13,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <atomic>
+#include <optional>
 
 namespace {
 
@@ -139,6 +143,7 @@ private slots:
     void stopWhileWriteWaits_data();
     void stopWhileWriteWaits();
     void memoryBoundedWhileFfmpegIsSlow();
+    void framesStayNearTheirReader();
 
 private:
     std::unique_ptr<QTemporaryDir> work;
@@ -486,6 +491,31 @@ void TestPipes::memoryBoundedWhileFfmpegIsSlow()
                        .arg(before / mib)
                        .arg(peak / mib)));
 #endif
+}
+
+void TestPipes::framesStayNearTheirReader()
+{
+    // Frames that cost no budget still wait for their reader: with four workers, no more than
+    // eight run ahead of the first frame not yet handed on, however long the reader dawdles.
+    std::atomic<int> started { 0 };
+    const int workers = 4;
+    FramePipeline pipeline(
+        0, 100, [&started](int) { return int(++started > 0); }, [](int) { return qint64(0); },
+        qint64(1) << 40, workers, [](int) { return qint64(1); });
+    const auto never = [] { return false; };
+    for (int i = 0; i < 2 * workers; ++i)
+        QCOMPARE(pipeline.outcome(i, never), std::optional<int>(1));
+    for (int wait = 0; wait < 50; ++wait) {
+        QCOMPARE(pipeline.outcome(2 * workers - 1, never), std::optional<int>(1));
+        QThread::msleep(2);
+    }
+    QCOMPARE(started.load(), 2 * workers);
+    for (int i = 0; i < 100; ++i) {
+        QCOMPARE(pipeline.outcome(i, never), std::optional<int>(1));
+        pipeline.release(i);
+        QVERIFY2(started.load() <= i + 1 + 2 * workers, qPrintable(QString::number(started)));
+    }
+    QCOMPARE(started.load(), 100);
 }
 
 QTEST_MAIN(TestPipes)
