@@ -162,7 +162,6 @@ void capture(const fs::path &folder, const std::vector<std::string> &arguments)
     }
 }
 
-#ifndef _WIN32
 // The files the -i list names, in order, each once.
 std::vector<fs::path> listedFiles(const std::vector<std::string> &arguments)
 {
@@ -183,13 +182,29 @@ std::vector<fs::path> listedFiles(const std::vector<std::string> &arguments)
     }
     return files;
 }
+
+// A FIFO on Unix; on Windows a name in the pipe namespace.
+bool isPipe(const fs::path &file)
+{
+#ifdef _WIN32
+    return file.native().rfind(L"\\\\.\\pipe\\", 0) == 0;
+#else
+    std::error_code error;
+    return fs::is_fifo(file, error);
 #endif
+}
+
+// A frame's own name: on Windows a pipe's name starts with its build folder's and a dash.
+fs::path frameName(const fs::path &pipe)
+{
+    const std::string name = pipe.filename().string();
+    return name.substr(name.rfind('-') + 1);
+}
 
 // Reads the listed named pipes as ffmpeg does, one after the other to its end, so that their
 // writer can go on; with a capture folder they are kept in its "frames/".
 void readPipes(const std::vector<std::string> &arguments)
 {
-#ifndef _WIN32
     const std::string limit = environment("LUMARIN_FAKE_READ").value_or("");
     if (limit == "none")
         return;
@@ -198,7 +213,7 @@ void readPipes(const std::vector<std::string> &arguments)
     const auto folder = environment("LUMARIN_FAKE_CAPTURE");
     for (const fs::path &file : listedFiles(arguments)) {
         std::error_code error;
-        if (!fs::is_fifo(file, error))
+        if (!isPipe(file))
             continue;
         if (left == 0) {
             // Held open until the program ends, so that its writer waits.
@@ -213,12 +228,9 @@ void readPipes(const std::vector<std::string> &arguments)
         std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (folder) {
             fs::create_directories(pathFromUtf8(*folder) / "frames", error);
-            writeFile(pathFromUtf8(*folder) / "frames" / file.filename(), content);
+            writeFile(pathFromUtf8(*folder) / "frames" / frameName(file), content);
         }
     }
-#else
-    (void)arguments;
-#endif
 }
 
 void writeText(FILE *stream, const std::optional<std::string> &text)

@@ -332,8 +332,14 @@ void TestPipes::pipeFailures_data()
         << "ffmpeg failed:\nframes.txt: Invalid data found";
     QTest::newRow("ffmpeg ends well before it opens a pipe")
         << QStringList { "READ=none" } << false << "ffmpeg wrote 0 of 5 images.";
-    QTest::newRow("ffmpeg crashes before it opens a pipe") << QStringList { "READ=none",
-        "END=crash" } << false << "ffmpeg stopped unexpectedly (signal 11, Segmentation fault).";
+#ifdef Q_OS_WIN
+    const QString crash = QStringLiteral("exit code 0xC0000005");
+#else
+    const QString crash = QStringLiteral("signal 11, Segmentation fault");
+#endif
+    QTest::newRow("ffmpeg crashes before it opens a pipe")
+        << QStringList { "READ=none", "END=crash" } << false
+        << "ffmpeg stopped unexpectedly (" + crash + ").";
     QTest::newRow("ffmpeg stops reading and fails")
         << QStringList { "READ=2", "STDERR=frame_00002.png: Invalid data found", "EXIT=1" } << false
         << "ffmpeg failed:\nframe_00002.png: Invalid data found";
@@ -382,7 +388,9 @@ void TestPipes::stopWhileWriteWaits_data()
     QTest::addColumn<QStringList>("behaviour");
     // The second pipe is never opened: its writer waits for a reader.
     QTest::newRow("for ffmpeg to open a pipe") << QStringList { "READ=1", "DELAY_MS=600000" };
-    // The second pipe is opened, not read: its writer waits in the middle of the frame.
+    // The second pipe is opened, not read: its writer waits in the middle of the frame, which
+    // is larger than a pipe holds (64 KiB on Linux, a mebibyte as Lumarin makes them on
+    // Windows).
     QTest::newRow("for ffmpeg to read")
         << QStringList { "READ=1", "READ_HOLD=1", "DELAY_MS=600000" };
     QTest::newRow("for an ffmpeg that ignores termination")
@@ -404,7 +412,7 @@ void TestPipes::stopWhileWriteWaits()
 
     auto *builder = new VideoBuilder;
     builder->setImagePaths(photos);
-    builder->setOutputSize(200, 200);
+    builder->setOutputSize(1000, 1000);
     builder->setOutputPath(work->filePath(QStringLiteral("out.mp4")));
     builder->setFfmpegPath(FakeFfmpeg::program());
     QThread thread;

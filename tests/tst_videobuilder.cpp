@@ -423,8 +423,17 @@ void TestVideoBuilder::failures()
         QCOMPARE(QDir(tempRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     } else if (failure == QLatin1String("frame")) {
         QCOMPARE(log.lines.size(), 1);
-        QVERIFY(log.lines.at(0).startsWith(expected.at(0) + tempRoot));
-        QVERIFY(log.lines.at(0).endsWith(QStringLiteral("/frame_00000.png")));
+        // In the build's folder; on Windows through pipes, a pipe named after it.
+        QString frameAt = tempRoot;
+        QString frameName = QStringLiteral("/frame_00000.png");
+#ifdef Q_OS_WIN
+        if (builderTransport() == VideoBuilder::FramePipes) {
+            frameAt = QStringLiteral("\\\\.\\pipe\\Lumarin-");
+            frameName = QStringLiteral("-frame_00000.png");
+        }
+#endif
+        QVERIFY2(log.lines.at(0).startsWith(expected.at(0) + frameAt), qPrintable(log.lines.at(0)));
+        QVERIFY(log.lines.at(0).endsWith(frameName));
     } else {
         QCOMPARE(log.lines, expected);
     }
@@ -496,12 +505,19 @@ void TestVideoBuilder::listFileAndArguments()
             "pad=ceil(iw/2)*2:ceil(ih/2)*2,format=yuv420p,fps=" + rate, "-pix_fmt", "yuv420p", "-r",
             rate, "-t", QString::number(count), "-f", "mp4", written }));
 
-    // The frames are named relative to the list, whatever the temporary folder's path holds;
-    // the list is a text file with the platform's line ends.
+    // The frames are named relative to the list, whatever the temporary folder's path holds
+    // (on Windows, pipes are named whole, after the folder); the list is a text file with the
+    // platform's line ends.
+    QString framePrefix;
+#ifdef Q_OS_WIN
+    if (builderTransport() == VideoBuilder::FramePipes)
+        framePrefix = QStringLiteral("\\\\.\\pipe\\") + QFileInfo(dir).fileName() + u'-';
+#endif
     QString expected;
     for (int i = 0; i < count; ++i)
-        expected
-            += QStringLiteral("file 'frame_%1.png'\nduration 1\n").arg(i, 5, 10, QLatin1Char('0'));
+        expected += QStringLiteral("file '%1frame_%2.png'\nduration 1\n")
+                        .arg(framePrefix)
+                        .arg(i, 5, 10, QLatin1Char('0'));
     // Through pipes, whose frames can be read once, the repeated last entry is a file of its own.
     if (builderTransport() == VideoBuilder::FramePipes)
         expected += QStringLiteral("file 'last_frame.png'\n");

@@ -1,5 +1,6 @@
 #include "ffmpegcommand.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -28,12 +29,20 @@ bool writeFrameList(
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     QTextStream out(&file);
+    // Frames in the list's folder by their bare names; others (Windows' pipes) whole.
+    const QString listFolder = QFileInfo(listPath).absolutePath();
+    const auto entry = [&listFolder](const QString &framePath) {
+        const QFileInfo frame(framePath);
+        return quotedForConcat(frame.absolutePath() == listFolder
+                ? frame.fileName()
+                : QDir::toNativeSeparators(framePath));
+    };
     for (const QString &framePath : framePaths) {
-        out << "file " << quotedForConcat(QFileInfo(framePath).fileName()) << '\n';
+        out << "file " << entry(framePath) << '\n';
         out << "duration 1\n";
     }
     const QString last = repeatedLastPath.isEmpty() ? framePaths.last() : repeatedLastPath;
-    out << "file " << quotedForConcat(QFileInfo(last).fileName()) << '\n';
+    out << "file " << entry(last) << '\n';
     out.flush();
     if (out.status() != QTextStream::Ok || !file.flush())
         return false;

@@ -1,6 +1,8 @@
 #include "framepipe.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -11,6 +13,15 @@
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+
+#ifdef Q_OS_WIN
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <windows.h>
+#include <sddl.h>
 #endif
 
 namespace {
@@ -56,10 +67,17 @@ bool FramePipe::supported()
     return true;
 }
 
+QString FramePipe::pathFor(const QString &folder, const QString &name)
+{
+    return QDir(folder).filePath(name);
+}
+
 bool FramePipe::make(const QString &path)
 {
     return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
+
+void FramePipe::discard(const QString &) { }
 
 FramePipe::Outcome FramePipe::write(
     const QString &path, const QByteArray &data, const std::function<bool()> &giveUp)
@@ -116,6 +134,171 @@ FramePipe::Outcome FramePipe::write(
     return outcome;
 }
 
+#elif defined(Q_OS_WIN)
+
+namespace {
+
+// The pipes made and not yet written or discarded, by name.
+QMutex pipesMutex;
+QHash<QString, HANDLE> pipes;
+
+HANDLE takePipe(const QString &path)
+{
+    const QMutexLocker lock(&pipesMutex);
+    return pipes.take(path);
+}
+
+// A security descriptor that lets the user who runs Lumarin alone open a pipe: by default
+// every local user may read one, and a frame is a picture of the user's own.
+class UserOnly
+{
+public:
+    UserOnly()
+    {
+        HANDLE token = nullptr;
+        if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+            return;
+        DWORD size = 0;
+        GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+        QByteArray buffer(qsizetype(size), '\0');
+        LPWSTR sid = nullptr;
+        if (size > 0
+            && GetTokenInformation(token, TokenUser, buffer.data(), size, &size)
+            && ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER *>(buffer.data())->User.Sid,
+                &sid)) {
+            const std::wstring sddl = L"D:P(A;;GA;;;" + std::wstring(sid) + L")";
+            ConvertStringSecurityDescriptorToSecurityDescriptorW(
+                sddl.c_str(), SDDL_REVISION_1, &descriptor, nullptr);
+            LocalFree(sid);
+        }
+        CloseHandle(token);
+    }
+    ~UserOnly() { LocalFree(descriptor); }
+    UserOnly(const UserOnly &) = delete;
+    UserOnly &operator=(const UserOnly &) = delete;
+
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+};
+
+enum class Waited { Done, GaveUp, Error };
+
+// Waits for the overlapped operation `io` on `pipe` to end, asking `giveUp` every few
+// milliseconds; a given-up operation is cancelled, and waited for, before it returns.
+Waited await(HANDLE pipe, OVERLAPPED &io, const std::function<bool()> &giveUp, DWORD &bytes,
+    DWORD &error)
+{
+    while (WaitForSingleObject(io.hEvent, pollMs) == WAIT_TIMEOUT) {
+        if (giveUp()) {
+            CancelIoEx(pipe, &io);
+            GetOverlappedResult(pipe, &io, &bytes, TRUE);
+            return Waited::GaveUp;
+        }
+    }
+    if (GetOverlappedResult(pipe, &io, &bytes, FALSE))
+        return Waited::Done;
+    error = GetLastError();
+    return Waited::Error;
+}
+
+FramePipe::Outcome readerError(DWORD error)
+{
+    return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE || error == ERROR_PIPE_NOT_CONNECTED
+        ? FramePipe::ReaderGone
+        : FramePipe::Failed;
+}
+
+// One frame into a pipe that this process made: connect, write, close. Closing, not
+// disconnecting, leaves what the reader has not read yet in the pipe for it.
+FramePipe::Outcome writePipe(
+    HANDLE pipe, const QByteArray &data, const std::function<bool()> &giveUp)
+{
+    OVERLAPPED io {};
+    io.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (!io.hEvent)
+        return FramePipe::Failed;
+    DWORD bytes = 0;
+    DWORD error = 0;
+    FramePipe::Outcome outcome = FramePipe::Written;
+    if (!ConnectNamedPipe(pipe, &io)) {
+        error = GetLastError();
+        if (error == ERROR_IO_PENDING) {
+            const Waited waited = await(pipe, io, giveUp, bytes, error);
+            if (waited == Waited::GaveUp)
+                outcome = FramePipe::GaveUp;
+            else if (waited == Waited::Error)
+                outcome = readerError(error);
+        } else if (error != ERROR_PIPE_CONNECTED) {
+            outcome = readerError(error);
+        }
+    }
+    // Written a mebibyte at a time, as much as the pipe's buffer holds.
+    constexpr qsizetype chunk = 1 << 20;
+    for (qsizetype at = 0; outcome == FramePipe::Written && at < data.size(); at += bytes) {
+        ResetEvent(io.hEvent);
+        bytes = 0;
+        const DWORD size = DWORD(qMin(chunk, data.size() - at));
+        if (WriteFile(pipe, data.constData() + at, size, nullptr, &io)) {
+            GetOverlappedResult(pipe, &io, &bytes, FALSE);
+            continue;
+        }
+        error = GetLastError();
+        if (error != ERROR_IO_PENDING) {
+            outcome = readerError(error);
+            break;
+        }
+        const Waited waited = await(pipe, io, giveUp, bytes, error);
+        if (waited == Waited::GaveUp)
+            outcome = FramePipe::GaveUp;
+        else if (waited == Waited::Error)
+            outcome = readerError(error);
+    }
+    CloseHandle(io.hEvent);
+    CloseHandle(pipe);
+    return outcome;
+}
+
+} // namespace
+
+bool FramePipe::supported()
+{
+    return true;
+}
+
+QString FramePipe::pathFor(const QString &folder, const QString &name)
+{
+    return QStringLiteral("\\\\.\\pipe\\") + QFileInfo(folder).fileName() + u'-' + name;
+}
+
+bool FramePipe::make(const QString &path)
+{
+    static const UserOnly userOnly;
+    if (!userOnly.descriptor)
+        return false;
+    SECURITY_ATTRIBUTES attributes { sizeof(attributes), userOnly.descriptor, FALSE };
+    // The first and only instance: a pipe of that name made by another program fails this.
+    const HANDLE pipe = CreateNamedPipeW(reinterpret_cast<LPCWSTR>(path.utf16()),
+        PIPE_ACCESS_OUTBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
+        PIPE_TYPE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1, 1 << 20, 0, 0, &attributes);
+    if (pipe == INVALID_HANDLE_VALUE)
+        return false;
+    const QMutexLocker lock(&pipesMutex);
+    pipes.insert(path, pipe);
+    return true;
+}
+
+void FramePipe::discard(const QString &path)
+{
+    if (const HANDLE pipe = takePipe(path))
+        CloseHandle(pipe);
+}
+
+FramePipe::Outcome FramePipe::write(
+    const QString &path, const QByteArray &data, const std::function<bool()> &giveUp)
+{
+    const HANDLE pipe = takePipe(path);
+    return pipe ? writePipe(pipe, data, giveUp) : Failed;
+}
+
 #else
 
 bool FramePipe::supported()
@@ -123,10 +306,17 @@ bool FramePipe::supported()
     return false;
 }
 
+QString FramePipe::pathFor(const QString &folder, const QString &name)
+{
+    return QDir(folder).filePath(name);
+}
+
 bool FramePipe::make(const QString &)
 {
     return false;
 }
+
+void FramePipe::discard(const QString &) { }
 
 FramePipe::Outcome FramePipe::write(
     const QString &, const QByteArray &, const std::function<bool()> &)

@@ -5,15 +5,24 @@
 
 #include <functional>
 
-// Frames handed to ffmpeg through named pipes (FIFOs) in the build's folder, on the systems that
-// have them: ffmpeg reads each frame as it is made, and none of them takes disk space.
+// Frames handed to ffmpeg through named pipes: ffmpeg reads each frame as it is made, and none
+// of them takes disk space. On Unix they are FIFOs in the build's folder; on Windows, pipes in
+// the system's pipe namespace (\\.\pipe\), named after the build's folder.
 namespace FramePipe {
 
 // Whether frames can go through named pipes here.
 bool supported();
 
-// Makes a named pipe at `path`, readable and writable by the user alone.
+// Where the pipe of the frame `name` of the build in `folder` is made.
+QString pathFor(const QString &folder, const QString &name);
+
+// Makes a named pipe at `path`, readable and writable by the user alone. On Windows this
+// process holds it until write() or discard().
 bool make(const QString &path);
+
+// Gives up a pipe that was made and never written: on Windows it is closed, on Unix it goes
+// with the folder.
+void discard(const QString &path);
 
 enum Outcome { Written, GaveUp, ReaderGone, Failed };
 

@@ -182,9 +182,11 @@ QString VideoBuilder::build()
         return folder.errorString();
 
     QStringList framePaths;
-    for (int i = 0; i < imagePaths.size(); ++i)
-        framePaths.append(
-            folder.filePath(QStringLiteral("frame_%1.png").arg(i, 5, 10, QLatin1Char('0'))));
+    for (int i = 0; i < imagePaths.size(); ++i) {
+        const QString name = QStringLiteral("frame_%1.png").arg(i, 5, 10, QLatin1Char('0'));
+        framePaths.append(frameTransport == FramePipes ? FramePipe::pathFor(folder.path(), name)
+                                                       : folder.filePath(name));
+    }
     if (frameTransport == FramePipes)
         return buildThroughPipes(folder, framePaths, ffmpeg.path);
     if (const QString failure = prepareFrames(folder.path(), framePaths); !failure.isEmpty())
@@ -278,6 +280,17 @@ QString VideoBuilder::prepareFrames(const QString &tempPath, const QStringList &
 QString VideoBuilder::buildThroughPipes(
     BuildFolder &folder, const QStringList &framePaths, const QString &program)
 {
+    // Whatever ends the build, the pipes that were never written go, after ffmpeg (declared
+    // below) has ended.
+    struct PipesDiscarded
+    {
+        const QStringList &paths;
+        ~PipesDiscarded()
+        {
+            for (const QString &path : paths)
+                FramePipe::discard(path);
+        }
+    } discarded { framePaths };
     if (const QString failure = makeFramePipes(folder, framePaths); !failure.isEmpty())
         return failure;
     if (!writeFrameList(folder.filePath(listName), framePaths, folder.filePath(lastFrameName)))
