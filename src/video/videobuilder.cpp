@@ -346,21 +346,6 @@ QString VideoBuilder::feedFrames(const QString &tempPath, const QStringList &fra
 {
     const int imageCount = int(imagePaths.size());
     std::vector<QByteArray> encoded(static_cast<size_t>(imageCount));
-
-    // Only the last frame goes to disk; the first one's size tells whether it fits.
-    if (stopRequested())
-        return stoppedMessage();
-    const int firstOutcome = encodeFrame(imagePaths.at(0), encoded[0]);
-    if (firstOutcome != FrameWritten)
-        return frameFailure(firstOutcome, imagePaths.at(0), framePaths.at(0));
-    if (const QString shortage = spaceShortage(tempPath, encoded[0].size(), 1); !shortage.isEmpty())
-        return shortage;
-    if (const QString failure = feedFrame(0, framePaths, lastFramePath, encoded[0], ffmpeg);
-        !failure.isEmpty())
-        return failure;
-    encoded[0].clear();
-    reportFrame(0);
-
     const auto prepare
         = [this, &encoded](int i) { return encodeFrame(imagePaths.at(i), encoded[i]); };
     // The decoded image, its scaled copy, the frame and its encoding.
@@ -368,13 +353,20 @@ QString VideoBuilder::feedFrames(const QString &tempPath, const QStringList &fra
     const auto held
         = [this, frameBytes](int i) { return decodedBytes(imagePaths.at(i)) + 3 * frameBytes; };
     const auto kept = [&encoded](int i) { return qint64(encoded[i].size()); };
-    FramePipeline pipeline(1, imageCount, prepare, held, decodeMemoryBudget, workerCount(), kept);
-    for (int i = 1; i < imageCount; ++i) {
+    FramePipeline pipeline(0, imageCount, prepare, held, decodeMemoryBudget, workerCount(), kept);
+    for (int i = 0; i < imageCount; ++i) {
         const std::optional<int> outcome = pipeline.outcome(i, [this] { return stopRequested(); });
         if (!outcome || *outcome == FrameStopped)
             return stoppedMessage();
         if (*outcome != FrameWritten)
             return frameFailure(*outcome, imagePaths.at(i), framePaths.at(i));
+        // Only the last frame goes to disk; the first one's size tells whether it fits. The
+        // frames after the first are being prepared meanwhile.
+        if (i == 0) {
+            if (const QString shortage = spaceShortage(tempPath, encoded[0].size(), 1);
+                !shortage.isEmpty())
+                return shortage;
+        }
         if (const QString failure = feedFrame(i, framePaths, lastFramePath, encoded[i], ffmpeg);
             !failure.isEmpty())
             return failure;
