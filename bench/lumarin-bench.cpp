@@ -12,6 +12,7 @@
 #include "imagelistwidget.h"
 #include "imageloader.h"
 #include "mainwindow.h"
+#include "storedpng.h"
 #include "videobuilder.h"
 
 #include <QApplication>
@@ -291,22 +292,28 @@ int runAdd(TimedApplication &app, const QStringList &photos)
     return code;
 }
 
-// A 1920 x 1080 frame of the first photo, written as the build writes it and at Qt's default
-// level, for the README. Prints one line per level.
+// A 1920 x 1080 frame of the first photo, written as the build writes it through pipes (stored)
+// and as files (Qt's quality 85, zlib level 1), and at Qt's default and uncompressed levels,
+// for the README. Prints one line each.
 void frameCost(const QString &photo)
 {
     const VideoBuilder builder;
     const QImage frame = builder.composeFrame(
         loadImage(photo), outputSize.width(), outputSize.height(), VideoBuilder::Letterbox);
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray stored = storedPng(frame);
+    std::printf("Frame as stored PNG (through pipes): %.0f ms, %.2f MB\n",
+        double(clock.nsecsElapsed()) / 1e6, double(stored.size()) / 1e6);
     for (int quality : { -1, 85, 100 }) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        QElapsedTimer clock;
-        clock.start();
+        clock.restart();
         frame.save(&buffer, "PNG", quality);
-        std::printf("Frame as PNG, quality %d: %.0f ms, %.2f MB\n", quality,
-            double(clock.nsecsElapsed()) / 1e6, double(bytes.size()) / 1e6);
+        std::printf("Frame as PNG by Qt, quality %d%s: %.0f ms, %.2f MB\n", quality,
+            quality == 85 ? " (as files)" : "", double(clock.nsecsElapsed()) / 1e6,
+            double(bytes.size()) / 1e6);
     }
 }
 
