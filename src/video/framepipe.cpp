@@ -257,11 +257,19 @@ FramePipe::Outcome writePipe(
     return outcome;
 }
 
+const UserOnly &userOnly()
+{
+    static const UserOnly descriptor;
+    return descriptor;
+}
+
 } // namespace
 
+// Without a descriptor for the user alone the frames stay files rather than pipes others could
+// read.
 bool FramePipe::supported()
 {
-    return true;
+    return userOnly().descriptor != nullptr;
 }
 
 QString FramePipe::pathFor(const QString &folder, const QString &name)
@@ -271,10 +279,9 @@ QString FramePipe::pathFor(const QString &folder, const QString &name)
 
 bool FramePipe::make(const QString &path)
 {
-    static const UserOnly userOnly;
-    if (!userOnly.descriptor)
+    if (!userOnly().descriptor)
         return false;
-    SECURITY_ATTRIBUTES attributes { sizeof(attributes), userOnly.descriptor, FALSE };
+    SECURITY_ATTRIBUTES attributes { sizeof(attributes), userOnly().descriptor, FALSE };
     // The first and only instance: a pipe of that name made by another program fails this.
     const HANDLE pipe = CreateNamedPipeW(reinterpret_cast<LPCWSTR>(path.utf16()),
         PIPE_ACCESS_OUTBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
