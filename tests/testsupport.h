@@ -29,6 +29,38 @@
         }                                                                                          \
     } while (false)
 
+#ifdef Q_OS_LINUX
+// A "VmHWM:"-style line of /proc/self/status, in bytes (-1 where it cannot be read).
+inline qint64 memoryLine(const QByteArray &key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').constFirst().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// The most memory the process has held since clearPeakMemory(), and what it holds now.
+inline qint64 peakMemory()
+{
+    return memoryLine("VmHWM:");
+}
+
+inline qint64 currentMemory()
+{
+    return memoryLine("VmRSS:");
+}
+
+inline bool clearPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+#endif
+
 // What ffprobe reports of a video's stream, as "a,b,c" in the order ffprobe prints the entries
 // (frames are counted by decoding them all).
 inline QString probeStream(const QString &ffprobe, const QString &video, const QString &entries)

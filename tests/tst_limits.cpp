@@ -53,37 +53,6 @@ bool makeLargeImage(const QString &path, int width, int height, QImage::Format f
         == 0;
 }
 
-#ifdef Q_OS_LINUX
-// The most memory the process has held since clearPeakMemory(), and what it holds now, in bytes.
-qint64 memoryLine(const QByteArray &key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').constFirst().toLongLong() * 1024;
-    }
-    return -1;
-}
-
-qint64 peakMemory()
-{
-    return memoryLine("VmHWM:");
-}
-
-qint64 currentMemory()
-{
-    return memoryLine("VmRSS:");
-}
-
-bool clearPeakMemory()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
-}
-#endif
-
 constexpr qint64 mib = 1024 * 1024;
 
 QByteArray readFile(const QString &path)

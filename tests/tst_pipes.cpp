@@ -439,31 +439,6 @@ void TestPipes::stopWhileWriteWaits()
     QVERIFY(!processAlive(ffmpeg));
 }
 
-#ifdef Q_OS_LINUX
-namespace {
-
-// The most memory the process has held since clearPeakMemory(), in bytes.
-qint64 peakMemory()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').constFirst().toLongLong() * 1024;
-    }
-    return -1;
-}
-
-bool clearPeakMemory()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
-}
-
-} // namespace
-#endif
-
 void TestPipes::memoryBoundedWhileFfmpegIsSlow()
 {
 #ifndef Q_OS_LINUX

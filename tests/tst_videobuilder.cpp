@@ -1,3 +1,4 @@
+#include "framepipe.h"
 #include "imageloader.h"
 #include "testsupport.h"
 #include "videobuilder.h"
@@ -508,16 +509,15 @@ void TestVideoBuilder::listFileAndArguments()
     // The frames are named relative to the list, whatever the temporary folder's path holds
     // (on Windows, pipes are named whole, after the folder); the list is a text file with the
     // platform's line ends.
-    QString framePrefix;
-#ifdef Q_OS_WIN
-    if (builderTransport() == VideoBuilder::FramePipes)
-        framePrefix = QStringLiteral("\\\\.\\pipe\\") + QFileInfo(dir).fileName() + u'-';
-#endif
     QString expected;
-    for (int i = 0; i < count; ++i)
-        expected += QStringLiteral("file '%1frame_%2.png'\nduration 1\n")
-                        .arg(framePrefix)
-                        .arg(i, 5, 10, QLatin1Char('0'));
+    for (int i = 0; i < count; ++i) {
+        QString frame = QStringLiteral("frame_%1.png").arg(i, 5, 10, QLatin1Char('0'));
+#ifdef Q_OS_WIN
+        if (builderTransport() == VideoBuilder::FramePipes)
+            frame = QDir::toNativeSeparators(FramePipe::pathFor(dir, frame));
+#endif
+        expected += QStringLiteral("file '%1'\nduration 1\n").arg(frame);
+    }
     // Through pipes, whose frames can be read once, the repeated last entry is a file of its own.
     if (builderTransport() == VideoBuilder::FramePipes)
         expected += QStringLiteral("file 'last_frame.png'\n");
@@ -1245,31 +1245,6 @@ void TestVideoBuilder::parallelMatchesSequential()
                 .join(u'\n'));
     }
 }
-
-namespace {
-
-#ifdef Q_OS_LINUX
-// The most memory the process has held since clearPeakMemory(), in bytes.
-qint64 peakMemory()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').constFirst().toLongLong() * 1024;
-    }
-    return -1;
-}
-
-bool clearPeakMemory()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
-}
-#endif
-
-} // namespace
 
 void TestVideoBuilder::memoryStaysWithinBudget()
 {

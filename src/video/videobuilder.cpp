@@ -211,6 +211,15 @@ void VideoBuilder::reportFrame(int index)
         tr("Preparing frame %1 of %2").arg(index + 1).arg(imageCount));
 }
 
+// What preparing one image's frame holds: the decoded image and `frameCopies` frame-sized images.
+std::function<qint64(int)> VideoBuilder::bytesPreparing(int frameCopies) const
+{
+    const qint64 frameBytes = qint64(width) * height * 4;
+    return [this, frameBytes, frameCopies](int i) {
+        return decodedBytes(imagePaths.at(i)) + frameCopies * frameBytes;
+    };
+}
+
 int VideoBuilder::workerCount() const
 {
     return maxWorkers > 0 ? maxWorkers : QThread::idealThreadCount();
@@ -256,10 +265,8 @@ QString VideoBuilder::prepareFrames(const QString &tempPath, const QStringList &
     const auto prepare
         = [this, &framePaths](int i) { return prepareFrame(imagePaths.at(i), framePaths.at(i)); };
     // The decoded image, its scaled copy and the frame.
-    const qint64 frameBytes = qint64(width) * height * 4;
-    const auto held
-        = [this, frameBytes](int i) { return decodedBytes(imagePaths.at(i)) + 2 * frameBytes; };
-    FramePipeline pipeline(1, imageCount, prepare, held, decodeMemoryBudget, workerCount());
+    FramePipeline pipeline(
+        1, imageCount, prepare, bytesPreparing(2), decodeMemoryBudget, workerCount());
     for (int i = 1; i < imageCount; ++i) {
         const std::optional<int> outcome = pipeline.outcome(i, [this] { return stopRequested(); });
         if (!outcome || *outcome == FrameStopped)
@@ -348,12 +355,10 @@ QString VideoBuilder::feedFrames(const QString &tempPath, const QStringList &fra
     std::vector<QByteArray> encoded(static_cast<size_t>(imageCount));
     const auto prepare
         = [this, &encoded](int i) { return encodeFrame(imagePaths.at(i), encoded[i]); };
-    // The decoded image, its scaled copy, the frame and its encoding.
-    const qint64 frameBytes = qint64(width) * height * 4;
-    const auto held
-        = [this, frameBytes](int i) { return decodedBytes(imagePaths.at(i)) + 3 * frameBytes; };
     const auto kept = [&encoded](int i) { return qint64(encoded[i].size()); };
-    FramePipeline pipeline(0, imageCount, prepare, held, decodeMemoryBudget, workerCount(), kept);
+    // The decoded image, its scaled copy, the frame and its encoding.
+    FramePipeline pipeline(
+        0, imageCount, prepare, bytesPreparing(3), decodeMemoryBudget, workerCount(), kept);
     for (int i = 0; i < imageCount; ++i) {
         const std::optional<int> outcome = pipeline.outcome(i, [this] { return stopRequested(); });
         if (!outcome || *outcome == FrameStopped)

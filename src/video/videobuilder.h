@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class BuildFolder;
 class FfmpegRun;
 class QThread;
@@ -57,6 +59,7 @@ private:
     bool stopRequested() const;
     void reportFrame(int index);
     int workerCount() const;
+    std::function<qint64(int)> bytesPreparing(int frameCopies) const;
     QString folderWriteFailure(const BuildFolder &folder) const;
     QString stoppedMessage() const;
     QString prepareFrames(const QString &tempPath, const QStringList &framePaths);
