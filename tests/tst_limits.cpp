@@ -4,6 +4,7 @@
 #include "ffmpegprocess.h"
 #include "imageloader.h"
 #include "memorybudget.h"
+#include "privatefolder.h"
 #include "temporaryoutput.h"
 #include "testsupport.h"
 #include "thumbnailloader.h"
@@ -409,7 +410,8 @@ void TestLimits::largeFrameStopped()
 #endif
     ThreadedBuild build(builder);
     const QStringList builds = { QStringLiteral("Lumarin-*") };
-    QTRY_VERIFY_WITH_TIMEOUT(!QDir(tempRoot).entryList(builds, QDir::Dirs).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !QDir(PrivateFolder::usualPath(tempRoot)).entryList(builds, QDir::Dirs).isEmpty(), 20000);
 #ifdef Q_OS_LINUX
     // The decoded image is being filled in.
     QTRY_VERIFY_WITH_TIMEOUT(currentMemory() - before > 200 * mib, 20000);

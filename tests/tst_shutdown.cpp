@@ -5,6 +5,7 @@
 #include "imagelistwidget.h"
 #include "imageloader.h"
 #include "mainwindow.h"
+#include "privatefolder.h"
 #include "terminationsignals.h"
 #include "testsupport.h"
 #include "videobuilder.h"
@@ -189,10 +190,9 @@ void TestShutdown::stopEndsProgram()
     } else {
         // The build's own folder holds its first frames.
         const QStringList builds = { QStringLiteral("Lumarin-*") };
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !QDir(run.temporary).entryList(builds, QDir::Dirs).isEmpty(), 20000);
-        const QString frames
-            = run.temporary + u'/' + QDir(run.temporary).entryList(builds, QDir::Dirs).constFirst();
+        const QString own = PrivateFolder::usualPath(run.temporary);
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(own).entryList(builds, QDir::Dirs).isEmpty(), 20000);
+        const QString frames = own + u'/' + QDir(own).entryList(builds, QDir::Dirs).constFirst();
         QTRY_VERIFY_WITH_TIMEOUT(QDir(frames).entryList(QDir::Files).size() >= 2, 20000);
     }
     // Through pipes ffmpeg starts with the first frame.

@@ -1,5 +1,6 @@
 #include "framepipe.h"
 #include "imageloader.h"
+#include "privatefolder.h"
 #include "testsupport.h"
 #include "videobuilder.h"
 
@@ -425,7 +426,7 @@ void TestVideoBuilder::failures()
     } else if (failure == QLatin1String("frame")) {
         QCOMPARE(log.lines.size(), 1);
         // In the build's folder; on Windows through pipes, a pipe named after it.
-        QString frameAt = tempRoot;
+        QString frameAt = PrivateFolder::usualPath(tempRoot);
         QString frameName = QStringLiteral("/frame_00000.png");
 #ifdef Q_OS_WIN
         if (builderTransport() == VideoBuilder::FramePipes) {
@@ -487,7 +488,8 @@ void TestVideoBuilder::listFileAndArguments()
     QFile cwd(capturePath(QStringLiteral("cwd")));
     QVERIFY(cwd.open(QIODevice::ReadOnly));
     const QString dir = QDir::fromNativeSeparators(QString::fromUtf8(cwd.readAll()).trimmed());
-    QVERIFY2(dir.startsWith(tempRoot + QStringLiteral("/Lumarin-"), Qt::CaseInsensitive),
+    QVERIFY2(dir.startsWith(PrivateFolder::usualPath(tempRoot) + QStringLiteral("/Lumarin-"),
+                 Qt::CaseInsensitive),
         qPrintable(dir));
     // ffmpeg writes a hidden file beside the output, which becomes the output when it is whole.
     const QString written = arguments.value(24);
@@ -797,7 +799,7 @@ void TestVideoBuilder::temporaryFolderFull_data()
     QTest::newRow("too small for the frames, told at once")
         << "40k" << 20 << 0 << "finished 0 Not enough space for the temporary frames in @";
     QTest::newRow("full while the frames are written")
-        << "40k" << 20 << 1 << "finished 0 Failed to write temporary frame: @/Lumarin-";
+        << "40k" << 20 << 1 << "finished 0 Failed to write temporary frame: #/Lumarin-";
     QTest::newRow("full when the list is written")
         << "40k" << 9 << 9 << "finished 0 Failed to write the ffmpeg input list.";
 }
@@ -850,6 +852,8 @@ void TestVideoBuilder::temporaryFolderFull()
     builder.run();
 
     finished.replace(u'@', QDir::toNativeSeparators(tempRoot));
+    // The frames are in the build's folder, in the user's own folder there.
+    finished.replace(u'#', QDir::toNativeSeparators(PrivateFolder::usualPath(tempRoot)));
     QVERIFY2(log.lines.constLast().startsWith(finished), qPrintable(log.lines.constLast()));
     QVERIFY(!log.lines.contains(QStringLiteral("encodingStarted")));
     QVERIFY(!QFile::exists(work->filePath(QStringLiteral("out.mp4"))));

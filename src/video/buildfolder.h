@@ -5,19 +5,19 @@
 #include <memory>
 
 class QLockFile;
-class QTemporaryDir;
 
-// The folder a build keeps its frames and list in: made in the system's temporary folder and
-// nowhere else, and marked as in use by a lock file inside it for as long as the build runs, so
-// that a later run tells the folder of a build that was killed from the folder of one that still
-// runs, in this instance of the program or in another.
+// The folder a build keeps its frames and list in: made in the user's own folder in the system's
+// temporary folder and nowhere else (see PrivateFolder), and marked as in use by a lock file
+// inside it for as long as the build runs, so that a later run tells the folder of a build that
+// was killed from the folder of one that still runs, in this instance of the program or in
+// another.
 class BuildFolder
 {
 public:
-    // Makes the folder in `parent`. When that fails, isValid() is false and errorString() says
-    // why, naming `parent`.
+    // Makes the folder in the user's folder in `parent`. When that fails, isValid() is false and
+    // errorString() says why, naming `parent`.
     explicit BuildFolder(const QString &parent = systemTemporaryFolder());
-    // Removes the folder and everything in it.
+    // Removes the folder with the files the build made in it.
     ~BuildFolder();
     BuildFolder(const BuildFolder &) = delete;
     BuildFolder &operator=(const BuildFolder &) = delete;
@@ -36,16 +36,17 @@ public:
     // does not exist, so that frames never go anywhere else.
     static QString systemTemporaryFolder();
 
-    // Removes the folders that builds which no longer run left in `parent` (killed, or crashed),
-    // with the partial outputs they name. The folders of builds that run are never touched.
-    // Returns how many were removed. Called on the main thread at start-up: under Wine, a
-    // process whose build thread had listed a temporary folder holding another build's folder
-    // did not exit.
-    static int removeLeftovers(const QString &parent = systemTemporaryFolder());
+    // Removes the folders that builds which no longer run left in the user's folders in `parent`
+    // (killed, or crashed), with the partial outputs they name, for at most `budgetMs`: the rest
+    // waits for the next start. The folders of builds that run are never touched. Returns how
+    // many were removed. Called on the main thread at start-up: under Wine, a process whose
+    // build thread had listed a temporary folder holding another build's folder did not exit.
+    static int removeLeftovers(
+        const QString &parent = systemTemporaryFolder(), int budgetMs = leftoversBudgetMs);
+    static constexpr int leftoversBudgetMs = 200;
 
 private:
     QString error;
-    std::unique_ptr<QTemporaryDir> folder;
-    // Declared last: unlocked before the folder goes, which on Windows cannot remove an open file.
+    QString folder;
     std::unique_ptr<QLockFile> lock;
 };

@@ -9,6 +9,7 @@
 #include "framepipeline.h"
 #include "imageloader.h"
 #include "memorybudget.h"
+#include "privatefolder.h"
 #include "stoppablefile.h"
 #include "storedpng.h"
 #include "temporaryoutput.h"
@@ -34,9 +35,8 @@ constexpr int ffmpegCheckTimeoutMs = 5000;
 // Frames of one size still differ in size with their content: room for a quarter more than
 // the first frame suggests is asked for.
 constexpr int spaceMarginPercent = 125;
-const QString listName = QStringLiteral("frames.txt");
-// With pipes, the file of the list's repeated last entry.
-const QString lastFrameName = QStringLiteral("last_frame.png");
+using PrivateFolder::lastFrameName;
+using PrivateFolder::listName;
 // Qt's PNG quality 80 to 89 is zlib level 1: still lossless, a quarter of the default level's
 // time for about a fifth more bytes.
 constexpr int pngQuality = 85;
@@ -183,7 +183,7 @@ QString VideoBuilder::build()
 
     QStringList framePaths;
     for (int i = 0; i < imagePaths.size(); ++i) {
-        const QString name = QStringLiteral("frame_%1.png").arg(i, 5, 10, QLatin1Char('0'));
+        const QString name = PrivateFolder::frameName(i);
         framePaths.append(frameTransport == FramePipes ? FramePipe::pathFor(folder.path(), name)
                                                        : folder.filePath(name));
     }

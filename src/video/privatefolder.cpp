@@ -1,0 +1,29 @@
+#include "privatefolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+QString PrivateFolder::frameName(int index)
+{
+    return QStringLiteral("frame_%1.png").arg(index, 5, 10, QLatin1Char('0'));
+}
+
+bool PrivateFolder::isBuildEntry(const QString &name)
+{
+    static const QRegularExpression frame(QStringLiteral("^frame_[0-9]{5,}\\.png$"));
+    return name == lockName || name == recordName || name == listName || name == lastFrameName
+        || frame.match(name).hasMatch();
+}
+
+QString PrivateFolder::recordedOutput(const QByteArray &record)
+{
+    static const QRegularExpression partial(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.part$"));
+    if (record.size() > recordLimit || record.contains('\0'))
+        return {};
+    const QString path = QFile::decodeName(record);
+    if (!QFileInfo(path).isAbsolute() || QDir::cleanPath(path) != path)
+        return {};
+    return partial.match(QFileInfo(path).fileName()).hasMatch() ? path : QString();
+}
