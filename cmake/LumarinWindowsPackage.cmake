@@ -81,6 +81,10 @@ foreach(name README.txt LICENSES/NOTICE.txt)
     configure_file(${lumarin_windows_source}/${base}.in ${lumarin_windows_binary}/lf/${base} @ONLY)
     lumarin_write_crlf(${lumarin_windows_binary}/lf/${base} ${lumarin_windows_binary}/${name})
 endforeach()
+# Lumarin's own licence, beside the others, and on the installer's licence page.
+lumarin_write_crlf(${PROJECT_SOURCE_DIR}/LICENSE ${lumarin_windows_binary}/LICENSES/Lumarin-LICENSE.txt)
+list(APPEND lumarin_license_files ${lumarin_windows_binary}/LICENSES/Lumarin-LICENSE.txt)
+set(CPACK_RESOURCE_FILE_LICENSE ${lumarin_windows_binary}/LICENSES/Lumarin-LICENSE.txt)
 install(FILES ${lumarin_windows_binary}/README.txt DESTINATION .)
 install(FILES ${lumarin_windows_binary}/LICENSES/NOTICE.txt ${lumarin_license_files}
     DESTINATION LICENSES)

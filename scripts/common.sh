@@ -53,7 +53,7 @@ install_missing() {
 # The "linux" preset of CMakePresets.json (RelWithDebInfo; warnings are errors when CI is set),
 # in LUMARIN_BUILD.
 build_lumarin() {
-    cmake --preset linux -S "$LUMARIN_ROOT" -B "$LUMARIN_BUILD" "$@"
+    cmake --preset linux -S "$LUMARIN_ROOT" -B "$LUMARIN_BUILD" -DBUILD_TESTING=ON "$@"
     cmake --build "$LUMARIN_BUILD" --parallel "$(nproc)"
 }
 
