@@ -7,7 +7,7 @@
 set -euo pipefail
 folder=$1
 failed=0
-for file in README.txt LICENSES/NOTICE.txt LICENSES/LGPL-3.txt LICENSES/GPL-3.txt \
+for file in README.txt LICENSES/NOTICE.txt LICENSES/Lumarin-LICENSE.txt LICENSES/LGPL-3.txt LICENSES/GPL-3.txt \
     LICENSES/GPL-2.txt LICENSES/qt6-base-copyright.txt LICENSES/gcc-mingw-w64-copyright.txt \
     LICENSES/mingw-w64-copyright.txt; do
     path=$folder/$file
@@ -24,6 +24,8 @@ for file in README.txt LICENSES/NOTICE.txt LICENSES/LGPL-3.txt LICENSES/GPL-3.tx
     fi
 done
 # What the licences are for: Qt's LGPL with its source, the GCC runtime's exception.
+grep -q "^MIT License" "$folder/LICENSES/Lumarin-LICENSE.txt" 2>/dev/null ||
+    { echo "LICENSES/Lumarin-LICENSE.txt is not Lumarin's MIT licence" >&2; failed=1; }
 grep -q "GNU LESSER GENERAL PUBLIC LICENSE" "$folder/LICENSES/LGPL-3.txt" 2>/dev/null ||
     { echo "LICENSES/LGPL-3.txt is not the LGPL" >&2; failed=1; }
 grep -q "GCC RUNTIME LIBRARY EXCEPTION" "$folder/LICENSES/gcc-mingw-w64-copyright.txt" 2>/dev/null ||
