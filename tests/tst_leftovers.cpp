@@ -372,7 +372,7 @@ void TestLeftovers::hostile()
     const auto plantBuild = [&](const QString &folder) {
         return writeFile(folder + QStringLiteral("/lock"), deadLock().toUtf8())
             && writeFile(folder + QStringLiteral("/frame_00000.png"), "frame")
-            && writeFile(folder + QStringLiteral("/output"), QFile::encodeName(part));
+            && writeFile(folder + QStringLiteral("/output"), part.toUtf8());
     };
     const QString own = PrivateFolder::usualPath(temporary);
     const QByteArray ownName = QFile::encodeName(own);
@@ -405,11 +405,11 @@ void TestLeftovers::hostile()
         // A partial video's name, but a link to the photo.
         const QString linkedPart = home + QStringLiteral("/Videos/.link.mp4.0123abcd.part");
         QVERIFY(QFile::link(photo, linkedPart));
-        QVERIFY(writeFile(build + QStringLiteral("/output"), QFile::encodeName(linkedPart)));
+        QVERIFY(writeFile(build + QStringLiteral("/output"), linkedPart.toUtf8()));
     } else if (attack == QLatin1String("record other")) {
         const QString build = privateFolder() + QStringLiteral("/Lumarin-other");
         QVERIFY(plantBuild(build));
-        QVERIFY(writeFile(build + QStringLiteral("/output"), QFile::encodeName(photo)));
+        QVERIFY(writeFile(build + QStringLiteral("/output"), photo.toUtf8()));
     } else if (attack.endsWith(QLatin1String("fifo"))) {
         const QString build = privateFolder() + QStringLiteral("/Lumarin-fifo");
         QVERIFY(plantBuild(build));

@@ -82,7 +82,8 @@ QString BuildFolder::filePath(const QString &name) const
 bool BuildFolder::recordOutput(const QString &partialOutputPath)
 {
     QFile record(filePath(PrivateFolder::recordName));
-    const QByteArray path = QFile::encodeName(QFileInfo(partialOutputPath).absoluteFilePath());
+    // UTF-8 on every system: Windows' 8-bit code page cannot hold every name.
+    const QByteArray path = QFileInfo(partialOutputPath).absoluteFilePath().toUtf8();
     if (!record.open(QIODevice::WriteOnly) || record.write(path) != path.size() || !record.flush())
         return false;
     record.close();

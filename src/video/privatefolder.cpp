@@ -22,7 +22,7 @@ QString PrivateFolder::recordedOutput(const QByteArray &record)
     static const QRegularExpression partial(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.part$"));
     if (record.size() > recordLimit || record.contains('\0'))
         return {};
-    const QString path = QFile::decodeName(record);
+    const QString path = QString::fromUtf8(record);
     if (!QFileInfo(path).isAbsolute() || QDir::cleanPath(path) != path)
         return {};
     return partial.match(QFileInfo(path).fileName()).hasMatch() ? path : QString();

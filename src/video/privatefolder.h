@@ -36,7 +36,7 @@ int removeAbandoned(const QString &parent, const QDeadlineTimer &deadline);
 // frame, its record of the partial video, its lock.
 bool isBuildEntry(const QString &name);
 
-// The partial video a record names, when the record is no larger than `recordLimit` and the
+// The partial video a record (in UTF-8) names, when the record is no larger than `recordLimit` and the
 // name has exactly the shape a build gives it (".<name>.<8 hex digits>.part", absolute, with no
 // "." or ".." in the path); empty otherwise.
 QString recordedOutput(const QByteArray &record);
