@@ -1,7 +1,6 @@
 #include "privatefolder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
