@@ -31,10 +31,15 @@
 //                         order, before the delay (and copied to "frames/" with CAPTURE), unless
 //                         this says "none" (read none of them) or a number (read that many)
 //   LUMARIN_FAKE_READ_DELAY_MS  milliseconds to wait before each pipe is opened: a slow reader
-//   LUMARIN_FAKE_READ_HOLD  "1": with a number READ, open the next pipe and read nothing of it
+//   LUMARIN_FAKE_READ_HOLD  "1": with a number READ, open the next pipe and read nothing of it;
+//                         "close": open it and close it at once, unread, and go on
+//   LUMARIN_FAKE_MARK     file: written once the pipes to be read are read and the next one is
+//                         held or closed, so that a test knows ffmpeg is in that state
 //   LUMARIN_FAKE_EXIT     exit code (0 by default)
 //   LUMARIN_FAKE_VERSION  what "-version" prints (by default a line as ffmpeg's first), and
-//   LUMARIN_FAKE_VERSION_EXIT its exit code, and LUMARIN_FAKE_VERSION_DELAY_MS its delay
+//   LUMARIN_FAKE_VERSION_EXIT its exit code, and LUMARIN_FAKE_VERSION_DELAY_MS its delay;
+//   LUMARIN_FAKE_VERSION_ENDLESS "1": after that answer, standard output without end;
+//   LUMARIN_FAKE_VERSION_PIDFILE file: the process id of the -version run
 //
 // Run as the count of a written video's frames (its arguments end in "-f null -"), it follows
 // only these, and otherwise reports the frames it said it wrote when it made the file (noted in
@@ -218,8 +223,11 @@ void readPipes(const std::vector<std::string> &arguments)
         if (left == 0) {
             // Held open until the program ends, so that its writer waits.
             static std::ifstream held;
-            if (environment("LUMARIN_FAKE_READ_HOLD").value_or("") == "1")
+            const std::string hold = environment("LUMARIN_FAKE_READ_HOLD").value_or("");
+            if (hold == "1" || hold == "close")
                 held.open(file, std::ios::binary);
+            if (hold == "close")
+                held.close();
             return;
         }
         --left;
@@ -321,6 +329,15 @@ int runProgram(const std::string &program, const std::vector<std::string> &argum
 #endif
 }
 
+unsigned long processId()
+{
+#ifdef _WIN32
+    return GetCurrentProcessId();
+#else
+    return static_cast<unsigned long>(getpid());
+#endif
+}
+
 bool isFrameCount(const std::vector<std::string> &arguments)
 {
     const size_t n = arguments.size();
@@ -361,23 +378,23 @@ int run(const std::vector<std::string> &arguments)
     // The check a build makes before its first frame answers as ffmpeg does, unless told what
     // to answer instead.
     if (arguments.size() == 2 && arguments[1] == "-version") {
+        if (const auto pidFile = environment("LUMARIN_FAKE_VERSION_PIDFILE"))
+            writeFile(pathFromUtf8(*pidFile), std::to_string(processId()) + '\n');
         if (const auto delay = environment("LUMARIN_FAKE_VERSION_DELAY_MS"))
             std::this_thread::sleep_for(std::chrono::milliseconds(std::atol(delay->c_str())));
         writeText(stdout,
             environment("LUMARIN_FAKE_VERSION")
                 .value_or("ffmpeg version 0.0-stand-in Copyright (c) the Lumarin tests\n"));
+        if (environment("LUMARIN_FAKE_VERSION_ENDLESS").value_or("") == "1") {
+            const std::string block(1024 * 1024, 'v');
+            while (std::fwrite(block.data(), 1, block.size(), stdout) == block.size()) { }
+        }
         return std::atoi(environment("LUMARIN_FAKE_VERSION_EXIT").value_or("0").c_str());
     }
     if (const auto folder = environment("LUMARIN_FAKE_CAPTURE"))
         capture(pathFromUtf8(*folder), arguments);
-    if (const auto pidFile = environment("LUMARIN_FAKE_PIDFILE")) {
-#ifdef _WIN32
-        const unsigned long pid = GetCurrentProcessId();
-#else
-        const long pid = getpid();
-#endif
-        writeFile(pathFromUtf8(*pidFile), std::to_string(pid) + '\n');
-    }
+    if (const auto pidFile = environment("LUMARIN_FAKE_PIDFILE"))
+        writeFile(pathFromUtf8(*pidFile), std::to_string(processId()) + '\n');
 #ifndef _WIN32
     if (environment("LUMARIN_FAKE_IGNORE_TERM").value_or("") == "1")
         std::signal(SIGTERM, SIG_IGN);
@@ -404,6 +421,8 @@ int run(const std::vector<std::string> &arguments)
 
     if (!environment("LUMARIN_FAKE_EXEC"))
         readPipes(arguments);
+    if (const auto mark = environment("LUMARIN_FAKE_MARK"))
+        writeFile(pathFromUtf8(*mark), "read\n");
 
     const std::string outputMode = environment("LUMARIN_FAKE_OUTPUT").value_or("");
     const fs::path output = arguments.size() > 1 ? pathFromUtf8(arguments.back()) : fs::path();

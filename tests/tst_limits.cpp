@@ -2,6 +2,7 @@
 // names at the file system's limit, stops at the last moment or in the middle of a large image,
 // a video that ffmpeg reports whole but is not, and temporary folders that cannot hold frames.
 #include "ffmpegprocess.h"
+#include "ffmpegprogram.h"
 #include "imageloader.h"
 #include "memorybudget.h"
 #include "privatefolder.h"
@@ -121,6 +122,9 @@ private slots:
     void cutVideoRefused_data();
     void cutVideoRefused();
     void standardOutputFlood();
+    void ffmpegCheckBounded_data();
+    void ffmpegCheckBounded();
+    void ffmpegCheckWaitsForSlowStart();
     void thumbnailsWithinBudget();
     void largeFrameStopped();
 
@@ -352,6 +356,70 @@ void TestLimits::standardOutputFlood()
     QVERIFY2(peak - before < 32 * mib,
         qPrintable(QStringLiteral("%1 MiB more at the peak").arg((peak - before) / mib)));
 #endif
+}
+
+void TestLimits::ffmpegCheckBounded_data()
+{
+    QTest::addColumn<QStringList>("behaviour");
+    QTest::addColumn<int>("limitMs");
+    QTest::addColumn<bool>("answers");
+    // Gigabytes a second: kept whole, that is several GiB before the limit.
+    QTest::newRow("endless answer") << QStringList { "VERSION_ENDLESS=1" } << 1500 << false;
+    QTest::newRow("asleep past the limit")
+        << QStringList { "VERSION_DELAY_MS=60000" } << 500 << false;
+    QTest::newRow("slow, within the limit")
+        << QStringList { "VERSION_DELAY_MS=700" } << 5000 << true;
+}
+
+void TestLimits::ffmpegCheckBounded()
+{
+    // The check before the first frame keeps only the start of the answer and waits no longer
+    // than its limit; a program that does not answer in time is said to be that, not "not
+    // ffmpeg".
+    QFETCH(QStringList, behaviour);
+    QFETCH(int, limitMs);
+    QFETCH(bool, answers);
+    const FakeFfmpeg fake(behaviour);
+#ifdef Q_OS_LINUX
+    const qint64 before = (clearPeakMemory(), peakMemory());
+    QVERIFY(before > 0);
+#endif
+    QElapsedTimer timer;
+    timer.start();
+    const FfmpegProgram found = findFfmpeg(FakeFfmpeg::program(), limitMs, [] { return false; });
+    const qint64 elapsed = timer.elapsed();
+#ifdef Q_OS_LINUX
+    const qint64 peak = peakMemory();
+    QVERIFY2(peak - before < 32 * mib,
+        qPrintable(QStringLiteral("%1 MiB more at the peak").arg((peak - before) / mib)));
+#endif
+    if (answers) {
+        QCOMPARE(found.problem, QString());
+        QCOMPARE(found.version, QStringLiteral("0.0-stand-in"));
+        return;
+    }
+    QVERIFY2(found.problem.startsWith(QDir::toNativeSeparators(FakeFfmpeg::program())
+                 + QStringLiteral(" did not answer in time.")),
+        qPrintable(found.problem));
+    QVERIFY(found.path.isEmpty());
+    // The limit, and the end of the program, in moments.
+    QVERIFY2(elapsed >= limitMs && elapsed < limitMs + 2000, qPrintable(QString::number(elapsed)));
+}
+
+void TestLimits::ffmpegCheckWaitsForSlowStart()
+{
+    // A first start that a scan holds up for 6 s, longer than the check once waited, is still
+    // ffmpeg, and the build goes on.
+    const FakeFfmpeg slow({ QStringLiteral("VERSION_DELAY_MS=6000") });
+    const QString output = work->filePath(QStringLiteral("out.mp4"));
+    std::unique_ptr<VideoBuilder> builder(newBuilder(output, 2));
+    QVERIFY(builder);
+    QSignalSpy found(builder.get(), &VideoBuilder::ffmpegFound);
+    QSignalSpy finished(builder.get(), &VideoBuilder::finished);
+    builder->run();
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.constFirst().at(1).toString(), QStringLiteral("Video created: ") + output);
 }
 
 void TestLimits::thumbnailsWithinBudget()

@@ -6,16 +6,22 @@
 #include "videobuilder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
 #include <optional>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -73,15 +79,16 @@ QStringList frameSums(const QString &ffmpeg, const QString &video)
     return sums;
 }
 
-// Which image each decoded frame shows, by the mean colour of its centre, as runs: "image x frames".
+// Which image each decoded frame shows, by the mean colour of its centre, as runs: "image x
+// frames".
 QStringList imageRuns(const QString &ffmpeg, const QString &video, int count)
 {
     QProcess decode;
     decode.start(ffmpeg,
         { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), video,
-            QStringLiteral("-vf"), QStringLiteral("crop=iw/4:ih/4,scale=1:1:flags=area"), QStringLiteral("-f"),
-            QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"),
-            QStringLiteral("-") });
+            QStringLiteral("-vf"), QStringLiteral("crop=iw/4:ih/4,scale=1:1:flags=area"),
+            QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
+            QStringLiteral("rgb24"), QStringLiteral("-") });
     if (!decode.waitForFinished(120000) || decode.exitCode() != 0)
         return { QStringLiteral("decoding failed") };
     const QByteArray raw = decode.readAllStandardOutput();
@@ -142,6 +149,8 @@ private slots:
     void pipeFailures();
     void stopWhileWriteWaits_data();
     void stopWhileWriteWaits();
+    void replacedPipeNotWritten_data();
+    void replacedPipeNotWritten();
     void memoryBoundedWhileFfmpegIsSlow();
     void framesStayNearTheirReader();
 
@@ -325,13 +334,14 @@ void TestPipes::pipeFailures_data()
     QTest::addColumn<QStringList>("behaviour");
     QTest::addColumn<bool>("thirdFails");
     QTest::addColumn<QString>("finished");
+    QTest::addColumn<int>("stallLimitMs"); // 0: the builder's own
     QTest::newRow("a frame fails while ffmpeg reads")
-        << QStringList { "DELAY_MS=600000" } << true << "Failed to load image: @2";
+        << QStringList { "DELAY_MS=600000" } << true << "Failed to load image: @2" << 0;
     QTest::newRow("ffmpeg fails before it opens a pipe")
         << QStringList { "READ=none", "STDERR=frames.txt: Invalid data found", "EXIT=1" } << false
-        << "ffmpeg failed:\nframes.txt: Invalid data found";
+        << "ffmpeg failed:\nframes.txt: Invalid data found" << 0;
     QTest::newRow("ffmpeg ends well before it opens a pipe")
-        << QStringList { "READ=none" } << false << "ffmpeg wrote 0 of 5 images.";
+        << QStringList { "READ=none" } << false << "ffmpeg wrote 0 of 5 images." << 0;
 #ifdef Q_OS_WIN
     const QString crash = QStringLiteral("exit code 0xC0000005");
 #else
@@ -339,12 +349,23 @@ void TestPipes::pipeFailures_data()
 #endif
     QTest::newRow("ffmpeg crashes before it opens a pipe")
         << QStringList { "READ=none", "END=crash" } << false
-        << "ffmpeg stopped unexpectedly (" + crash + ").";
+        << "ffmpeg stopped unexpectedly (" + crash + ")." << 0;
     QTest::newRow("ffmpeg stops reading and fails")
         << QStringList { "READ=2", "STDERR=frame_00002.png: Invalid data found", "EXIT=1" } << false
-        << "ffmpeg failed:\nframe_00002.png: Invalid data found";
-    QTest::newRow("ffmpeg closes a pipe it has not read and fails") << QStringList { "READ=2",
-        "READ_HOLD=1", "DELAY_MS=300", "EXIT=1" } << false << "ffmpeg failed with exit code 1.";
+        << "ffmpeg failed:\nframe_00002.png: Invalid data found" << 0;
+    QTest::newRow("ffmpeg closes a pipe it has not read and fails")
+        << QStringList { "READ=2", "READ_HOLD=1", "DELAY_MS=300", "EXIT=1" } << false
+        << "ffmpeg failed with exit code 1." << 0;
+    // ffmpeg lives on, and is ended.
+    QTest::newRow("ffmpeg stops reading a pipe")
+        << QStringList { "READ=2", "READ_HOLD=1", "DELAY_MS=600000" } << false
+        << "ffmpeg stopped reading: it took nothing of frame 3 of 5 for 0.5 seconds." << 500;
+    QTest::newRow("ffmpeg never opens the next pipe")
+        << QStringList { "READ=2", "DELAY_MS=600000" } << false
+        << "ffmpeg stopped reading: it took nothing of frame 3 of 5 for 0.5 seconds." << 500;
+    QTest::newRow("ffmpeg closes a pipe it has not read")
+        << QStringList { "READ=2", "READ_HOLD=close", "DELAY_MS=600000" } << false
+        << "ffmpeg closed frame 3 of 5 before reading it to its end." << 0;
 }
 
 void TestPipes::pipeFailures()
@@ -354,6 +375,7 @@ void TestPipes::pipeFailures()
     QFETCH(QStringList, behaviour);
     QFETCH(bool, thirdFails);
     QFETCH(QString, finished);
+    QFETCH(int, stallLimitMs);
     if (VideoBuilder().transport() != VideoBuilder::FramePipes)
         QSKIP("No named pipes here");
     const QString pidFile = work->filePath(QStringLiteral("pid"));
@@ -371,11 +393,17 @@ void TestPipes::pipeFailures()
     builder.setOutputSize(160, 160);
     builder.setOutputPath(work->filePath(QStringLiteral("out.mp4")));
     builder.setFfmpegPath(FakeFfmpeg::program());
+    if (stallLimitMs > 0)
+        builder.setStallLimit(stallLimitMs);
     QStringList messages;
     connect(&builder, &VideoBuilder::finished, [&messages](bool success, const QString &text) {
         messages.append(QString::number(success) + u' ' + text);
     });
+    QElapsedTimer timer;
+    timer.start();
     builder.run();
+    // The stall limit, or the grace of a closed pipe, and the end of ffmpeg, in moments.
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
 
     finished.replace(QStringLiteral("@2"), photos.at(2));
     QCOMPARE(messages, QStringList { "0 " + finished });
@@ -437,6 +465,76 @@ void TestPipes::stopWhileWriteWaits()
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.constFirst().at(1).toString(), QStringLiteral("The build was stopped."));
     QVERIFY(!processAlive(ffmpeg));
+}
+
+void TestPipes::replacedPipeNotWritten_data()
+{
+    QTest::addColumn<bool>("symbolic");
+    QTest::newRow("a symbolic link to a file") << true;
+    QTest::newRow("a hard link to a file, which is a regular file") << false;
+}
+
+void TestPipes::replacedPipeNotWritten()
+{
+    // The second frame's pipe is swapped for a link to a file of the user's while ffmpeg reads
+    // the first: the build fails without a byte written through it.
+#ifndef Q_OS_UNIX
+    QSKIP("Windows' pipes live in the pipe namespace, held by Lumarin from their making");
+#else
+    QFETCH(bool, symbolic);
+    if (VideoBuilder().transport() != VideoBuilder::FramePipes)
+        QSKIP("No named pipes here");
+    const QString mark = work->filePath(QStringLiteral("mark"));
+    const FakeFfmpeg fake(
+        { QStringLiteral("READ=1"), "MARK=" + mark, QStringLiteral("DELAY_MS=600000") });
+    const QStringList photos
+        = makePhotos(work->filePath(QStringLiteral("photos")), 3, QSize(100, 100));
+    QCOMPARE(photos.size(), 3);
+    const QString target = work->filePath(QStringLiteral("letter.txt"));
+    const QByteArray letter = "a file of the user's\n";
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(letter) == letter.size());
+    file.close();
+
+    auto *builder = new VideoBuilder;
+    builder->setImagePaths(photos);
+    builder->setOutputSize(100, 100);
+    builder->setOutputPath(work->filePath(QStringLiteral("out.mp4")));
+    builder->setFfmpegPath(FakeFfmpeg::program());
+    QThread thread;
+    builder->moveToThread(&thread);
+    connect(&thread, &QThread::started, builder, &VideoBuilder::run);
+    connect(builder, &VideoBuilder::finished, &thread, &QThread::quit, Qt::DirectConnection);
+    connect(&thread, &QThread::finished, builder, &QObject::deleteLater);
+    QSignalSpy finished(builder, &VideoBuilder::finished);
+    const auto ended = qScopeGuard([&thread] {
+        thread.requestInterruption();
+        thread.wait();
+    });
+    thread.start();
+    // The first frame is read; the writer of the second waits for ffmpeg to open it.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), 20000);
+    QDirIterator found(tempRoot, { QStringLiteral("frame_00001.png") },
+        QDir::AllEntries | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+    QVERIFY(found.hasNext());
+    const QString pipe = found.next();
+    QVERIFY(QFileInfo(pipe).isFile() == false);
+    QVERIFY(QFile::remove(pipe));
+    const QByteArray from = QFile::encodeName(target);
+    const QByteArray to = QFile::encodeName(pipe);
+    QCOMPARE(symbolic ? ::symlink(from.constData(), to.constData())
+                      : ::link(from.constData(), to.constData()),
+        0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+    QCOMPARE(finished.constFirst().at(0).toBool(), false);
+    QCOMPARE(finished.constFirst().at(1).toString(),
+        QStringLiteral("The frame pipe %1 was replaced by another file; nothing was written to it.")
+            .arg(pipe));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), letter);
+    QVERIFY(thread.wait(10000));
+#endif
 }
 
 void TestPipes::memoryBoundedWhileFfmpegIsSlow()

@@ -92,6 +92,8 @@ class TestShutdown : public QObject
 private slots:
     void stopEndsProgram_data();
     void stopEndsProgram();
+    void stopEndsWait_data();
+    void stopEndsWait();
 #ifdef Q_OS_LINUX
     void killedProgramTakesFfmpeg();
 #endif
@@ -105,11 +107,11 @@ private:
         QString temporary;
         QString pidFile;
     };
-    void startBuild(Run &run, bool manyImages);
+    void startBuild(Run &run, bool manyImages, const QStringList &behaviour = {});
 };
 
 // Starts the program's second role building to videos/out.mp4, over an earlier video there.
-void TestShutdown::startBuild(Run &run, bool manyImages)
+void TestShutdown::startBuild(Run &run, bool manyImages, const QStringList &behaviour)
 {
     QVERIFY(run.work.isValid());
     run.videos = run.work.filePath(QStringLiteral("videos"));
@@ -155,6 +157,11 @@ void TestShutdown::startBuild(Run &run, bool manyImages)
     environment.insert(QStringLiteral("LUMARIN_FAKE_OUTPUT"), QStringLiteral("partial"));
     environment.insert(QStringLiteral("LUMARIN_FAKE_IGNORE_TERM"), QStringLiteral("1"));
     environment.insert(QStringLiteral("LUMARIN_FAKE_PIDFILE"), run.pidFile);
+    for (const QString &entry : behaviour) {
+        const qsizetype equals = entry.indexOf(u'=');
+        environment.insert(
+            QStringLiteral("LUMARIN_FAKE_") + entry.left(equals), entry.mid(equals + 1));
+    }
     run.program.setProcessEnvironment(environment);
     run.program.setProcessChannelMode(QProcess::ForwardedChannels);
     run.program.start(QCoreApplication::applicationFilePath(), arguments);
@@ -224,6 +231,64 @@ void TestShutdown::stopEndsProgram()
         QStringList());
     QCOMPARE(QDir(run.videos).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         QStringList { "out.mp4" });
+    QFile previous(run.videos + QStringLiteral("/out.mp4"));
+    QVERIFY(previous.open(QIODevice::ReadOnly));
+    QCOMPARE(previous.readAll(), oldVideo);
+}
+
+void TestShutdown::stopEndsWait_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("state");
+    QStringList ways = { QStringLiteral("close") };
+#ifdef Q_OS_UNIX
+    ways += QStringLiteral("SIGTERM");
+#endif
+    for (const QString &how : qAsConst(ways)) {
+        QTest::addRow("%s while ffmpeg leaves a pipe unread", qPrintable(how)) << how << "unread";
+        QTest::addRow("%s while the ffmpeg check waits", qPrintable(how)) << how << "check";
+    }
+}
+
+void TestShutdown::stopEndsWait()
+{
+    // The waits that end by a limit of their own (a pipe left unread, the ffmpeg check) end at
+    // once on a stop too, and the program with them.
+    QFETCH(QString, how);
+    QFETCH(QString, state);
+    const bool unread = state == QLatin1String("unread");
+    if (unread && VideoBuilder().transport() != VideoBuilder::FramePipes)
+        QSKIP("No named pipes here");
+    Run run;
+    const QString checkPid = run.work.filePath(QStringLiteral("check.pid"));
+    const QString mark = run.work.filePath(QStringLiteral("mark"));
+    startBuild(run, false,
+        unread ? QStringList { "READ=1", "READ_HOLD=1", "MARK=" + mark }
+               : QStringList { "VERSION_DELAY_MS=600000", "VERSION_PIDFILE=" + checkPid });
+    if (QTest::currentTestFailed())
+        return;
+    if (unread)
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), 20000);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(pidFromFile(checkPid) > 0, 20000);
+    const qint64 ffmpeg = pidFromFile(unread ? run.pidFile : checkPid);
+    QVERIFY(processAlive(ffmpeg));
+
+    QElapsedTimer timer;
+    timer.start();
+    if (how == QLatin1String("close")) {
+        QFile trigger(run.work.filePath(QStringLiteral("close-now")));
+        QVERIFY(trigger.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(sendSignal(run.program.processId(), how));
+    }
+    QVERIFY(run.program.waitForFinished(10000));
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(run.program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.program.exitCode(), 0);
+    QVERIFY(!processAlive(ffmpeg));
+    QCOMPARE(QDir(run.temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList());
     QFile previous(run.videos + QStringLiteral("/out.mp4"));
     QVERIFY(previous.open(QIODevice::ReadOnly));
     QCOMPARE(previous.readAll(), oldVideo);

@@ -131,6 +131,8 @@ private slots:
     void memoryStaysWithinBudget();
     void ffmpegErrorShowsCause_data();
     void ffmpegErrorShowsCause();
+    void standardErrorFlood_data();
+    void standardErrorFlood();
 
 private:
     QString makeImages(int count, const QSize &size, const char *format = "PNG");
@@ -391,10 +393,16 @@ void TestVideoBuilder::failures()
             program = QString();
             problem = QStringLiteral("No ffmpeg was found on the PATH. Install ffmpeg, or choose "
                                      "the program with Browse…");
-        } else if (failure == QLatin1String("notffmpeg") || failure == QLatin1String("hangs")) {
+        } else if (failure == QLatin1String("notffmpeg")) {
             program = FakeFfmpeg::program();
             problem = QStringLiteral(
                 "%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…");
+        } else if (failure == QLatin1String("hangs")) {
+            // Not called "not ffmpeg": a first start held up by a scan may be ffmpeg itself.
+            program = FakeFfmpeg::program();
+            problem = QStringLiteral("%1 did not answer in time. Try again, or choose the ffmpeg "
+                                     "program with Browse…");
+            builder.setFfmpegCheckTimeout(1000);
         }
         builder.setFfmpegPath(program);
         expected = QStringList { "finished 0 "
@@ -795,13 +803,27 @@ void TestVideoBuilder::temporaryFolderFull_data()
     QTest::addColumn<QString>("size");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("black"); // the first images are black, the others noise
+    QTest::addColumn<int>("transport");
+    QTest::addColumn<int>("frameSize");
     QTest::addColumn<QString>("finished");
+    const int files = VideoBuilder::FrameFiles;
     QTest::newRow("too small for the frames, told at once")
-        << "40k" << 20 << 0 << "finished 0 Not enough space for the temporary frames in @";
+        << "40k" << 20 << 0 << files << 64
+        << "finished 0 Not enough space for the temporary frames in @";
     QTest::newRow("full while the frames are written")
-        << "40k" << 20 << 1 << "finished 0 Failed to write temporary frame: #/Lumarin-";
+        << "40k" << 20 << 1 << files << 64
+        << "finished 0 Failed to write temporary frame: #/Lumarin-";
     QTest::newRow("full when the list is written")
-        << "40k" << 9 << 9 << "finished 0 Failed to write the ffmpeg input list.";
+        << "40k" << 9 << 9 << files << 64 << "finished 0 Failed to write the ffmpeg input list.";
+    // Through pipes only the last frame's file lands beside the list: a 128 x 128 frame is
+    // 48 KiB, and a folder with room for about half of it is told so at once.
+    const int pipes = VideoBuilder::FramePipes;
+    QTest::newRow("through pipes, too small for the last frame, told at once")
+        << "56k" << 20 << 0 << pipes << 128
+        << "finished 0 Not enough space for the temporary frames in @";
+    // Twenty such frames would need 1 MiB as files.
+    QTest::newRow("through pipes, room for the last frame")
+        << "128k" << 20 << 0 << pipes << 128 << "finished 1 Video created: ";
 }
 
 void TestVideoBuilder::temporaryFolderFull()
@@ -812,7 +834,11 @@ void TestVideoBuilder::temporaryFolderFull()
     QFETCH(QString, size);
     QFETCH(int, count);
     QFETCH(int, black);
+    QFETCH(int, transport);
+    QFETCH(int, frameSize);
     QFETCH(QString, finished);
+    if (transport == VideoBuilder::FramePipes && !FramePipe::supported())
+        QSKIP("No named pipes here");
     // A file system of its own, mounted over the empty temporary folder.
     QProcess mount;
     mount.start(QStringLiteral("mount"),
@@ -841,10 +867,10 @@ void TestVideoBuilder::temporaryFolderFull()
         QVERIFY(image.save(images.constLast()));
     }
     VideoBuilder builder;
-    // What fills the folder are frame files; through pipes only the last frame is one.
-    builder.setFrameTransport(VideoBuilder::FrameFiles);
+    // As frame files every frame fills the folder; through pipes only the last frame does.
+    builder.setFrameTransport(transport);
     builder.setImagePaths(images);
-    builder.setOutputSize(64, 64);
+    builder.setOutputSize(frameSize, frameSize);
     builder.setOutputPath(work->filePath(QStringLiteral("out.mp4")));
     builder.setFfmpegPath(FakeFfmpeg::program());
     SignalLog log;
@@ -855,6 +881,8 @@ void TestVideoBuilder::temporaryFolderFull()
     // The frames are in the build's folder, in the user's own folder there.
     finished.replace(u'#', QDir::toNativeSeparators(PrivateFolder::usualPath(tempRoot)));
     QVERIFY2(log.lines.constLast().startsWith(finished), qPrintable(log.lines.constLast()));
+    if (finished.startsWith(QLatin1String("finished 1")))
+        return;
     QVERIFY(!log.lines.contains(QStringLiteral("encodingStarted")));
     QVERIFY(!QFile::exists(work->filePath(QStringLiteral("out.mp4"))));
     if (black == 0) // nothing but the first frame was prepared
@@ -1335,6 +1363,45 @@ void TestVideoBuilder::ffmpegErrorShowsCause()
     QVERIFY2(!message.contains(QStringLiteral("configuration:")), qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("No such file or directory")), qPrintable(message));
     QVERIFY2(message.count(u'\n') <= 4, qPrintable(message));
+}
+
+void TestVideoBuilder::standardErrorFlood_data()
+{
+    QTest::addColumn<int>("kib");
+    // A pipe holds 64 KiB: more than that is written only while Lumarin reads.
+    QTest::newRow("1 KiB") << 1;
+    QTest::newRow("100 KiB") << 100;
+    QTest::newRow("10 MiB") << 10 * 1024;
+}
+
+void TestVideoBuilder::standardErrorFlood()
+{
+    // ffmpeg floods its standard error and fails before it reads a frame: the build ends at
+    // once with the start and the end of what it said, through pipes and with frame files.
+    QFETCH(int, kib);
+    const FakeFfmpeg flooding({ "STDERR_BYTES=" + QString::number(kib * 1024),
+        QStringLiteral("READ=none"), QStringLiteral("OUTPUT=none"), QStringLiteral("EXIT=1") });
+    makeImages(2, QSize(16, 16));
+    VideoBuilder builder;
+    builder.setImagePaths(images);
+    builder.setOutputSize(16, 16);
+    builder.setOutputPath(work->filePath(QStringLiteral("out.mp4")));
+    builder.setFfmpegPath(FakeFfmpeg::program());
+    SignalLog log;
+    log.attach(&builder);
+    QElapsedTimer timer;
+    timer.start();
+    builder.run();
+    // The stand-in ends as soon as its text is read: the whole build is well within 2 s.
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    const QString message = log.lines.constLast();
+    QVERIFY2(message.startsWith(QStringLiteral("finished 0 ffmpeg failed:\n[mp4 @ 0x55d0] "
+                                               "Non-monotonous DTS in output stream 0:0; "
+                                               "previous: 0\n")),
+        qPrintable(message.left(200)));
+    QCOMPARE(message.contains(QStringLiteral("\n[...]\n")), kib > 64);
+    QVERIFY(message.size() < 70 * 1024);
+    QVERIFY(!QFile::exists(work->filePath(QStringLiteral("out.mp4"))));
 }
 
 QTEST_GUILESS_MAIN(TestVideoBuilder)

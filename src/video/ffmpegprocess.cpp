@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 
 #ifdef Q_OS_WIN
@@ -30,6 +31,8 @@ constexpr qsizetype errorTextHeadBytes = 16 * 1024;
 constexpr qsizetype errorTextTailBytes = 48 * 1024;
 // The longest line of the progress report kept; its lines are a few dozen bytes.
 constexpr qsizetype progressLineBytes = 4 * 1024;
+// What is kept of the start of standard output; ffmpeg's answer to -version is about 1 KiB.
+constexpr qsizetype outputStartBytes = 4 * 1024;
 
 // Keeps the last frame count of ffmpeg's -progress report ("frame=N" lines). A line is held only
 // up to a fixed length: longer ones are not part of the report and are passed over to their end.
@@ -218,8 +221,13 @@ FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int
     ProgressReader progress;
     ErrorText errors;
     // Read as soon as they arrive, a pipe's worth at a time, also while waiting below.
-    QObject::connect(&process, &QProcess::readyReadStandardOutput, &process,
-        [&] { progress.add(process.readAllStandardOutput()); });
+    const auto readOutput = [&] {
+        const QByteArray data = process.readAllStandardOutput();
+        if (result.outputStart.size() < outputStartBytes)
+            result.outputStart += data.left(outputStartBytes - result.outputStart.size());
+        progress.add(data);
+    };
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, readOutput);
     QObject::connect(&process, &QProcess::readyReadStandardError, &process,
         [&] { errors.add(process.readAllStandardError()); });
     process.start();
@@ -229,8 +237,18 @@ FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int
         ResumeThread(started->hThread);
     }
 #endif
-    if (!process.waitForStarted(startTimeoutMs))
-        return result;
+    // A start that an antivirus scan holds up can take seconds; a stop does not wait for it.
+    QElapsedTimer starting;
+    starting.start();
+    while (!process.waitForStarted(qMin<qint64>(pollIntervalMs, startTimeoutMs))) {
+        if (process.state() != QProcess::Starting)
+            return result;
+        if (stopRequested() || starting.elapsed() >= startTimeoutMs) {
+            endProcess(process);
+            result.stopped = stopRequested();
+            return result;
+        }
+    }
     result.started = true;
 
     qint64 framesReported = 0;
@@ -245,7 +263,7 @@ FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int
             return result;
         }
     }
-    progress.add(process.readAllStandardOutput());
+    readOutput();
     errors.add(process.readAllStandardError());
 
     result.crashed = process.exitStatus() == QProcess::CrashExit;

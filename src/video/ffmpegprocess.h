@@ -26,12 +26,15 @@ struct FfmpegResult
     // ffmpeg's own messages (UTF-8 on every platform), at most 64 KiB: shortened in the middle
     // when longer.
     QString errorText;
+    // The start of its standard output, at most 4 KiB: the answer to -version.
+    QByteArray outputStart;
 };
 
 // Runs ffmpeg to its end, in `workingDirectory` when one is given: up to `startTimeoutMs` for it
 // to start, then without a time limit, unless `stopRequested` turns true, which ends it
-// (terminated, then killed after a short grace). Its output is read as it arrives, into buffers
-// of a fixed size, so memory stays bounded however long it runs and whatever it writes;
+// (terminated, then killed after a short grace); it is asked while ffmpeg starts too. Its output
+// is read as it arrives, into buffers of a fixed size and the rest discarded, so memory stays
+// bounded however long it runs and whatever it writes;
 // `framesWritten` hears each new count of frames written, about twice a second. ffmpeg ends
 // with Lumarin, even when Lumarin is killed.
 FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int startTimeoutMs,

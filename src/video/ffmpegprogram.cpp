@@ -1,10 +1,11 @@
 #include "ffmpegprogram.h"
 
+#include "ffmpegprocess.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace {
@@ -67,31 +68,35 @@ FfmpegProgram findFfmpeg(
         found.path = info.absoluteFilePath();
     }
 
-    QProcess process;
-    process.setProgram(found.path);
-    process.setArguments({ QStringLiteral("-version") });
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QIODevice::ReadOnly);
+    // Read as a build's ffmpeg is: a program that answers without end is cut off, not held.
     QElapsedTimer clock;
     clock.start();
-    while (!process.waitForFinished(50) && process.state() != QProcess::NotRunning) {
-        if (stopRequested() || clock.elapsed() > timeoutMs) {
-            process.kill();
-            process.waitForFinished(-1);
-            break;
-        }
-    }
+    bool timedOut = false;
+    const FfmpegResult answered
+        = runFfmpeg(found.path, { QStringLiteral("-version") }, timeoutMs, [&] {
+              timedOut = timedOut || clock.elapsed() >= timeoutMs;
+              return timedOut || stopRequested();
+          });
+    if (stopRequested())
+        return found;
     // The first line of every ffmpeg's answer: "ffmpeg version 5.1.6-0+deb12u1 Copyright ...".
-    const QByteArray answer = process.readAll().left(4096);
+    const QByteArray answer = answered.outputStart.isEmpty()
+        ? answered.errorText.left(4096).toUtf8()
+        : answered.outputStart;
     const QByteArray firstLine = answer.left(answer.indexOf('\n')).trimmed();
     const QByteArray prefix("ffmpeg version ");
-    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
-        && firstLine.startsWith(prefix)) {
+    if (answered.succeeded && firstLine.startsWith(prefix)) {
         found.version = QString::fromUtf8(firstLine.mid(prefix.size()).split(' ').value(0));
         return found;
     }
+    // A first start can be held up for seconds, by an antivirus scan for one: such a program
+    // may well be ffmpeg.
+    if (timedOut)
+        found.problem = tr("%1 did not answer in time. Try again, or choose the ffmpeg program "
+                           "with Browse…")
+                            .arg(shown(found.path));
     // Windows takes any file named .exe for a program until it fails to start it.
-    if (process.error() == QProcess::FailedToStart)
+    else if (!answered.started)
         found.problem = tr("%1 is not a program. Choose the ffmpeg program with Browse…")
                             .arg(shown(found.path));
     else

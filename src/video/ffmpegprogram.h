@@ -18,6 +18,7 @@ struct FfmpegProgram
 
 // `command` is what the ffmpeg field holds: empty or a bare name ("ffmpeg") to look for on the
 // PATH (ffmpeg.exe on Windows), otherwise the path of a program. The program is run with
-// -version, for at most `timeoutMs`, unless `stopRequested` turns true first.
+// -version, for at most `timeoutMs` (then it "did not answer in time"), unless `stopRequested`
+// turns true first; only the start of its answer is kept.
 FfmpegProgram findFfmpeg(
     const QString &command, int timeoutMs, const std::function<bool()> &stopRequested);

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
@@ -21,6 +23,7 @@
 #include <QMutexLocker>
 
 #include <windows.h>
+// After windows.h, which it needs.
 #include <sddl.h>
 #endif
 
@@ -28,6 +31,26 @@ namespace {
 
 // How long a wait for the reader lasts before a stop is asked about again.
 constexpr int pollMs = 20;
+
+// The time since the reader last took something of a frame, against the stall limit.
+class Stall
+{
+public:
+    explicit Stall(int limitMs)
+        : limit(limitMs)
+    {
+        progressed();
+    }
+    void progressed() { since = std::chrono::steady_clock::now(); }
+    bool reached() const
+    {
+        return limit.count() > 0 && std::chrono::steady_clock::now() - since >= limit;
+    }
+
+private:
+    const std::chrono::milliseconds limit;
+    std::chrono::steady_clock::time_point since;
+};
 
 } // namespace
 
@@ -79,23 +102,36 @@ bool FramePipe::make(const QString &path)
 
 void FramePipe::discard(const QString &) { }
 
-FramePipe::Outcome FramePipe::write(
-    const QString &path, const QByteArray &data, const std::function<bool()> &giveUp)
+FramePipe::Outcome FramePipe::write(const QString &path, const QByteArray &data,
+    const std::function<bool()> &giveUp, int stallLimitMs)
 {
     const QByteArray name = QFile::encodeName(path);
+    Stall stall(stallLimitMs);
     // Without a reader, a non-blocking open for writing fails with ENXIO at once, instead of
-    // waiting until ffmpeg opens the pipe.
+    // waiting until ffmpeg opens the pipe. A link put in the pipe's place is not followed, and
+    // a device is never made the controlling terminal.
     int fd = -1;
     for (;;) {
-        fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
         if (fd >= 0)
             break;
+        if (errno == ELOOP || errno == EISDIR)
+            return NotAPipe;
         if (errno != ENXIO && errno != EINTR)
             return Failed;
         if (giveUp())
             return GaveUp;
+        if (stall.reached())
+            return Stalled;
         usleep(2000);
     }
+    // What was opened is checked before a byte goes in: a regular file put there opens at once.
+    struct stat opened = {};
+    if (fstat(fd, &opened) != 0 || !S_ISFIFO(opened.st_mode)) {
+        ::close(fd);
+        return NotAPipe;
+    }
+    stall.progressed();
     const SigpipeHeld held;
     Outcome outcome = Written;
     qsizetype at = 0;
@@ -114,6 +150,7 @@ FramePipe::Outcome FramePipe::write(
             const ssize_t written = ::write(fd, data.constData() + at, size_t(data.size() - at));
             if (written > 0) {
                 at += written;
+                stall.progressed();
                 continue;
             }
             if (written < 0 && errno == EPIPE) {
@@ -127,6 +164,10 @@ FramePipe::Outcome FramePipe::write(
         }
         if (giveUp()) {
             outcome = GaveUp;
+            break;
+        }
+        if (stall.reached()) {
+            outcome = Stalled;
             break;
         }
     }
@@ -162,10 +203,9 @@ public:
         GetTokenInformation(token, TokenUser, nullptr, 0, &size);
         QByteArray buffer(qsizetype(size), '\0');
         LPWSTR sid = nullptr;
-        if (size > 0
-            && GetTokenInformation(token, TokenUser, buffer.data(), size, &size)
-            && ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER *>(buffer.data())->User.Sid,
-                &sid)) {
+        if (size > 0 && GetTokenInformation(token, TokenUser, buffer.data(), size, &size)
+            && ConvertSidToStringSidW(
+                reinterpret_cast<TOKEN_USER *>(buffer.data())->User.Sid, &sid)) {
             const std::wstring sddl = L"D:P(A;;GA;;;" + std::wstring(sid) + L")";
             ConvertStringSecurityDescriptorToSecurityDescriptorW(
                 sddl.c_str(), SDDL_REVISION_1, &descriptor, nullptr);
@@ -180,18 +220,19 @@ public:
     PSECURITY_DESCRIPTOR descriptor = nullptr;
 };
 
-enum class Waited { Done, GaveUp, Error };
+enum class Waited { Done, GaveUp, Stalled, Error };
 
 // Waits for the overlapped operation `io` on `pipe` to end, asking `giveUp` every few
-// milliseconds; a given-up operation is cancelled, and waited for, before it returns.
-Waited await(HANDLE pipe, OVERLAPPED &io, const std::function<bool()> &giveUp, DWORD &bytes,
-    DWORD &error)
+// milliseconds; a given-up or stalled operation is cancelled, and waited for, before it returns.
+Waited await(HANDLE pipe, OVERLAPPED &io, const std::function<bool()> &giveUp, const Stall &stall,
+    DWORD &bytes, DWORD &error)
 {
     while (WaitForSingleObject(io.hEvent, pollMs) == WAIT_TIMEOUT) {
-        if (giveUp()) {
+        const bool gaveUp = giveUp();
+        if (gaveUp || stall.reached()) {
             CancelIoEx(pipe, &io);
             GetOverlappedResult(pipe, &io, &bytes, TRUE);
-            return Waited::GaveUp;
+            return gaveUp ? Waited::GaveUp : Waited::Stalled;
         }
     }
     if (GetOverlappedResult(pipe, &io, &bytes, FALSE))
@@ -210,8 +251,9 @@ FramePipe::Outcome readerError(DWORD error)
 // One frame into a pipe that this process made: connect, write, close. Closing, not
 // disconnecting, leaves what the reader has not read yet in the pipe for it.
 FramePipe::Outcome writePipe(
-    HANDLE pipe, const QByteArray &data, const std::function<bool()> &giveUp)
+    HANDLE pipe, const QByteArray &data, const std::function<bool()> &giveUp, int stallLimitMs)
 {
+    Stall stall(stallLimitMs);
     OVERLAPPED io {};
     io.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (!io.hEvent)
@@ -222,9 +264,11 @@ FramePipe::Outcome writePipe(
     if (!ConnectNamedPipe(pipe, &io)) {
         error = GetLastError();
         if (error == ERROR_IO_PENDING) {
-            const Waited waited = await(pipe, io, giveUp, bytes, error);
+            const Waited waited = await(pipe, io, giveUp, stall, bytes, error);
             if (waited == Waited::GaveUp)
                 outcome = FramePipe::GaveUp;
+            else if (waited == Waited::Stalled)
+                outcome = FramePipe::Stalled;
             else if (waited == Waited::Error)
                 outcome = readerError(error);
         } else if (error != ERROR_PIPE_CONNECTED) {
@@ -234,6 +278,7 @@ FramePipe::Outcome writePipe(
     // Written a mebibyte at a time, as much as the pipe's buffer holds.
     constexpr qsizetype chunk = 1 << 20;
     for (qsizetype at = 0; outcome == FramePipe::Written && at < data.size(); at += bytes) {
+        stall.progressed();
         ResetEvent(io.hEvent);
         bytes = 0;
         const DWORD size = DWORD(qMin(chunk, data.size() - at));
@@ -246,9 +291,11 @@ FramePipe::Outcome writePipe(
             outcome = readerError(error);
             break;
         }
-        const Waited waited = await(pipe, io, giveUp, bytes, error);
+        const Waited waited = await(pipe, io, giveUp, stall, bytes, error);
         if (waited == Waited::GaveUp)
             outcome = FramePipe::GaveUp;
+        else if (waited == Waited::Stalled)
+            outcome = FramePipe::Stalled;
         else if (waited == Waited::Error)
             outcome = readerError(error);
     }
@@ -299,11 +346,11 @@ void FramePipe::discard(const QString &path)
         CloseHandle(pipe);
 }
 
-FramePipe::Outcome FramePipe::write(
-    const QString &path, const QByteArray &data, const std::function<bool()> &giveUp)
+FramePipe::Outcome FramePipe::write(const QString &path, const QByteArray &data,
+    const std::function<bool()> &giveUp, int stallLimitMs)
 {
     const HANDLE pipe = takePipe(path);
-    return pipe ? writePipe(pipe, data, giveUp) : Failed;
+    return pipe ? writePipe(pipe, data, giveUp, stallLimitMs) : Failed;
 }
 
 #else
@@ -326,7 +373,7 @@ bool FramePipe::make(const QString &)
 void FramePipe::discard(const QString &) { }
 
 FramePipe::Outcome FramePipe::write(
-    const QString &, const QByteArray &, const std::function<bool()> &)
+    const QString &, const QByteArray &, const std::function<bool()> &, int)
 {
     return Failed;
 }

@@ -24,12 +24,15 @@ bool make(const QString &path);
 // with the folder.
 void discard(const QString &path);
 
-enum Outcome { Written, GaveUp, ReaderGone, Failed };
+enum Outcome { Written, GaveUp, ReaderGone, Stalled, NotAPipe, Failed };
 
 // Writes `data` into the named pipe at `path` and closes it, which ends the file for its
 // reader. Waits for the reader to open the pipe and to read, but never blocks: `giveUp` is
 // asked every few milliseconds (a stop, or ffmpeg having ended) and returns GaveUp. ReaderGone
-// when the reader closed the pipe before the end.
-Outcome write(const QString &path, const QByteArray &data, const std::function<bool()> &giveUp);
+// when the reader closed the pipe before the end; Stalled when it took nothing for
+// `stallLimitMs` when that is positive (waiting to be opened counts too); NotAPipe, with nothing
+// written, when `path` is no longer a named pipe (a link, a regular file).
+Outcome write(const QString &path, const QByteArray &data, const std::function<bool()> &giveUp,
+    int stallLimitMs);
 
 } // namespace FramePipe

@@ -15,6 +15,7 @@
 #include "temporaryoutput.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -30,8 +31,9 @@
 namespace {
 
 constexpr int ffmpegStartTimeoutMs = 5000;
-// ffmpeg -version answers in a few milliseconds; a program that does not is not ffmpeg.
-constexpr int ffmpegCheckTimeoutMs = 5000;
+// How long ffmpeg gets to end by itself once it has closed a frame's pipe before reading it to
+// its end: a failing ffmpeg does so at once, and its own message says why.
+constexpr int pipeClosedGraceMs = 1500;
 // Frames of one size still differ in size with their content: room for a quarter more than
 // the first frame suggests is asked for.
 constexpr int spaceMarginPercent = 125;
@@ -118,6 +120,16 @@ int VideoBuilder::transport() const
 void VideoBuilder::setFrameTransport(int transport)
 {
     frameTransport = transport == FramePipes && FramePipe::supported() ? FramePipes : FrameFiles;
+}
+
+void VideoBuilder::setStallLimit(int milliseconds)
+{
+    stallLimitMs = milliseconds;
+}
+
+void VideoBuilder::setFfmpegCheckTimeout(int milliseconds)
+{
+    ffmpegCheckTimeoutMs = milliseconds;
 }
 
 QImage VideoBuilder::composeFrame(
@@ -215,9 +227,8 @@ void VideoBuilder::reportFrame(int index)
 std::function<qint64(int)> VideoBuilder::bytesPreparing(int frameCopies) const
 {
     const qint64 frameBytes = qint64(width) * height * 4;
-    return [this, frameBytes, frameCopies](int i) {
-        return decodedBytes(imagePaths.at(i)) + frameCopies * frameBytes;
-    };
+    return [this, frameBytes, frameCopies](
+               int i) { return decodedBytes(imagePaths.at(i)) + frameCopies * frameBytes; };
 }
 
 int VideoBuilder::workerCount() const
@@ -255,8 +266,8 @@ QString VideoBuilder::prepareFrames(const QString &tempPath, const QStringList &
     const int firstOutcome = prepareFrame(imagePaths.at(0), framePaths.at(0));
     if (firstOutcome != FrameWritten)
         return frameFailure(firstOutcome, imagePaths.at(0), framePaths.at(0));
-    if (const QString shortage
-        = spaceShortage(tempPath, QFileInfo(framePaths.at(0)).size(), imageCount);
+    const qint64 firstBytes = QFileInfo(framePaths.at(0)).size();
+    if (const QString shortage = spaceShortage(tempPath, firstBytes, imageCount, firstBytes);
         !shortage.isEmpty())
         return shortage;
     reportFrame(0);
@@ -365,10 +376,10 @@ QString VideoBuilder::feedFrames(const QString &tempPath, const QStringList &fra
             return stoppedMessage();
         if (*outcome != FrameWritten)
             return frameFailure(*outcome, imagePaths.at(i), framePaths.at(i));
-        // Only the last frame goes to disk; the first one's size tells whether it fits. The
-        // frames after the first are being prepared meanwhile.
+        // Only the last frame goes to disk, beside the list already written; the first one's
+        // size tells whether it fits. The frames after the first are being prepared meanwhile.
         if (i == 0) {
-            if (const QString shortage = spaceShortage(tempPath, encoded[0].size(), 1);
+            if (const QString shortage = spaceShortage(tempPath, encoded[0].size(), 1, 0);
                 !shortage.isEmpty())
                 return shortage;
         }
@@ -392,26 +403,43 @@ QString VideoBuilder::feedFrame(int index, const QStringList &framePaths,
         && !writeBytes(png, lastFramePath, [this] { return stopRequested(); }))
         return stopRequested() ? stoppedMessage() : frameFailure(WriteFailed, {}, lastFramePath);
     const FramePipe::Outcome outcome = FramePipe::write(
-        path, png, [this, &ffmpeg] { return stopRequested() || ffmpeg.ended(); });
+        path, png, [this, &ffmpeg] { return stopRequested() || ffmpeg.ended(); }, stallLimitMs);
     if (outcome == FramePipe::Written)
         return {};
     if (stopRequested())
         return stoppedMessage();
+    const int imageCount = int(framePaths.size());
+    // Ended with its own message: ffmpeg may end in the very moment it stops reading.
+    if (outcome == FramePipe::Stalled && !ffmpeg.ended())
+        return tr("ffmpeg stopped reading: it took nothing of frame %1 of %2 for %3 seconds.")
+            .arg(index + 1)
+            .arg(imageCount)
+            .arg(QLocale().toString(stallLimitMs / 1000.0));
+    if (outcome == FramePipe::NotAPipe)
+        return tr("The frame pipe %1 was replaced by another file; nothing was written to it.")
+            .arg(QDir::toNativeSeparators(path));
     if (outcome == FramePipe::Failed)
         return frameFailure(WriteFailed, {}, path);
-    return ffmpegEndedEarly(ffmpeg, index);
+    return ffmpegEndedEarly(ffmpeg, index, outcome == FramePipe::ReaderGone);
 }
 
 // ffmpeg ended, or closed a frame it had not read to its end, before it had every frame: what
-// it said, or else how far it got. A stop still ends the wait for its end.
-QString VideoBuilder::ffmpegEndedEarly(FfmpegRun &ffmpeg, int framesFed) const
+// it said, or else how far it got. One that closed a frame and lives on is not waited for
+// beyond a short grace. A stop still ends the wait for its end.
+QString VideoBuilder::ffmpegEndedEarly(FfmpegRun &ffmpeg, int framesFed, bool pipeClosed) const
 {
+    const int imageCount = int(imagePaths.size());
+    QElapsedTimer waited;
+    waited.start();
     while (!ffmpeg.ended()) {
         if (stopRequested())
             return stoppedMessage();
+        if (pipeClosed && waited.elapsed() >= pipeClosedGraceMs)
+            return tr("ffmpeg closed frame %1 of %2 before reading it to its end.")
+                .arg(framesFed + 1)
+                .arg(imageCount);
         QThread::msleep(20);
     }
-    const int imageCount = int(imagePaths.size());
     if (const QString failure = ffmpegFailure(ffmpeg.wait(), imageCount, fps); !failure.isEmpty())
         return failure;
     return tr("ffmpeg wrote %1 of %2 images.").arg(framesFed).arg(imageCount);
@@ -502,19 +530,20 @@ QString VideoBuilder::frameFailure(
     return tr("Failed to write temporary frame: %1").arg(framePath);
 }
 
-// Measured on the first frame, so that a folder too small for all of them stops the build at
-// once instead of after most of its work.
+// Measured on the first frame, so that a folder too small for the `framesOnDisk` frames of
+// its size stops the build at once instead of after most of its work; `bytesWritten` of them
+// are on disk already.
 QString VideoBuilder::spaceShortage(
-    const QString &tempPath, qint64 frameBytes, int frameCount) const
+    const QString &tempPath, qint64 frameBytes, int framesOnDisk, qint64 bytesWritten) const
 {
     const QStorageInfo storage(tempPath);
     const qint64 available = storage.bytesAvailable();
-    const qint64 needed = frameBytes * frameCount * spaceMarginPercent / 100;
-    if (!storage.isValid() || available < 0 || available + frameBytes >= needed)
+    const qint64 needed = frameBytes * framesOnDisk * spaceMarginPercent / 100;
+    if (!storage.isValid() || available < 0 || available + bytesWritten >= needed)
         return {};
     const QLocale locale;
     return tr("Not enough space for the temporary frames in %1: they need about %2, and %3 "
               "are free.")
         .arg(QDir::toNativeSeparators(QFileInfo(tempPath).absolutePath()),
-            locale.formattedDataSize(needed), locale.formattedDataSize(available + frameBytes));
+            locale.formattedDataSize(needed), locale.formattedDataSize(available + bytesWritten));
 }

@@ -39,6 +39,11 @@ public:
     void setMaxWorkers(int count);
     void setFrameTransport(int transport);
     int transport() const;
+    // How long ffmpeg may take nothing of a frame's pipe while it runs before the build fails,
+    // 30 s by default, and how long the ffmpeg check waits for its answer, 15 s by default. For
+    // the tests, which do not wait that long.
+    void setStallLimit(int milliseconds);
+    void setFfmpegCheckTimeout(int milliseconds);
 
     QImage composeFrame(const QImage &source, int frameWidth, int frameHeight, int mode) const;
 
@@ -71,7 +76,7 @@ private:
         const QString &lastFramePath, FfmpegRun &ffmpeg);
     QString feedFrame(int index, const QStringList &framePaths, const QString &lastFramePath,
         const QByteArray &png, FfmpegRun &ffmpeg) const;
-    QString ffmpegEndedEarly(FfmpegRun &ffmpeg, int framesFed) const;
+    QString ffmpegEndedEarly(FfmpegRun &ffmpeg, int framesFed, bool pipeClosed) const;
     QString checkVideo(
         const BuildFolder &folder, const TemporaryOutput &output, const QString &program) const;
     QString keepVideo(TemporaryOutput &output) const;
@@ -80,7 +85,8 @@ private:
     int prepareFrame(const QString &imagePath, const QString &framePath) const;
     int encodeFrame(const QString &imagePath, QByteArray &png) const;
     QString frameFailure(int outcome, const QString &imagePath, const QString &framePath) const;
-    QString spaceShortage(const QString &tempPath, qint64 frameBytes, int frameCount) const;
+    QString spaceShortage(
+        const QString &tempPath, qint64 frameBytes, int framesOnDisk, qint64 bytesWritten) const;
 
     QStringList imagePaths;
     int width = 1920;
@@ -91,6 +97,8 @@ private:
     QString ffmpegPath = QStringLiteral("ffmpeg");
     int maxWorkers = 0;
     int frameTransport;
+    int stallLimitMs = 30000;
+    int ffmpegCheckTimeoutMs = 15000;
     // The thread run() runs on, whose stop request the frames' worker threads also heed.
     QThread *buildThread = nullptr;
 };
