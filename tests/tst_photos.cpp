@@ -10,11 +10,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -33,6 +35,7 @@ private slots:
     void cleanup();
     void naturalOrder_data();
     void naturalOrder();
+    void naturalOrderIsStrictWeak();
     void arguments_data();
     void arguments();
     void whyNotAdded_data();
@@ -121,6 +124,12 @@ void TestPhotos::naturalOrder_data()
                                  << QStringList { "DSC09.jpg", "IMG_0099.JPG", "IMG_0100.JPG" };
     QTest::newRow("numbers inside names") << QStringList { "day 12 b.jpg", "day 3 a.jpg" }
                                           << QStringList { "day 3 a.jpg", "day 12 b.jpg" };
+    // Fullwidth and Arabic-Indic digits count by their value, as ASCII ones do.
+    QTest::newRow("digits of other scripts")
+        << QStringList { QStringLiteral("IMG_10.jpg"), QStringLiteral("IMG_\uff12.jpg"),
+               QStringLiteral("IMG_\u0663.jpg") }
+        << QStringList { QStringLiteral("IMG_\uff12.jpg"), QStringLiteral("IMG_\u0663.jpg"),
+               QStringLiteral("IMG_10.jpg") };
 }
 
 void TestPhotos::naturalOrder()
@@ -129,6 +138,50 @@ void TestPhotos::naturalOrder()
     QFETCH(QStringList, sorted);
     std::sort(names.begin(), names.end(), naturalLess);
     QCOMPARE(names, sorted);
+}
+
+// std::sort needs a strict weak ordering, or its behaviour is undefined: checked over every
+// pair and triple of random names mixing digits of several scripts with letters and marks.
+void TestPhotos::naturalOrderIsStrictWeak()
+{
+    const QString alphabet = QStringLiteral("0129abzA.-_ \u00e9\u00c9\u00df\u03a9\u03c9"
+                                            "\u00b2\uff10\uff12\u0660\u0663\u0967");
+    QRandomGenerator random(20240331);
+    // The cycle once seen: "10" < "a" < fullwidth two < "10".
+    QStringList names = { "10", "a", QStringLiteral("\uff12"), QString() };
+    while (names.size() < 160) {
+        QString name;
+        const int length = random.bounded(1, 6);
+        for (int k = 0; k < length; ++k)
+            name.append(alphabet.at(random.bounded(int(alphabet.size()))));
+        names.append(name);
+    }
+    const qsizetype n = names.size();
+    std::vector<char> less(size_t(n * n));
+    for (qsizetype x = 0; x < n; ++x) {
+        for (qsizetype y = 0; y < n; ++y)
+            less[size_t(x * n + y)] = naturalLess(names.at(x), names.at(y));
+    }
+    const auto lt = [&](qsizetype x, qsizetype y) { return bool(less[size_t(x * n + y)]); };
+    const auto incomparable = [&](qsizetype x, qsizetype y) { return !lt(x, y) && !lt(y, x); };
+    const auto named = [&](std::initializer_list<qsizetype> indices) {
+        QStringList shown;
+        for (qsizetype index : indices)
+            shown.append(u'"' + names.at(index) + u'"');
+        return shown.join(QStringLiteral(", ")).toUtf8();
+    };
+    for (qsizetype x = 0; x < n; ++x) {
+        QVERIFY2(!lt(x, x), named({ x }).constData());
+        for (qsizetype y = 0; y < n; ++y) {
+            QVERIFY2(!(lt(x, y) && lt(y, x)), named({ x, y }).constData());
+            for (qsizetype z = 0; z < n; ++z) {
+                if (lt(x, y) && lt(y, z))
+                    QVERIFY2(lt(x, z), named({ x, y, z }).constData());
+                if (incomparable(x, y) && incomparable(y, z))
+                    QVERIFY2(incomparable(x, z), named({ x, y, z }).constData());
+            }
+        }
+    }
 }
 
 void TestPhotos::arguments_data()
