@@ -23,6 +23,57 @@
 #include <unistd.h>
 #endif
 
+namespace {
+
+// An EXIF block as a camera writes it: a little-endian TIFF header, the first directory pointing
+// to the EXIF directory, and in that the DateTimeOriginal `date` ("yyyy:MM:dd HH:mm:ss").
+QByteArray exifBlock(const QByteArray &date)
+{
+    QByteArray tiff("II*\0", 4);
+    const auto u16
+        = [&tiff](quint16 value) { tiff.append(char(value & 0xff)).append(char(value >> 8)); };
+    const auto u32 = [&u16](quint32 value) {
+        u16(quint16(value & 0xffff));
+        u16(quint16(value >> 16));
+    };
+    const quint32 exifDirectory = 8 + 2 + 12 + 4;
+    const quint32 text = exifDirectory + 2 + 12 + 4;
+    u32(8);
+    u16(1); // the first directory: one entry, the EXIF directory's offset
+    u16(0x8769);
+    u16(4);
+    u32(1);
+    u32(exifDirectory);
+    u32(0);
+    u16(1); // the EXIF directory: DateTimeOriginal, ASCII with its terminating zero
+    u16(0x9003);
+    u16(2);
+    u32(quint32(date.size() + 1));
+    u32(text);
+    u32(0);
+    return tiff + date + '\0';
+}
+
+// Puts an APP1 segment with that EXIF block after the JPEG's first segment (its JFIF header).
+bool addExif(const QString &path, const QByteArray &date)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray jpeg = file.readAll();
+    if (!jpeg.startsWith("\xff\xd8\xff\xe0") || jpeg.size() < 6)
+        return false;
+    const int afterJfif = 4 + ((uchar(jpeg.at(4)) << 8) | uchar(jpeg.at(5)));
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + exifBlock(date);
+    const int length = int(payload.size()) + 2;
+    QByteArray segment("\xff\xe1");
+    segment.append(char(length >> 8)).append(char(length & 0xff)).append(payload);
+    jpeg.insert(afterJfif, segment);
+    return file.seek(0) && file.write(jpeg) == jpeg.size();
+}
+
+} // namespace
+
 // Photos as people have them: folders, files given to the program, files that are not added
 // and why, sorting by name and by date taken, and dialogs that start where the user was.
 class TestPhotos : public QObject
@@ -45,6 +96,7 @@ private slots:
     void sortByName();
     void sortByDateTaken_data();
     void sortByDateTaken();
+    void dateInDaylightSavingGap();
     void addDialogStartsInLastFolder();
     void saveDialogStartsAtTheOutput();
 
@@ -378,7 +430,8 @@ void TestPhotos::sortByDateTaken()
         QFile::remove(paths.at(3));
         paths[3] = heic;
         QCOMPARE(photoDateTaken(heic),
-            QDateTime::fromString(dates.at(3), QStringLiteral("yyyy:MM:dd HH:mm:ss")));
+            QDateTime(QDate::fromString(dates.at(3).left(10), QStringLiteral("yyyy:MM:dd")),
+                QTime::fromString(dates.at(3).mid(11), QStringLiteral("HH:mm:ss")), Qt::UTC));
         expected[1] = QStringLiteral("IMG_0004.heic");
         // The file itself is new: only the EXIF item gives its place.
         QFile file(heic);
@@ -388,7 +441,41 @@ void TestPhotos::sortByDateTaken()
     add(paths);
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(rowNames(), expected);
+    QTRY_COMPARE(rowNames(), expected);
+}
+
+// A camera's clock reads local time with no zone: 02:30 on the night clocks go forward is a time
+// the local zone skips, and still sorts between 01:30 and 03:30, not by the file's time.
+void TestPhotos::dateInDaylightSavingGap()
+{
+    const QDate changeover(2024, 3, 31);
+    const QDateTime local(changeover, QTime(2, 30));
+    if (local.isValid() && local.time() == QTime(2, 30))
+        QSKIP("The local zone has no daylight-saving gap at 2024-03-31 02:30 (TZ=Europe/Berlin "
+              "has one)");
+    const QByteArray gap = "2024:03:31 02:30:00";
+    QCOMPARE(exifDateTaken(exifBlock(gap)), QDateTime(changeover, QTime(2, 30), Qt::UTC));
+
+    // Named against their order in time; the file in the gap is the newest on disk.
+    const QList<std::pair<QString, QByteArray>> photos = { { "a.jpg", "2024:03:31 03:30:00" },
+        { "b.jpg", "2024:03:31 01:30:00" }, { "c.jpg", gap } };
+    QStringList paths;
+    for (const auto &[name, date] : photos) {
+        const QString path = image(name);
+        QVERIFY(addExif(path, date));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(name == QLatin1String("c.jpg")
+                ? QDateTime::currentDateTime()
+                : QDateTime(QDate(2020, 1, 1), QTime(12, 0)),
+            QFileDevice::FileModificationTime));
+        paths.append(path);
+    }
+    add(paths);
+    QCOMPARE(list()->count(), 3);
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(rowNames(), QStringList({ "b.jpg", "c.jpg", "a.jpg" }));
 }
 
 void TestPhotos::addDialogStartsInLastFolder()
