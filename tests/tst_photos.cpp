@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,11 +20,41 @@
 #include <vector>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#endif
 
 namespace {
+
+#ifdef Q_OS_LINUX
+// While it lives, this thread is held to the files' permissions, as any user is, root too: root's
+// power to read and list past them is set aside (and only in this thread's effective set, from
+// which it comes back).
+class PermissionsHonoured
+{
+public:
+    PermissionsHonoured()
+    {
+        syscall(SYS_capget, &header, saved);
+        __user_cap_data_struct reduced[2] = { saved[0], saved[1] };
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &header, reduced);
+    }
+    ~PermissionsHonoured() { syscall(SYS_capset, &header, saved); }
+    PermissionsHonoured(const PermissionsHonoured &) = delete;
+    PermissionsHonoured &operator=(const PermissionsHonoured &) = delete;
+
+private:
+    __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct saved[2] = {};
+};
+#endif
 
 // An EXIF block as a camera writes it: a little-endian TIFF header, the first directory pointing
 // to the EXIF directory, and in that the DateTimeOriginal `date` ("yyyy:MM:dd HH:mm:ss").
@@ -92,6 +123,8 @@ private slots:
     void whyNotAdded_data();
     void whyNotAdded();
     void droppedFolder();
+    void passedOverWithReason_data();
+    void passedOverWithReason();
     void openFilesInOrder();
     void sortByName();
     void sortByDateTaken_data();
@@ -363,6 +396,74 @@ void TestPhotos::droppedFolder()
                        "notes 0.txt (not an image), and 7 more."));
     // The images keep their folder's order.
     QCOMPARE(list()->imagePaths().value(1), work->filePath(QStringLiteral("trip/IMG_2.png")));
+}
+
+void TestPhotos::passedOverWithReason_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("skipped");
+#ifdef Q_OS_LINUX
+    // Latin-1 bytes in a UTF-8 system: QDir's listings leave such a name out, and a path decoded
+    // from an argument no longer opens it.
+    const QString latin1Name = QStringLiteral("caf\ufffd.jpg (name cannot be read in this "
+                                              "system's encoding)");
+    QTest::newRow("a name in another encoding, in a folder") << "encoding in folder" << latin1Name;
+    QTest::newRow("a name in another encoding, as an argument")
+        << "encoding as argument" << latin1Name;
+    // QDir lists a folder it may not read as empty.
+    QTest::newRow("a folder that cannot be read") << "unreadable folder"
+                                                  << "locked (cannot be read)";
+#else
+    QSKIP("Names in another encoding and folders of mode 000 are made on Linux");
+#endif
+}
+
+// Named as passed over, with the true reason, beside the photo that is added.
+void TestPhotos::passedOverWithReason()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(QString, kind);
+    QFETCH(QString, skipped);
+    const QString photo = image(QStringLiteral("ok.jpg"));
+    QString given = work->filePath(QStringLiteral("trip"));
+    QVERIFY(QDir().mkpath(given));
+    const QByteArray latin1Path = QFile::encodeName(given) + "/caf\xe9.jpg";
+    const QString locked = work->filePath(QStringLiteral("locked"));
+    // QTemporaryDir cannot remove what QDir does not list, nor enter a folder of mode 000.
+    const auto restore = qScopeGuard([&] {
+        ::unlink(latin1Path.constData());
+        QFile::setPermissions(
+            locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    if (kind.startsWith(QLatin1String("encoding"))) {
+        const int fd = ::open(latin1Path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        QFile source(photo);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray jpeg = source.readAll();
+        QCOMPARE(::write(fd, jpeg.constData(), size_t(jpeg.size())), ssize_t(jpeg.size()));
+        ::close(fd);
+        // As QCoreApplication::arguments() decodes the program's argv.
+        if (kind == QLatin1String("encoding as argument"))
+            given = QFile::decodeName(latin1Path);
+    } else {
+        QVERIFY(QDir().mkpath(locked));
+        QVERIFY(!image(QStringLiteral("locked/inside.jpg")).isEmpty());
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+        given = locked;
+    }
+    const PermissionsHonoured asAnyUser;
+    if (kind == QLatin1String("unreadable folder")) {
+        DIR *listing = opendir(QFile::encodeName(locked).constData());
+        if (listing) {
+            closedir(listing);
+            QSKIP("A folder of mode 000 can still be listed here");
+        }
+    }
+    add(pathsFromArguments({ given, photo }, work->path()));
+    QCOMPARE(rowNames(), QStringList({ "ok.jpg" }));
+    QCOMPARE(status(), QStringLiteral("Added 1 image. Skipped 1 file: %1.").arg(skipped));
+#endif
 }
 
 void TestPhotos::openFilesInOrder()

@@ -1,5 +1,6 @@
 #include "addedfiles.h"
 
+#include "folderaccess.h"
 #include "imageloader.h"
 
 #include <QCoreApplication>
@@ -86,13 +87,42 @@ bool naturalLess(const QString &a, const QString &b)
     return a < b;
 }
 
+namespace {
+
+QString unreachableName()
+{
+    return tr("name cannot be read in this system's encoding");
+}
+
+// A path that does not exist, given with a replacement character where its folder holds a name
+// that decodes to the same: a name as the program's arguments or a drop decoded it, whose bytes
+// are lost.
+bool isUnreachable(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!path.contains(QChar::ReplacementCharacter) || info.exists() || info.isSymLink())
+        return false;
+    return folderAccess(info.absolutePath()).unreachableNames.contains(info.fileName());
+}
+
+} // namespace
+
 ExpandedPaths expandFolders(const QStringList &paths)
 {
     ExpandedPaths expanded;
     for (const QString &path : paths) {
         const QFileInfo info(path);
         if (!info.isDir()) {
-            expanded.files.append(path);
+            if (isUnreachable(path))
+                expanded.skipped.append({ path, unreachableName() });
+            else
+                expanded.files.append(path);
+            continue;
+        }
+        // QDir lists a folder it cannot read as empty.
+        FolderAccess access = folderAccess(path);
+        if (!access.listable) {
+            expanded.skipped.append({ path, tr("cannot be read") });
             continue;
         }
         const QDir folder(path);
@@ -102,8 +132,13 @@ ExpandedPaths expandFolders(const QStringList &paths)
             expanded.files.append(folder.filePath(name));
         QStringList folders = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
         std::sort(folders.begin(), folders.end(), naturalLess);
-        for (const QString &name : std::as_const(folders))
-            expanded.folders.append(folder.filePath(name));
+        for (const QString &name : std::as_const(folders)) {
+            const QString inside = folder.filePath(name);
+            expanded.skipped.append({ inside, whyNotAdded(inside) });
+        }
+        std::sort(access.unreachableNames.begin(), access.unreachableNames.end(), naturalLess);
+        for (const QString &name : std::as_const(access.unreachableNames))
+            expanded.skipped.append({ folder.filePath(name), unreachableName() });
     }
     return expanded;
 }

@@ -99,7 +99,7 @@ void ImageListWidget::addFiles(const QStringList &paths)
                         appendImage(thumbnail.path, thumbnail.image);
                         ++added;
                     } else {
-                        skip(thumbnail.path);
+                        skip(thumbnail.path, whyNotAdded(thumbnail.path));
                     }
                 }
                 handled += int(thumbnails.size());
@@ -111,15 +111,15 @@ void ImageListWidget::addFiles(const QStringList &paths)
         skipped.clear();
     }
     const ExpandedPaths expanded = expandFolders(paths);
-    for (const QString &folder : expanded.folders)
-        skip(folder);
+    for (const SkippedPath &passedOver : expanded.skipped)
+        skip(passedOver.path, passedOver.reason);
     requested += int(expanded.files.size());
     thumbnailLoader->load(expanded.files, thumbnailBox());
 }
 
-void ImageListWidget::skip(const QString &path)
+void ImageListWidget::skip(const QString &path, const QString &reason)
 {
-    skipped.append(QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(), whyNotAdded(path)));
+    skipped.append(QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(), reason));
 }
 
 bool ImageListWidget::isAdding() const

@@ -65,7 +65,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void skip(const QString &path);
+    void skip(const QString &path, const QString &reason);
     void sortRows(
         const std::function<bool(const QListWidgetItem *, const QListWidgetItem *)> &less);
 
