@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -18,6 +20,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstddef>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -58,6 +61,9 @@ private slots:
     void stop();
     void closeQuestion_data();
     void closeQuestion();
+    void buildEndsUnderCloseQuestion();
+    void closeAfterLogOut_data();
+    void closeAfterLogOut();
     void wrongFfmpegBeforeAnyFrame();
     void createWhileImagesArrive();
     void failingImageShown_data();
@@ -323,6 +329,96 @@ void TestBuildControl::closeQuestion()
     QCOMPARE(window->findChildren<QThread *>().size(), 1);
     QVERIFY(status->text().startsWith(QStringLiteral("Encoding with ffmpeg ")));
     control<QPushButton>("stopButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window->findChildren<QThread *>().isEmpty(), 10000);
+}
+
+// The build ends while the user thinks about closing: the question goes, the Done box follows
+// alone, and the window stays.
+void TestBuildControl::buildEndsUnderCloseQuestion()
+{
+    addAndWait(images(2));
+    const FakeFfmpeg finishing({ QStringLiteral("DELAY_MS=1500") });
+    control<QPushButton>("createButton")->click();
+    auto *status = control<QLabel>("statusLabel");
+    QTRY_VERIFY(status->text().startsWith(QStringLiteral("Encoding with ffmpeg ")));
+
+    QPointer<QMessageBox> question;
+    QString questionTitle;
+    SeenBox outcome;
+    bool questionShownWithOutcome = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!question && box) {
+            question = box; // left unanswered
+            questionTitle = box->windowTitle();
+            return;
+        }
+        if (box && box != question && outcome.title.isEmpty()) {
+            outcome.title = box->windowTitle();
+            outcome.text = box->text();
+            questionShownWithOutcome = question && question->isVisible();
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        // Without the question going, the test would wait on it for good.
+        if (!outcome.title.isEmpty() && question && question->isVisible())
+            question->reject();
+    });
+    watch.start(20);
+    QVERIFY(!window->close());
+    watch.stop();
+
+    QCOMPARE(questionTitle, QStringLiteral("Stop the Video?"));
+    QCOMPARE(outcome.title, QStringLiteral("Done"));
+    QVERIFY(!questionShownWithOutcome);
+    QVERIFY(window->isVisible());
+    QVERIFY(QFile::exists(output()));
+    QVERIFY(control<QPushButton>("createButton")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(window->findChildren<QThread *>().isEmpty(), 10000);
+}
+
+void TestBuildControl::closeAfterLogOut_data()
+{
+    QTest::addColumn<QString>("afterwards");
+    QTest::addColumn<bool>("asks");
+    // The session manager's close follows without a question.
+    QTest::newRow("the log-out goes on") << "nothing" << false;
+    // Cancelled: the user works on, and a later close asks as before.
+    QTest::newRow("cancelled, then a click") << "click" << true;
+    QTest::newRow("cancelled, then a key") << "key" << true;
+}
+
+void TestBuildControl::closeAfterLogOut()
+{
+    QFETCH(QString, afterwards);
+    QFETCH(bool, asks);
+    addAndWait(images(2));
+    const FakeFfmpeg slow({ QStringLiteral("DELAY_MS=60000") });
+    control<QPushButton>("createButton")->click();
+    auto *status = control<QLabel>("statusLabel");
+    QTRY_VERIFY(status->text().startsWith(QStringLiteral("Encoding with ffmpeg ")));
+
+    // As the session manager announces a log-out. No QSessionManager can be made outside Qt; the
+    // window never reads it, so the signal is sent with a stand-in.
+    const int commitData
+        = QGuiApplication::staticMetaObject.indexOfSignal("commitDataRequest(QSessionManager&)");
+    QVERIFY(commitData >= 0);
+    alignas(std::max_align_t) char manager[256] = {};
+    void *arguments[] = { nullptr, manager };
+    qApp->qt_metacall(QMetaObject::InvokeMetaMethod, commitData, arguments);
+
+    auto *list = control<ImageListWidget>("imageList");
+    if (afterwards == QLatin1String("click"))
+        QTest::mouseClick(list->viewport(), Qt::LeftButton);
+    else if (afterwards == QLatin1String("key"))
+        QTest::keyClick(list, Qt::Key_Down);
+
+    SeenBox question;
+    const ModalWatch answer = answerNextMessageBox(&question, QMessageBox::DestructiveRole);
+    QVERIFY(window->close());
+    QCOMPARE(question.title, asks ? QStringLiteral("Stop the Video?") : QString());
+    QVERIFY(!window->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(window->findChildren<QThread *>().isEmpty(), 10000);
 }
 

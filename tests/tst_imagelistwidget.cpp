@@ -1,13 +1,21 @@
 #include "imagelistwidget.h"
 
+#include <QAction>
+#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -50,6 +58,29 @@ Qt::KeyboardModifiers modifiersProposing(Qt::DropAction action)
     return action == Qt::MoveAction ? Qt::ShiftModifier : Qt::NoModifier;
 }
 
+// Rows named a.jpg to d.jpg, taken in the opposite order, and the names of the list's rows.
+const QHash<QString, QDateTime> takenAt = {
+    { "/p/a.jpg", QDateTime(QDate(2024, 7, 14), QTime(12, 0), Qt::UTC) },
+    { "/p/b.jpg", QDateTime(QDate(2024, 7, 14), QTime(11, 0), Qt::UTC) },
+    { "/p/c.jpg", QDateTime(QDate(2024, 7, 14), QTime(10, 0), Qt::UTC) },
+    { "/p/d.jpg", QDateTime(QDate(2024, 7, 14), QTime(9, 0), Qt::UTC) },
+    { "/p/e.jpg", QDateTime(QDate(2024, 7, 14), QTime(8, 0), Qt::UTC) },
+};
+
+void appendRows(ImageListWidget *list, const QStringList &names)
+{
+    for (const QString &name : names)
+        list->appendImage(QStringLiteral("/p/") + name, QImage(8, 8, QImage::Format_RGB32));
+}
+
+QStringList rowNames(const ImageListWidget &list)
+{
+    QStringList names;
+    for (int i = 0; i < list.count(); ++i)
+        names.append(list.item(i)->text());
+    return names;
+}
+
 } // namespace
 
 class TestImageListWidget : public QObject
@@ -64,6 +95,9 @@ private slots:
     void drop_data();
     void drop();
     void showsFocus();
+    void sortByDateKeepsTheWindowResponsive();
+    void sortByDateWhileTheListChanges_data();
+    void sortByDateWhileTheListChanges();
 };
 
 // What the platform's drag and drop needs to reach the list, and rows moved within it.
@@ -239,6 +273,105 @@ void TestImageListWidget::showsFocus()
     list->setFocus();
     QTRY_VERIFY(list->hasFocus());
     QCOMPARE(frameColour(), highlight);
+}
+
+// Dates slow to read (a large HEIF file, a slow disk) are read away from the event loop, which
+// keeps turning, and the rows come in the order they were taken.
+void TestImageListWidget::sortByDateKeepsTheWindowResponsive()
+{
+    ImageListWidget list;
+    appendRows(&list, { "a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg" });
+    list.setDateReader([](const QString &path) {
+        QThread::msleep(400);
+        return takenAt.value(path);
+    });
+    QSignalSpy finished(&list, &ImageListWidget::dateSortFinished);
+    QElapsedTimer clock;
+    qint64 lastTick = 0;
+    qint64 longestGap = 0;
+    int tickCount = 0;
+    QTimer ticks;
+    connect(&ticks, &QTimer::timeout, this, [&] {
+        const qint64 now = clock.elapsed();
+        longestGap = qMax(longestGap, now - lastTick);
+        lastTick = now;
+        ++tickCount;
+    });
+    clock.start();
+    ticks.start(10);
+    // As a key press would, from the event loop.
+    QTimer::singleShot(
+        50, list.findChild<QAction *>(QStringLiteral("sortByDateAction")), &QAction::trigger);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+    // A tick after the sort, so that a stall at its very end is measured too.
+    const int ticksAtEnd = tickCount;
+    QTRY_VERIFY(tickCount > ticksAtEnd);
+    ticks.stop();
+    QCOMPARE(finished.constFirst().constFirst().toBool(), true);
+    QCOMPARE(rowNames(list), QStringList({ "e.jpg", "d.jpg", "c.jpg", "b.jpg", "a.jpg" }));
+    QVERIFY2(longestGap < 100, qPrintable(QStringLiteral("%1 ms").arg(longestGap)));
+}
+
+void TestImageListWidget::sortByDateWhileTheListChanges_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QList<bool>>("applied");
+    QTest::addColumn<QStringList>("rows");
+    // The dates apply to the rows still there; e.jpg, added meanwhile, was not read.
+    QTest::newRow("rows added and removed") << "add and remove" << QList<bool> { true }
+                                            << QStringList { "d.jpg", "c.jpg", "a.jpg", "e.jpg" };
+    // The user's newer order wins.
+    QTest::newRow("sorted by name")
+        << "name" << QList<bool> { false } << QStringList { "a.jpg", "b.jpg", "c.jpg", "d.jpg" };
+    QTest::newRow("a row moved") << "move" << QList<bool> { false }
+                                 << QStringList { "b.jpg", "a.jpg", "c.jpg", "d.jpg" };
+    QTest::newRow("cleared") << "clear" << QList<bool> { false } << QStringList { "e.jpg" };
+    QTest::newRow("sorted by date again") << "date" << QList<bool> { false, true }
+                                          << QStringList { "d.jpg", "c.jpg", "b.jpg", "a.jpg" };
+}
+
+void TestImageListWidget::sortByDateWhileTheListChanges()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QList<bool>, applied);
+    QFETCH(QStringList, rows);
+
+    ImageListWidget list;
+    appendRows(&list, { "a.jpg", "b.jpg", "c.jpg", "d.jpg" });
+    // The dates come only once the list has changed.
+    QSemaphore gate;
+    const auto open = qScopeGuard([&gate] { gate.release(); });
+    list.setDateReader([&gate](const QString &path) {
+        gate.acquire();
+        gate.release();
+        return takenAt.value(path);
+    });
+    QSignalSpy finished(&list, &ImageListWidget::dateSortFinished);
+    list.sortByDateTaken();
+    QVERIFY(list.isReadingDates());
+    if (meanwhile == QLatin1String("add and remove")) {
+        appendRows(&list, { "e.jpg" });
+        list.item(1)->setSelected(true);
+        list.removeSelected();
+    } else if (meanwhile == QLatin1String("name")) {
+        list.sortByName();
+    } else if (meanwhile == QLatin1String("move")) {
+        list.setCurrentRow(0);
+        list.moveSelected(1);
+    } else if (meanwhile == QLatin1String("clear")) {
+        list.clearImages();
+        appendRows(&list, { "e.jpg" });
+    } else if (meanwhile == QLatin1String("date")) {
+        list.sortByDateTaken();
+    }
+    gate.release();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), applied.size(), 10000);
+    QList<bool> seen;
+    for (const QList<QVariant> &arguments : std::as_const(finished))
+        seen.append(arguments.constFirst().toBool());
+    QCOMPARE(seen, applied);
+    QVERIFY(!list.isReadingDates());
+    QCOMPARE(rowNames(list), rows);
 }
 
 QTEST_MAIN(TestImageListWidget)

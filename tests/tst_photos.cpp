@@ -10,16 +10,100 @@
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_LINUX
+// While it lives, this thread is held to the files' permissions, as any user is, root too: root's
+// power to read and list past them is set aside (and only in this thread's effective set, from
+// which it comes back).
+class PermissionsHonoured
+{
+public:
+    PermissionsHonoured()
+    {
+        syscall(SYS_capget, &header, saved);
+        __user_cap_data_struct reduced[2] = { saved[0], saved[1] };
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &header, reduced);
+    }
+    ~PermissionsHonoured() { syscall(SYS_capset, &header, saved); }
+    PermissionsHonoured(const PermissionsHonoured &) = delete;
+    PermissionsHonoured &operator=(const PermissionsHonoured &) = delete;
+
+private:
+    __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct saved[2] = {};
+};
+#endif
+
+// An EXIF block as a camera writes it: a little-endian TIFF header, the first directory pointing
+// to the EXIF directory, and in that the DateTimeOriginal `date` ("yyyy:MM:dd HH:mm:ss").
+QByteArray exifBlock(const QByteArray &date)
+{
+    QByteArray tiff("II*\0", 4);
+    const auto u16
+        = [&tiff](quint16 value) { tiff.append(char(value & 0xff)).append(char(value >> 8)); };
+    const auto u32 = [&u16](quint32 value) {
+        u16(quint16(value & 0xffff));
+        u16(quint16(value >> 16));
+    };
+    const quint32 exifDirectory = 8 + 2 + 12 + 4;
+    const quint32 text = exifDirectory + 2 + 12 + 4;
+    u32(8);
+    u16(1); // the first directory: one entry, the EXIF directory's offset
+    u16(0x8769);
+    u16(4);
+    u32(1);
+    u32(exifDirectory);
+    u32(0);
+    u16(1); // the EXIF directory: DateTimeOriginal, ASCII with its terminating zero
+    u16(0x9003);
+    u16(2);
+    u32(quint32(date.size() + 1));
+    u32(text);
+    u32(0);
+    return tiff + date + '\0';
+}
+
+// Puts an APP1 segment with that EXIF block after the JPEG's first segment (its JFIF header).
+bool addExif(const QString &path, const QByteArray &date)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray jpeg = file.readAll();
+    if (!jpeg.startsWith("\xff\xd8\xff\xe0") || jpeg.size() < 6)
+        return false;
+    const int afterJfif = 4 + ((uchar(jpeg.at(4)) << 8) | uchar(jpeg.at(5)));
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + exifBlock(date);
+    const int length = int(payload.size()) + 2;
+    QByteArray segment("\xff\xe1");
+    segment.append(char(length >> 8)).append(char(length & 0xff)).append(payload);
+    jpeg.insert(afterJfif, segment);
+    return file.seek(0) && file.write(jpeg) == jpeg.size();
+}
+
+} // namespace
 
 // Photos as people have them: folders, files given to the program, files that are not added
 // and why, sorting by name and by date taken, and dialogs that start where the user was.
@@ -33,15 +117,19 @@ private slots:
     void cleanup();
     void naturalOrder_data();
     void naturalOrder();
+    void naturalOrderIsStrictWeak();
     void arguments_data();
     void arguments();
     void whyNotAdded_data();
     void whyNotAdded();
     void droppedFolder();
+    void passedOverWithReason_data();
+    void passedOverWithReason();
     void openFilesInOrder();
     void sortByName();
     void sortByDateTaken_data();
     void sortByDateTaken();
+    void dateInDaylightSavingGap();
     void addDialogStartsInLastFolder();
     void saveDialogStartsAtTheOutput();
 
@@ -121,6 +209,12 @@ void TestPhotos::naturalOrder_data()
                                  << QStringList { "DSC09.jpg", "IMG_0099.JPG", "IMG_0100.JPG" };
     QTest::newRow("numbers inside names") << QStringList { "day 12 b.jpg", "day 3 a.jpg" }
                                           << QStringList { "day 3 a.jpg", "day 12 b.jpg" };
+    // Fullwidth and Arabic-Indic digits count by their value, as ASCII ones do.
+    QTest::newRow("digits of other scripts")
+        << QStringList { QStringLiteral("IMG_10.jpg"), QStringLiteral("IMG_\uff12.jpg"),
+               QStringLiteral("IMG_\u0663.jpg") }
+        << QStringList { QStringLiteral("IMG_\uff12.jpg"), QStringLiteral("IMG_\u0663.jpg"),
+               QStringLiteral("IMG_10.jpg") };
 }
 
 void TestPhotos::naturalOrder()
@@ -129,6 +223,50 @@ void TestPhotos::naturalOrder()
     QFETCH(QStringList, sorted);
     std::sort(names.begin(), names.end(), naturalLess);
     QCOMPARE(names, sorted);
+}
+
+// std::sort needs a strict weak ordering, or its behaviour is undefined: checked over every
+// pair and triple of random names mixing digits of several scripts with letters and marks.
+void TestPhotos::naturalOrderIsStrictWeak()
+{
+    const QString alphabet = QStringLiteral("0129abzA.-_ \u00e9\u00c9\u00df\u03a9\u03c9"
+                                            "\u00b2\uff10\uff12\u0660\u0663\u0967");
+    QRandomGenerator random(20240331);
+    // The cycle once seen: "10" < "a" < fullwidth two < "10".
+    QStringList names = { "10", "a", QStringLiteral("\uff12"), QString() };
+    while (names.size() < 160) {
+        QString name;
+        const int length = random.bounded(1, 6);
+        for (int k = 0; k < length; ++k)
+            name.append(alphabet.at(random.bounded(int(alphabet.size()))));
+        names.append(name);
+    }
+    const qsizetype n = names.size();
+    std::vector<char> less(size_t(n * n));
+    for (qsizetype x = 0; x < n; ++x) {
+        for (qsizetype y = 0; y < n; ++y)
+            less[size_t(x * n + y)] = naturalLess(names.at(x), names.at(y));
+    }
+    const auto lt = [&](qsizetype x, qsizetype y) { return bool(less[size_t(x * n + y)]); };
+    const auto incomparable = [&](qsizetype x, qsizetype y) { return !lt(x, y) && !lt(y, x); };
+    const auto named = [&](std::initializer_list<qsizetype> indices) {
+        QStringList shown;
+        for (qsizetype index : indices)
+            shown.append(u'"' + names.at(index) + u'"');
+        return shown.join(QStringLiteral(", ")).toUtf8();
+    };
+    for (qsizetype x = 0; x < n; ++x) {
+        QVERIFY2(!lt(x, x), named({ x }).constData());
+        for (qsizetype y = 0; y < n; ++y) {
+            QVERIFY2(!(lt(x, y) && lt(y, x)), named({ x, y }).constData());
+            for (qsizetype z = 0; z < n; ++z) {
+                if (lt(x, y) && lt(y, z))
+                    QVERIFY2(lt(x, z), named({ x, y, z }).constData());
+                if (incomparable(x, y) && incomparable(y, z))
+                    QVERIFY2(incomparable(x, z), named({ x, y, z }).constData());
+            }
+        }
+    }
 }
 
 void TestPhotos::arguments_data()
@@ -260,6 +398,74 @@ void TestPhotos::droppedFolder()
     QCOMPARE(list()->imagePaths().value(1), work->filePath(QStringLiteral("trip/IMG_2.png")));
 }
 
+void TestPhotos::passedOverWithReason_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("skipped");
+#ifdef Q_OS_LINUX
+    // Latin-1 bytes in a UTF-8 system: QDir's listings leave such a name out, and a path decoded
+    // from an argument no longer opens it.
+    const QString latin1Name = QStringLiteral("caf\ufffd.jpg (name cannot be read in this "
+                                              "system's encoding)");
+    QTest::newRow("a name in another encoding, in a folder") << "encoding in folder" << latin1Name;
+    QTest::newRow("a name in another encoding, as an argument")
+        << "encoding as argument" << latin1Name;
+    // QDir lists a folder it may not read as empty.
+    QTest::newRow("a folder that cannot be read") << "unreadable folder"
+                                                  << "locked (cannot be read)";
+#else
+    QSKIP("Names in another encoding and folders of mode 000 are made on Linux");
+#endif
+}
+
+// Named as passed over, with the true reason, beside the photo that is added.
+void TestPhotos::passedOverWithReason()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(QString, kind);
+    QFETCH(QString, skipped);
+    const QString photo = image(QStringLiteral("ok.jpg"));
+    QString given = work->filePath(QStringLiteral("trip"));
+    QVERIFY(QDir().mkpath(given));
+    const QByteArray latin1Path = QFile::encodeName(given) + "/caf\xe9.jpg";
+    const QString locked = work->filePath(QStringLiteral("locked"));
+    // QTemporaryDir cannot remove what QDir does not list, nor enter a folder of mode 000.
+    const auto restore = qScopeGuard([&] {
+        ::unlink(latin1Path.constData());
+        QFile::setPermissions(
+            locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    if (kind.startsWith(QLatin1String("encoding"))) {
+        const int fd = ::open(latin1Path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        QFile source(photo);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray jpeg = source.readAll();
+        QCOMPARE(::write(fd, jpeg.constData(), size_t(jpeg.size())), ssize_t(jpeg.size()));
+        ::close(fd);
+        // As QCoreApplication::arguments() decodes the program's argv.
+        if (kind == QLatin1String("encoding as argument"))
+            given = QFile::decodeName(latin1Path);
+    } else {
+        QVERIFY(QDir().mkpath(locked));
+        QVERIFY(!image(QStringLiteral("locked/inside.jpg")).isEmpty());
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+        given = locked;
+    }
+    const PermissionsHonoured asAnyUser;
+    if (kind == QLatin1String("unreadable folder")) {
+        DIR *listing = opendir(QFile::encodeName(locked).constData());
+        if (listing) {
+            closedir(listing);
+            QSKIP("A folder of mode 000 can still be listed here");
+        }
+    }
+    add(pathsFromArguments({ given, photo }, work->path()));
+    QCOMPARE(rowNames(), QStringList({ "ok.jpg" }));
+    QCOMPARE(status(), QStringLiteral("Added 1 image. Skipped 1 file: %1.").arg(skipped));
+#endif
+}
+
 void TestPhotos::openFilesInOrder()
 {
     const QString b = image(QStringLiteral("b.jpg"));
@@ -325,7 +531,8 @@ void TestPhotos::sortByDateTaken()
         QFile::remove(paths.at(3));
         paths[3] = heic;
         QCOMPARE(photoDateTaken(heic),
-            QDateTime::fromString(dates.at(3), QStringLiteral("yyyy:MM:dd HH:mm:ss")));
+            QDateTime(QDate::fromString(dates.at(3).left(10), QStringLiteral("yyyy:MM:dd")),
+                QTime::fromString(dates.at(3).mid(11), QStringLiteral("HH:mm:ss")), Qt::UTC));
         expected[1] = QStringLiteral("IMG_0004.heic");
         // The file itself is new: only the EXIF item gives its place.
         QFile file(heic);
@@ -335,7 +542,41 @@ void TestPhotos::sortByDateTaken()
     add(paths);
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(rowNames(), expected);
+    QTRY_COMPARE(rowNames(), expected);
+}
+
+// A camera's clock reads local time with no zone: 02:30 on the night clocks go forward is a time
+// the local zone skips, and still sorts between 01:30 and 03:30, not by the file's time.
+void TestPhotos::dateInDaylightSavingGap()
+{
+    const QDate changeover(2024, 3, 31);
+    const QDateTime local(changeover, QTime(2, 30));
+    if (local.isValid() && local.time() == QTime(2, 30))
+        QSKIP("The local zone has no daylight-saving gap at 2024-03-31 02:30 (TZ=Europe/Berlin "
+              "has one)");
+    const QByteArray gap = "2024:03:31 02:30:00";
+    QCOMPARE(exifDateTaken(exifBlock(gap)), QDateTime(changeover, QTime(2, 30), Qt::UTC));
+
+    // Named against their order in time; the file in the gap is the newest on disk.
+    const QList<std::pair<QString, QByteArray>> photos = { { "a.jpg", "2024:03:31 03:30:00" },
+        { "b.jpg", "2024:03:31 01:30:00" }, { "c.jpg", gap } };
+    QStringList paths;
+    for (const auto &[name, date] : photos) {
+        const QString path = image(name);
+        QVERIFY(addExif(path, date));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(name == QLatin1String("c.jpg")
+                ? QDateTime::currentDateTime()
+                : QDateTime(QDate(2020, 1, 1), QTime(12, 0)),
+            QFileDevice::FileModificationTime));
+        paths.append(path);
+    }
+    add(paths);
+    QCOMPARE(list()->count(), 3);
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(rowNames(), QStringList({ "b.jpg", "c.jpg", "a.jpg" }));
 }
 
 void TestPhotos::addDialogStartsInLastFolder()

@@ -1,5 +1,6 @@
 #include "addedfiles.h"
 
+#include "folderaccess.h"
 #include "imageloader.h"
 
 #include <QCoreApplication>
@@ -39,34 +40,41 @@ QStringList pathsFromArguments(const QStringList &arguments, const QString &work
 
 // Runs of digits compare by their value, everything else without regard to case; done here
 // rather than by QCollator, whose numeric mode depends on the platform's collation library and
-// is missing in the C locale.
+// is missing in the C locale. Every digit of any script counts by its value, and a number sorts
+// against other characters as '0' does: ASCII names keep their order, and no mix of scripts can
+// make a cycle, which std::sort may not be given.
 bool naturalLess(const QString &a, const QString &b)
 {
     qsizetype i = 0;
     qsizetype j = 0;
     while (i < a.size() && j < b.size()) {
-        if (a.at(i).isDigit() && b.at(j).isDigit()) {
-            const qsizetype aStart = i;
-            const qsizetype bStart = j;
-            while (i < a.size() && a.at(i).isDigit())
-                ++i;
-            while (j < b.size() && b.at(j).isDigit())
-                ++j;
-            // Without leading zeros, the longer number is the larger.
-            QStringView aNumber = QStringView(a).mid(aStart, i - aStart);
-            QStringView bNumber = QStringView(b).mid(bStart, j - bStart);
-            while (aNumber.size() > 1 && aNumber.front() == u'0')
-                aNumber = aNumber.mid(1);
-            while (bNumber.size() > 1 && bNumber.front() == u'0')
-                bNumber = bNumber.mid(1);
+        const bool aDigit = a.at(i).isDigit();
+        const bool bDigit = b.at(j).isDigit();
+        if (aDigit && bDigit) {
+            const auto number = [](const QString &text, qsizetype *at) {
+                // Without leading zeros, the longer number is the larger.
+                while (*at + 1 < text.size() && text.at(*at).digitValue() == 0
+                    && text.at(*at + 1).isDigit())
+                    ++*at;
+                const qsizetype start = *at;
+                while (*at < text.size() && text.at(*at).isDigit())
+                    ++*at;
+                return QStringView(text).mid(start, *at - start);
+            };
+            const QStringView aNumber = number(a, &i);
+            const QStringView bNumber = number(b, &j);
             if (aNumber.size() != bNumber.size())
                 return aNumber.size() < bNumber.size();
-            if (const int order = aNumber.compare(bNumber); order != 0)
-                return order < 0;
+            for (qsizetype k = 0; k < aNumber.size(); ++k) {
+                const int aValue = aNumber.at(k).digitValue();
+                const int bValue = bNumber.at(k).digitValue();
+                if (aValue != bValue)
+                    return aValue < bValue;
+            }
             continue;
         }
-        const QChar first = a.at(i).toCaseFolded();
-        const QChar second = b.at(j).toCaseFolded();
+        const QChar first = aDigit ? QChar(u'0') : a.at(i).toCaseFolded();
+        const QChar second = bDigit ? QChar(u'0') : b.at(j).toCaseFolded();
         if (first != second)
             return first < second;
         ++i;
@@ -74,9 +82,30 @@ bool naturalLess(const QString &a, const QString &b)
     }
     if (a.size() - i != b.size() - j)
         return a.size() - i < b.size() - j;
-    // Names that differ only in case or leading zeros still get one fixed order.
+    // Names that differ only in case, leading zeros or the digits' script still get one fixed
+    // order.
     return a < b;
 }
+
+namespace {
+
+QString unreachableName()
+{
+    return tr("name cannot be read in this system's encoding");
+}
+
+// A path that does not exist, given with a replacement character where its folder holds a name
+// that decodes to the same: a name as the program's arguments or a drop decoded it, whose bytes
+// are lost.
+bool isUnreachable(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!path.contains(QChar::ReplacementCharacter) || info.exists() || info.isSymLink())
+        return false;
+    return folderAccess(info.absolutePath()).unreachableNames.contains(info.fileName());
+}
+
+} // namespace
 
 ExpandedPaths expandFolders(const QStringList &paths)
 {
@@ -84,7 +113,16 @@ ExpandedPaths expandFolders(const QStringList &paths)
     for (const QString &path : paths) {
         const QFileInfo info(path);
         if (!info.isDir()) {
-            expanded.files.append(path);
+            if (isUnreachable(path))
+                expanded.skipped.append({ path, unreachableName() });
+            else
+                expanded.files.append(path);
+            continue;
+        }
+        // QDir lists a folder it cannot read as empty.
+        FolderAccess access = folderAccess(path);
+        if (!access.listable) {
+            expanded.skipped.append({ path, tr("cannot be read") });
             continue;
         }
         const QDir folder(path);
@@ -94,8 +132,13 @@ ExpandedPaths expandFolders(const QStringList &paths)
             expanded.files.append(folder.filePath(name));
         QStringList folders = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
         std::sort(folders.begin(), folders.end(), naturalLess);
-        for (const QString &name : std::as_const(folders))
-            expanded.folders.append(folder.filePath(name));
+        for (const QString &name : std::as_const(folders)) {
+            const QString inside = folder.filePath(name);
+            expanded.skipped.append({ inside, whyNotAdded(inside) });
+        }
+        std::sort(access.unreachableNames.begin(), access.unreachableNames.end(), naturalLess);
+        for (const QString &name : std::as_const(access.unreachableNames))
+            expanded.skipped.append({ folder.filePath(name), unreachableName() });
     }
     return expanded;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -7,12 +8,18 @@
 // which order, and what the user is told of files that are not added.
 
 // The paths with each folder replaced by the files directly inside it, in natural name order
-// ("IMG_2" before "IMG_10"), hidden files left out. The folders inside a folder are not
-// entered: they come back in `folders`, to be named as passed over.
+// ("IMG_2" before "IMG_10"), hidden files left out. What cannot be added comes back in
+// `skipped`, to be named as passed over: the folders inside a folder (not entered), a folder
+// that cannot be read, and names that this system's encoding cannot reach (see FolderAccess).
+struct SkippedPath
+{
+    QString path;
+    QString reason; // as whyNotAdded() gives it
+};
 struct ExpandedPaths
 {
     QStringList files;
-    QStringList folders;
+    QList<SkippedPath> skipped;
 };
 ExpandedPaths expandFolders(const QStringList &paths);
 

@@ -25,6 +25,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <atomic>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,7 @@ constexpr int thumbnailSize = 64;
 
 ImageListWidget::ImageListWidget(QWidget *parent)
     : QListWidget(parent)
+    , dateReader(photoDateTaken)
 {
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
@@ -61,7 +64,23 @@ ImageListWidget::ImageListWidget(QWidget *parent)
                        "ImageListWidget:focus { border: 1px solid palette(highlight); }"));
 }
 
-ImageListWidget::~ImageListWidget() = default;
+// Each path read once; the dates land in their own slots, and the last reader hands them over.
+struct ImageListWidget::DateReading
+{
+    QStringList paths;
+    std::vector<QDateTime> dates;
+    std::atomic<qsizetype> remaining { 0 };
+    std::atomic<bool> stale { false };
+};
+
+ImageListWidget::~ImageListWidget()
+{
+    // The readers post to this object; the dates not begun are not read.
+    if (reading)
+        reading->stale = true;
+    datePool.clear();
+    datePool.waitForDone();
+}
 
 QSize ImageListWidget::thumbnailBox() const
 {
@@ -99,7 +118,7 @@ void ImageListWidget::addFiles(const QStringList &paths)
                         appendImage(thumbnail.path, thumbnail.image);
                         ++added;
                     } else {
-                        skip(thumbnail.path);
+                        skip(thumbnail.path, whyNotAdded(thumbnail.path));
                     }
                 }
                 handled += int(thumbnails.size());
@@ -111,15 +130,15 @@ void ImageListWidget::addFiles(const QStringList &paths)
         skipped.clear();
     }
     const ExpandedPaths expanded = expandFolders(paths);
-    for (const QString &folder : expanded.folders)
-        skip(folder);
+    for (const SkippedPath &passedOver : expanded.skipped)
+        skip(passedOver.path, passedOver.reason);
     requested += int(expanded.files.size());
     thumbnailLoader->load(expanded.files, thumbnailBox());
 }
 
-void ImageListWidget::skip(const QString &path)
+void ImageListWidget::skip(const QString &path, const QString &reason)
 {
-    skipped.append(QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(), whyNotAdded(path)));
+    skipped.append(QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(), reason));
 }
 
 bool ImageListWidget::isAdding() const
@@ -129,6 +148,7 @@ bool ImageListWidget::isAdding() const
 
 void ImageListWidget::clearImages()
 {
+    reordered();
     if (thumbnailLoader)
         thumbnailLoader->cancel();
     requested = handled = added = 0;
@@ -159,6 +179,7 @@ void ImageListWidget::moveSelected(int step)
     if ((step < 0 && rows.constFirst() + step < 0)
         || (step > 0 && rows.constLast() + step >= count()))
         return;
+    reordered();
     QListWidgetItem *current = currentItem();
     QList<QListWidgetItem *> moved;
     if (step > 0)
@@ -177,24 +198,68 @@ void ImageListWidget::moveSelected(int step)
 
 void ImageListWidget::sortByName()
 {
+    reordered();
     sortRows([](const QListWidgetItem *a, const QListWidgetItem *b) {
         return naturalLess(a->text(), b->text());
     });
 }
 
-// Photos from two cameras, or a phone and a camera, come in the order they were taken.
+// Photos from two cameras, or a phone and a camera, come in the order they were taken. Reading a
+// date may take long (a large HEIF file, a slow disk), so it is done on worker threads.
 void ImageListWidget::sortByDateTaken()
 {
-    QHash<const QListWidgetItem *, QDateTime> taken;
-    for (int i = 0; i < count(); ++i)
-        taken.insert(item(i), photoDateTaken(item(i)->data(Qt::UserRole).toString()));
+    reordered();
+    QStringList paths = imagePaths();
+    paths.removeDuplicates();
+    if (paths.isEmpty())
+        return;
+    auto started = std::make_shared<DateReading>();
+    started->paths = paths;
+    started->dates.resize(size_t(paths.size()));
+    started->remaining = paths.size();
+    reading = started;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        datePool.start([this, started, i, reader = dateReader] {
+            if (!started->stale)
+                started->dates[size_t(i)] = reader(started->paths.at(i));
+            if (started->remaining.fetch_sub(1) == 1)
+                QMetaObject::invokeMethod(
+                    this, [this, started] { applyDates(started); }, Qt::QueuedConnection);
+        });
+    }
+}
+
+// The dates apply to the rows there are now: rows removed meanwhile are simply gone, and rows
+// added meanwhile, whose dates were not read, keep their order after the sorted ones. A reorder
+// meanwhile (another sort, a move, a drag, Clear) is the user's newer word: the dates are dropped.
+void ImageListWidget::applyDates(const std::shared_ptr<DateReading> &done)
+{
+    if (done->stale || done != reading) {
+        emit dateSortFinished(false);
+        return;
+    }
+    reading.reset();
+    QHash<QString, QDateTime> taken;
+    for (qsizetype i = 0; i < done->paths.size(); ++i)
+        taken.insert(done->paths.at(i), done->dates.at(size_t(i)));
     sortRows([&taken](const QListWidgetItem *a, const QListWidgetItem *b) {
-        const QDateTime &first = taken.value(a);
-        const QDateTime &second = taken.value(b);
-        if (first != second)
-            return first < second;
+        const auto first = taken.constFind(a->data(Qt::UserRole).toString());
+        const auto second = taken.constFind(b->data(Qt::UserRole).toString());
+        if (first == taken.cend() || second == taken.cend())
+            return first != taken.cend() && second == taken.cend();
+        if (*first != *second)
+            return *first < *second;
         return naturalLess(a->text(), b->text());
     });
+    emit dateSortFinished(true);
+}
+
+void ImageListWidget::reordered()
+{
+    if (reading) {
+        reading->stale = true;
+        reading.reset();
+    }
 }
 
 void ImageListWidget::sortRows(
@@ -275,5 +340,7 @@ void ImageListWidget::dropEvent(QDropEvent *event)
             return;
         }
     }
+    // Rows dragged within the list.
+    reordered();
     QListWidget::dropEvent(event);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QDateTime>
 #include <QListWidget>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QContextMenuEvent;
@@ -42,7 +45,13 @@ public:
     // Moves the selected rows (or the current one) by `step` rows, together, when they can.
     void moveSelected(int step);
     void sortByName();
+    // Reads the dates taken on worker threads, and sorts by them once they are all in (see
+    // dateSortFinished), so that the window never waits for a file.
     void sortByDateTaken();
+    bool isReadingDates() const { return bool(reading); }
+    // How a photo's date is read for sorting, on a worker thread: photoDateTaken() unless set.
+    using DateReader = std::function<QDateTime(const QString &path)>;
+    void setDateReader(const DateReader &reader) { dateReader = reader; }
     // Of the files added since the list last had none to add: the rows added, and the files
     // passed over as "name (reason)".
     int filesAdded() const { return added; }
@@ -57,6 +66,9 @@ signals:
     void imagesDropped(const QStringList &paths);
     // Files given to addFiles were handled: rows added, or files passed over.
     void filesHandledChanged();
+    // The dates of a sort by date taken are in: `applied`, or dropped because the rows were
+    // reordered meanwhile.
+    void dateSortFinished(bool applied);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -65,9 +77,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void skip(const QString &path);
+    void skip(const QString &path, const QString &reason);
     void sortRows(
         const std::function<bool(const QListWidgetItem *, const QListWidgetItem *)> &less);
+    struct DateReading;
+    void applyDates(const std::shared_ptr<DateReading> &done);
+    // The user's newer order wins over a sort by date still reading.
+    void reordered();
 
     QAction *sortByNameAction = nullptr;
     QAction *sortByDateAction = nullptr;
@@ -77,4 +93,8 @@ private:
     ThumbnailLoader *thumbnailLoader = nullptr;
     int requested = 0;
     int handled = 0;
+    DateReader dateReader;
+    // The sort by date taken whose dates are being read.
+    std::shared_ptr<DateReading> reading;
+    QThreadPool datePool;
 };

@@ -60,7 +60,10 @@ MainWindow::MainWindow(QWidget *parent)
 {
     setWindowTitle(tr("Lumarin"));
     // The session manager asks before it closes the window at log-out.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { endingSession = true; });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+        endingSession = true;
+        qApp->installEventFilter(this);
+    });
     buildUi();
     restoreSettings();
     resize(firstWindowSize(this));
@@ -76,15 +79,40 @@ MainWindow::~MainWindow()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Logging out and termination signals never ask.
-    if (build && !endingSession && !askToStopAndClose(this)) {
-        event->ignore();
-        return;
+    if (build && !endingSession) {
+        askingToClose = true;
+        const bool stop = askToStopAndClose(this);
+        askingToClose = false;
+        // A build that ended while the question was open took the question away and showed its
+        // outcome; the window stays with it.
+        if (!stop) {
+            event->ignore();
+            return;
+        }
     }
     closing = true;
     const QList<QThread *> threads = findChildren<QThread *>(Qt::FindDirectChildrenOnly);
     for (QThread *thread : threads)
         thread->requestInterruption();
     QWidget::closeEvent(event);
+}
+
+// The session manager holds back the user's input during a log-out (Qt on X11, Windows' end of
+// session screen): a key or a click means the log-out was cancelled, and closing asks again.
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::TouchBegin:
+        endingSession = false;
+        qApp->removeEventFilter(this);
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // A build still running when the window goes away is asked to stop: it leaves the frame loop or
@@ -488,6 +516,13 @@ void MainWindow::showProgress()
 
 void MainWindow::onEncodeFinished(bool success, const QString &message)
 {
+    // The question whether to stop the build has no subject any more: it goes, and the outcome
+    // shows as after any build. It is the window's only message box while it is open.
+    if (askingToClose) {
+        const QList<QMessageBox *> boxes = findChildren<QMessageBox *>(Qt::FindDirectChildrenOnly);
+        for (QMessageBox *box : boxes)
+            box->reject();
+    }
     const std::unique_ptr<BuildState> ended = std::move(build);
     progressBar->setRange(0, 100);
     progressBar->setValue(success ? 100 : 0);

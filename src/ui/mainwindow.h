@@ -32,6 +32,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void browseForImages();
@@ -80,8 +81,11 @@ private:
     QString confirmedOutputPath;
     // Set once the window closes: a build that ends after that shows no box.
     bool closing = false;
-    // Set when the session ends: closing then does not ask.
+    // Set when the session manager announces a log-out: closing then does not ask. Reset by the
+    // user's next key or click, which only come once the log-out is cancelled.
     bool endingSession = false;
+    // While the window asks whether to stop the build and close.
+    bool askingToClose = false;
     // The output of a build that waits for files still being added.
     QString waitingOutputPath;
 

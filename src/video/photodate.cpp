@@ -77,13 +77,24 @@ private:
     const QByteArray &data;
 };
 
+// The wall clock's reading as a QDateTime that no time zone moves: held as UTC, so that a time
+// the local zone skips (a daylight-saving gap) stays valid and two readings compare as they read.
+QDateTime wallClock(const QDate &date, const QTime &time)
+{
+    return QDateTime(date, time, Qt::UTC);
+}
+
 QDateTime parseExifDate(QByteArray text)
 {
     text = text.left(19);
     // "2024:07:14 09:30:05"; cameras without a clock write blanks or zeros.
-    const QDateTime date
-        = QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy:MM:dd HH:mm:ss"));
-    return date.isValid() && date.date().year() > 1900 ? date : QDateTime();
+    const QString reading = QString::fromLatin1(text);
+    const QDate date = QDate::fromString(reading.left(10), QStringLiteral("yyyy:MM:dd"));
+    const QTime time = QTime::fromString(reading.mid(11), QStringLiteral("HH:mm:ss"));
+    if (reading.size() != 19 || reading.at(10) != u' ' || !date.isValid() || !time.isValid()
+        || date.year() <= 1900)
+        return {};
+    return wallClock(date, time);
 }
 
 // The EXIF block of a JPEG: the APP1 segment that starts with "Exif\0\0".
@@ -149,5 +160,7 @@ QDateTime photoDateTaken(const QString &path)
         taken = exifDateTaken(heifExif(path));
     if (taken.isValid())
         return taken;
-    return info.lastModified();
+    // As the camera's clock would have read it, here.
+    const QDateTime modified = info.lastModified().toLocalTime();
+    return wallClock(modified.date(), modified.time());
 }

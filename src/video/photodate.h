@@ -5,10 +5,13 @@
 #include <QString>
 
 // When a photo was taken: the camera's EXIF DateTimeOriginal (in a JPEG's APP1 segment, a TIFF's
-// own directories, or a HEIF file's EXIF item), else the file's modification time. Invalid
-// for a file that cannot be read.
+// own directories, or a HEIF file's EXIF item), else the file's modification time in local time.
+// Either is a wall-clock reading, with no zone, held as Qt::UTC so that comparing two never
+// passes through a time zone: a photo taken in a daylight-saving gap or fold keeps its place.
+// Invalid for a file that cannot be read.
 QDateTime photoDateTaken(const QString &path);
 
 // The DateTimeOriginal of an EXIF block (a TIFF header and its directories, as a JPEG's APP1
-// segment holds after "Exif\0\0"); invalid when it has none or the block is damaged.
+// segment holds after "Exif\0\0"), as the camera's clock read it, in Qt::UTC; invalid when it
+// has none or the block is damaged.
 QDateTime exifDateTaken(const QByteArray &tiff);
