@@ -404,6 +404,8 @@ void TestLimits::largeFrameStopped()
     builder->setOutputSize(7680, 4320);
     builder->setOutputPath(videos + QStringLiteral("/out.mp4"));
     builder->setFfmpegPath(FakeFfmpeg::program());
+    // 864 MB decoded and not decodable smaller: within a budget that holds it, it is decoded.
+    builder->setMemoryBudget(2048 * mib);
 #ifdef Q_OS_LINUX
     const qint64 before = currentMemory();
 #endif

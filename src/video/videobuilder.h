@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imageloader.h"
+
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -38,6 +40,9 @@ public:
     // the tests and the benchmark, which compare one worker with many.
     void setMaxWorkers(int count);
     void setFrameTransport(int transport);
+    // What the photos being decoded and the frames waiting for ffmpeg may hold together;
+    // decodeMemoryBudget by default, smaller in the tests.
+    void setMemoryBudget(qint64 bytes);
     int transport() const;
 
     QImage composeFrame(const QImage &source, int frameWidth, int frameHeight, int mode) const;
@@ -76,7 +81,9 @@ private:
         const BuildFolder &folder, const TemporaryOutput &output, const QString &program) const;
     QString keepVideo(TemporaryOutput &output) const;
 
-    enum FrameOutcome { FrameWritten, LoadFailed, WriteFailed, FrameStopped };
+    enum FrameOutcome { FrameWritten, LoadFailed, WriteFailed, FrameStopped, TooLarge, CutShort };
+    DecodeLimit decodeLimit() const;
+    static int loadFailure(ImageProblem problem);
     int prepareFrame(const QString &imagePath, const QString &framePath) const;
     int encodeFrame(const QString &imagePath, QByteArray &png) const;
     QString frameFailure(int outcome, const QString &imagePath, const QString &framePath) const;
@@ -90,6 +97,7 @@ private:
     QString outputPath;
     QString ffmpegPath = QStringLiteral("ffmpeg");
     int maxWorkers = 0;
+    qint64 memoryBudget = decodeMemoryBudget;
     int frameTransport;
     // The thread run() runs on, whose stop request the frames' worker threads also heed.
     QThread *buildThread = nullptr;
