@@ -109,37 +109,24 @@ bool isHeif(QFile &file)
 
 // libheif reads the file through Qt, so that a path in any script opens on Windows as well
 // (libheif's own file reader takes a narrow path), and only the parts libheif needs are read.
-// An honest file is read about once; one whose grid names the same small tile thousands of
-// times would be read, and decoded, over and over: reading stops after twice the file.
-struct HeifSource
-{
-    explicit HeifSource(QFile &source)
-        : file(source)
-        , readLeft(2 * source.size() + 1024 * 1024)
-    { }
-
-    QFile &file;
-    qint64 readLeft;
-};
-
+// A failed read must stay rare: libheif 1.15 asserts that an item's data, once within the file,
+// reads.
 const heif_reader *qfileReader()
 {
     static const heif_reader reader = {
         1,
-        [](void *source) -> int64_t { return static_cast<HeifSource *>(source)->file.pos(); },
-        [](void *data, size_t size, void *userData) -> int {
-            auto *source = static_cast<HeifSource *>(userData);
-            if (qint64(size) > source->readLeft)
-                return 1;
-            source->readLeft -= qint64(size);
-            return source->file.read(static_cast<char *>(data), qint64(size)) == qint64(size) ? 0
-                                                                                              : 1;
+        [](void *file) -> int64_t { return static_cast<QFile *>(file)->pos(); },
+        [](void *data, size_t size, void *file) -> int {
+            return static_cast<QFile *>(file)->read(static_cast<char *>(data), qint64(size))
+                    == qint64(size)
+                ? 0
+                : 1;
         },
-        [](int64_t position, void *source) -> int {
-            return static_cast<HeifSource *>(source)->file.seek(position) ? 0 : 1;
+        [](int64_t position, void *file) -> int {
+            return static_cast<QFile *>(file)->seek(position) ? 0 : 1;
         },
-        [](int64_t size, void *source) {
-            return size > static_cast<HeifSource *>(source)->file.size()
+        [](int64_t size, void *file) {
+            return size > static_cast<QFile *>(file)->size()
                 ? heif_reader_grow_status_size_beyond_eof
                 : heif_reader_grow_status_size_reached;
         },
@@ -165,7 +152,7 @@ struct HeifFile
         : source(file)
     { }
 
-    HeifSource source;
+    QFile &source;
     HeifContext context;
 };
 
