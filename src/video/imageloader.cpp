@@ -455,8 +455,10 @@ QImage loadImage(const QString &path, const std::function<bool()> &stopRequested
     reader.setAutoTransform(true);
     if (plan.scaledSize.isValid())
         reader.setScaledSize(plan.scaledSize);
+    // Asked before the read, which leaves the file where the format can no longer be told.
+    const bool jpeg = reader.format() == "jpeg";
     QImage image = reader.read();
-    if (!image.isNull() && reader.format() == "jpeg" && endsBeforeMarker(file)) {
+    if (!image.isNull() && jpeg && endsBeforeMarker(file)) {
         *problem = ImageProblem::CutShort;
         return {};
     }
