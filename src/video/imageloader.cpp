@@ -109,8 +109,8 @@ bool isHeif(QFile &file)
 
 // libheif reads the file through Qt, so that a path in any script opens on Windows as well
 // (libheif's own file reader takes a narrow path), and only the parts libheif needs are read.
-// A failed read must stay rare: libheif 1.15 asserts that an item's data, once within the file,
-// reads.
+// Refusing reads is no way to bound a decode: libheif 1.15 asserts that an item's data within
+// the file reads, and aborts the program otherwise.
 const heif_reader *qfileReader()
 {
     static const heif_reader reader = {
@@ -177,8 +177,8 @@ QSize heifSize(const heif_image_handle *handle)
     return QSize(heif_image_handle_get_width(handle), heif_image_handle_get_height(handle));
 }
 
-// libheif holds a picture about twice at its peak: its decoded planes (a grid's as three full
-// 8-bit planes) and the RGBA image it converts them to.
+// libheif holds a picture about twice at its peak, by its code rather than measured: its decoded
+// planes (a grid's as three full 8-bit planes) and the RGBA image it converts them to.
 qint64 heifDecodeBytes(const QSize &size)
 {
     return qint64(size.width()) * size.height() * 8;
