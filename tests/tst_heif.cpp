@@ -6,8 +6,10 @@
 // there) are for Windows, where those tools cannot run.
 #include "imageloader.h"
 #include "testsupport.h"
+#include "thumbnailloader.h"
 #include "videobuilder.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -184,6 +186,98 @@ QString writeHeif(const QString &path, const QList<HeifPicture> &pictures,
     return error;
 }
 
+// A HEIF "grid bomb": a grid image item that claims `tiles` x `tiles` tiles of one small coded
+// tile, by naming the same tile item over and over in its 'dimg' reference, so that a file of a
+// few dozen kilobytes says it is tiles * 320 pixels square. libheif 1.15 cannot write grids,
+// so the boxes are put together here around the tile that libheif encodes: its hvcC box and
+// its coded data (all of the mdat of a file of one image) are reused as they are. With
+// `thumbnail`, the same tile is also stored as the grid's thumbnail (a 'thmb' reference).
+QString writeGridBomb(const QString &path, int tiles, bool thumbnail)
+{
+    constexpr int tileSide = 320;
+    const QString tilePath = path + QStringLiteral(".tile.heic");
+    if (const QString error
+        = writeHeif(tilePath, { { upright(QSize(tileSide, tileSide)), 1, 0, true } });
+        !error.isEmpty())
+        return error;
+    QFile tileFile(tilePath);
+    if (!tileFile.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot read the tile");
+    const QByteArray tile = tileFile.readAll();
+    tileFile.remove();
+    const auto boxAt = [&tile](const char *type) {
+        const qsizetype at = tile.indexOf(type) - 4;
+        return at < 0 ? QByteArray() : tile.mid(at, qFromBigEndian<quint32>(tile.constData() + at));
+    };
+    const QByteArray hvcC = boxAt("hvcC");
+    const QByteArray coded = boxAt("mdat").mid(8);
+    if (hvcC.isEmpty() || coded.isEmpty())
+        return QStringLiteral("no hvcC or mdat in the tile");
+
+    const auto u8 = [](int value) { return QByteArray(1, char(value)); };
+    const auto u16 = [&u8](int value) { return u8(value >> 8) + u8(value); };
+    const auto u32 = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        qToBigEndian(value, bytes.data());
+        return bytes;
+    };
+    const auto box = [&u32](const char *type, const QByteArray &payload) {
+        return u32(quint32(8 + payload.size())) + QByteArray(type, 4) + payload;
+    };
+    // A full box: a version of 0 and these flags before the payload.
+    const auto fullBox = [&u32, &box](const char *type, quint32 flags, const QByteArray &payload) {
+        return box(type, u32(flags) + payload);
+    };
+    const auto ispe = [&](int side) { return fullBox("ispe", 0, u32(side) + u32(side)); };
+    const auto infe = [&](int id, const char *type, bool hidden) {
+        // Version 2: item ID, protection index, item type, an empty name.
+        return box("infe", u32(0x02000000 | (hidden ? 1 : 0)) + u16(id) + u16(0) + type + u8(0));
+    };
+    const int gridId = 1, tileId = 2, thumbnailId = 3;
+    const QByteArray grid = u8(0) + u8(0) + u8(tiles - 1) + u8(tiles - 1) + u16(tiles * tileSide)
+        + u16(tiles * tileSide);
+
+    QByteArray references = u16(gridId) + u16(tiles * tiles);
+    for (int i = 0; i < tiles * tiles; ++i)
+        references += u16(tileId);
+    QByteArray iref = box("dimg", references);
+    if (thumbnail)
+        iref += box("thmb", u16(thumbnailId) + u16(1) + u16(gridId));
+    // Properties: 1 the tile's hvcC, 2 its ispe, 3 the grid's ispe.
+    const QByteArray ipco = box("ipco", hvcC + ispe(tileSide) + ispe(tiles * tileSide));
+    QByteArray ipma = u32(thumbnail ? 3 : 2) + u16(gridId) + u8(1) + u8(3) + u16(tileId) + u8(2)
+        + u8(0x81) + u8(2);
+    if (thumbnail)
+        ipma += u16(thumbnailId) + u8(2) + u8(0x81) + u8(2);
+    const QByteArray iinf = fullBox("iinf", 0,
+        u16(thumbnail ? 3 : 2) + infe(gridId, "grid", false) + infe(tileId, "hvc1", true)
+            + (thumbnail ? infe(thumbnailId, "hvc1", false) : QByteArray()));
+
+    const QByteArray ftyp = box("ftyp", QByteArray("heic") + u32(0) + "mif1" + "heic");
+    // The item locations (version 0, 32-bit offsets and lengths) point into the mdat, which
+    // follows the meta box: the meta box is made once to learn its size, then with the offsets.
+    const auto meta = [&](quint32 dataStart) {
+        const quint32 gridAt = dataStart + quint32(coded.size());
+        QByteArray locations = u8(0x44) + u8(0) + u16(thumbnail ? 3 : 2);
+        locations += u16(gridId) + u16(0) + u16(1) + u32(gridAt) + u32(quint32(grid.size()));
+        for (int id : { tileId, thumbnailId }) {
+            if (id == tileId || thumbnail)
+                locations
+                    += u16(id) + u16(0) + u16(1) + u32(dataStart) + u32(quint32(coded.size()));
+        }
+        return fullBox("meta", 0,
+            fullBox("hdlr", 0, u32(0) + "pict" + QByteArray(12, '\0') + u8(0))
+                + fullBox("pitm", 0, u16(gridId)) + fullBox("iloc", 0, locations) + iinf
+                + fullBox("iref", 0, iref) + box("iprp", ipco + fullBox("ipma", 0, ipma)));
+    };
+    const quint32 dataStart = quint32(ftyp.size() + meta(0).size() + 8);
+    const QByteArray file = ftyp + meta(dataStart) + box("mdat", coded + grid);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
+        return QStringLiteral("cannot write ") + path;
+    return {};
+}
+
 QString run(const QString &tool, const QStringList &arguments, QByteArray *output = nullptr)
 {
     QProcess process;
@@ -222,6 +316,8 @@ private slots:
     void damaged_data();
     void damaged();
     void video();
+    void gridBomb_data();
+    void gridBomb();
 #endif
 
 private:
@@ -554,6 +650,94 @@ void TestHeif::video()
             expected.append(QStringLiteral("black %1 %1 %1").arg(QLatin1String(colour)));
     }
     QCOMPARE(shown, expected);
+}
+
+void TestHeif::gridBomb_data()
+{
+    QTest::addColumn<bool>("thumbnail"); // the tile stored as the grid's thumbnail too
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<bool>("built");
+    // Nothing in it decodes within the budget: passed over when added, and it fails the build.
+    QTest::newRow("no thumbnail") << false << QSize(1920, 1080) << false;
+    // The list shows the stored thumbnail; a 1080p frame needs more than its 320 pixels.
+    QTest::newRow("stored thumbnail, 1080p frame") << true << QSize(1920, 1080) << false;
+    // A frame that the stored thumbnail covers is made from it.
+    QTest::newRow("stored thumbnail, small frame") << true << QSize(320, 180) << true;
+}
+
+void TestHeif::gridBomb()
+{
+    // 100 x 100 tiles of one 320-pixel tile: 32000 x 32000 pixels, 4 GB decoded, in a file of a
+    // few dozen kilobytes. Before the budget, adding it took 29-44 s and 7 GB.
+    QFETCH(bool, thumbnail);
+    QFETCH(QSize, frame);
+    QFETCH(bool, built);
+    REQUIRE_TOOL(ffmpeg, "ffmpeg");
+    REQUIRE_TOOL(ffprobe, "ffprobe");
+    constexpr qint64 mib = 1024 * 1024;
+    const QString bomb = work->filePath(QStringLiteral("bomb.heic"));
+    QCOMPARE(writeGridBomb(bomb, 100, thumbnail), QString());
+    QCOMPARE(decodedBytes(bomb), qint64(32000) * 32000 * 4);
+    const QString photo = work->filePath(QStringLiteral("photo.heic"));
+    QCOMPARE(writeHeif(photo, { { upright(QSize(480, 320)), 1, 0, true } }), QString());
+
+    // Added beside an ordinary photo.
+    QVERIFY(clearPeakMemory());
+    QElapsedTimer timer;
+    timer.start();
+    QList<ThumbnailLoader::Thumbnail> thumbnails;
+    {
+        ThumbnailLoader loader;
+        connect(&loader, &ThumbnailLoader::loaded, this,
+            [&](const QList<ThumbnailLoader::Thumbnail> &some) { thumbnails += some; });
+        loader.load({ bomb, photo }, QSize(64, 64));
+        QTRY_COMPARE_WITH_TIMEOUT(thumbnails.size(), 2, 120000);
+    }
+    qint64 elapsed = timer.elapsed();
+    qint64 peak = peakMemory();
+    qInfo("Added in %lld ms, at most %lld MiB in all", elapsed, peak / mib);
+    QVERIFY2(elapsed <= 5000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(peak > 0 && peak < 1536 * mib, qPrintable(QString::number(peak / mib)));
+    QCOMPARE(thumbnails.at(0).decoded, thumbnail);
+    if (thumbnail) {
+        QCOMPARE(thumbnails.at(0).image.size(), QSize(64, 64));
+        QCOMPARE(corners(thumbnails.at(0).image), QStringLiteral("red blue green green"));
+    }
+    QVERIFY(thumbnails.at(1).decoded);
+    // What the window says of it when it is passed over or fails a build.
+    QCOMPARE(imageProblem(bomb), ImageProblem::TooLarge);
+
+    // Sorting by date taken reads only its boxes.
+    timer.restart();
+    QVERIFY(heifExif(bomb).isEmpty());
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+
+    const QString output = work->filePath(QStringLiteral("bomb.mp4"));
+    VideoBuilder builder;
+    builder.setImagePaths({ photo, bomb });
+    builder.setOutputSize(frame.width(), frame.height());
+    builder.setFitMode(VideoBuilder::Letterbox);
+    builder.setOutputPath(output);
+    builder.setFfmpegPath(ffmpeg);
+    QSignalSpy finished(&builder, &VideoBuilder::finished);
+    QVERIFY(clearPeakMemory());
+    timer.restart();
+    builder.run();
+    elapsed = timer.elapsed();
+    peak = peakMemory();
+    qInfo("Built in %lld ms, at most %lld MiB in all", elapsed, peak / mib);
+    QVERIFY2(peak > 0 && peak < 1536 * mib, qPrintable(QString::number(peak / mib)));
+    QCOMPARE(finished.count(), 1);
+    if (!built) {
+        QCOMPARE(
+            finished.at(0).at(1).toString(), QStringLiteral("Image too large to decode: ") + bomb);
+        QVERIFY(!finished.at(0).at(0).toBool());
+        QVERIFY(!QFile::exists(output));
+        return;
+    }
+    QVERIFY2(finished.at(0).at(0).toBool(), qPrintable(finished.at(0).at(1).toString()));
+    QCOMPARE(probeStream(ffprobe, output, QStringLiteral("nb_read_frames,width,height")),
+        QStringLiteral("320,180,2"));
 }
 
 #endif

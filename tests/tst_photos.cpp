@@ -1,10 +1,14 @@
 #include "addedfiles.h"
+#include "buildmessages.h"
 #include "imagelistwidget.h"
+#include "imageloader.h"
 #include "mainwindow.h"
 #include "photodate.h"
 #include "testsupport.h"
+#include "videobuilder.h"
 #include "windowsupport.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QImage>
@@ -13,6 +17,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -122,6 +127,8 @@ private slots:
     void arguments();
     void whyNotAdded_data();
     void whyNotAdded();
+    void cutShortJpeg_data();
+    void cutShortJpeg();
     void droppedFolder();
     void passedOverWithReason_data();
     void passedOverWithReason();
@@ -366,6 +373,92 @@ void TestPhotos::whyNotAdded()
 #endif
     }
     QCOMPARE(::whyNotAdded(path), reason);
+}
+
+void TestPhotos::cutShortJpeg_data()
+{
+    // A 1600 x 1200 photo with detail throughout, about 1 MB as a JPEG, and what may follow its
+    // end marker or be missing of it. Qt's reader fills what is missing with grey and reports
+    // success.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("whole") << "whole" << false;
+    QTest::newRow("bytes after the end marker") << "trailing" << false;
+    QTest::newRow("zeros after the end marker") << "padding" << false;
+    QTest::newRow("first 20 KB") << "first 20 KB" << true;
+    QTest::newRow("end marker half there") << "last byte missing" << true;
+}
+
+void TestPhotos::cutShortJpeg()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, cut);
+    REQUIRE_TOOL(ffmpeg, "ffmpeg");
+    QImage picture(1600, 1200, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (x * y) % 256, (x ^ y) % 256));
+    }
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(picture.save(&buffer, "JPEG", 92));
+    }
+    QVERIFY(jpeg.endsWith("\xff\xd9"));
+    if (kind == QLatin1String("trailing")) {
+        // As a phone appends a video or a depth map after the photo.
+        QByteArray appended(300 * 1024, '\0');
+        for (qsizetype i = 0; i < appended.size(); ++i)
+            appended[i] = char(i * 131 % 251);
+        jpeg += appended;
+    } else if (kind == QLatin1String("padding")) {
+        jpeg += QByteArray(4096, '\0');
+    } else if (kind == QLatin1String("first 20 KB")) {
+        jpeg.truncate(20 * 1024);
+    } else if (kind == QLatin1String("last byte missing")) {
+        jpeg.chop(1);
+    }
+    const QString path = work->filePath(QStringLiteral("photo.jpg"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(jpeg) == jpeg.size());
+    file.close();
+
+    ImageProblem problem = ImageProblem::None;
+    const QImage image = loadImage(path, {}, DecodeLimit(), &problem);
+    QCOMPARE(image.isNull(), cut);
+    QCOMPARE(problem, cut ? ImageProblem::CutShort : ImageProblem::None);
+    QCOMPARE(imageProblem(path), problem);
+
+    // Added, or passed over by name with the reason.
+    add({ path });
+    if (cut) {
+        QCOMPARE(rowNames(), QStringList());
+        QVERIFY2(status().contains(QStringLiteral("photo.jpg (damaged (cut short))")),
+            qPrintable(status()));
+    } else {
+        QCOMPARE(rowNames(), QStringList { QStringLiteral("photo.jpg") });
+    }
+
+    // A listed photo cut short later fails the build, which names it.
+    const QString output = work->filePath(QStringLiteral("out.mp4"));
+    VideoBuilder builder;
+    builder.setImagePaths({ path });
+    builder.setOutputSize(160, 120);
+    builder.setOutputPath(output);
+    builder.setFfmpegPath(ffmpeg);
+    QSignalSpy finished(&builder, &VideoBuilder::finished);
+    builder.run();
+    QCOMPARE(finished.size(), 1);
+    const QString message = finished.constFirst().at(1).toString();
+    if (!cut) {
+        QCOMPARE(message, QStringLiteral("Video created: ") + output);
+        return;
+    }
+    QCOMPARE(message, QStringLiteral("Image cut short (damaged): ") + path);
+    QCOMPARE(failedImage({ path }, message), path);
+    QCOMPARE(whyImageFailed(path),
+        QStringLiteral("The file is damaged: it ends before its image does."));
 }
 
 void TestPhotos::droppedFolder()

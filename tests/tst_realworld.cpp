@@ -292,8 +292,7 @@ void TestRealWorld::cases_data()
     const QVariantList centreGreen = probe(80, 45, green);
 
     QTest::newRow("truncated jpeg")
-        << "truncated jpeg" << QStringList { "truncated.jpg", "plain.jpg" } << done << created
-        << QVariantList();
+        << "truncated jpeg" << QStringList { "plain.jpg" } << done << created << QVariantList();
     QTest::newRow("zero bytes") << "zero bytes" << QStringList { "plain.jpg" } << done << created
                                 << QVariantList();
     QTest::newRow("text named png")

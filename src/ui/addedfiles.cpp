@@ -157,6 +157,14 @@ FileProblem fileProblem(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return FileProblem::Unreadable;
+    switch (imageProblem(path)) {
+    case ImageProblem::TooLarge:
+        return FileProblem::TooLarge;
+    case ImageProblem::CutShort:
+        return FileProblem::CutShort;
+    case ImageProblem::None:
+        break;
+    }
     // A file that says it is an image, by its content or its name, and still did not decode.
     QImageReader reader(&file);
     if (!reader.format().isEmpty() || imageFileSuffixes().contains(info.suffix().toLower()))
@@ -177,6 +185,10 @@ QString whyNotAdded(const QString &path)
         return tr("empty");
     case FileProblem::Unreadable:
         return tr("cannot be read");
+    case FileProblem::TooLarge:
+        return tr("too large");
+    case FileProblem::CutShort:
+        return tr("damaged (cut short)");
     case FileProblem::Damaged:
         return tr("damaged");
     case FileProblem::NotImage:

@@ -31,12 +31,25 @@ QStringList pathsFromArguments(const QStringList &arguments, const QString &work
 // Natural order of file names: digits compare as numbers, case is ignored.
 bool naturalLess(const QString &a, const QString &b);
 
-// What is wrong with a file that did not decode as an image.
-enum class FileProblem { Gone, Folder, NotRegular, Empty, Unreadable, Damaged, NotImage };
+// What is wrong with a file that did not decode as an image. TooLarge: decoded whole it would
+// take more than the decoding budget, and its format cannot be decoded smaller; CutShort: a JPEG
+// that ends before its image does.
+enum class FileProblem {
+    Gone,
+    Folder,
+    NotRegular,
+    Empty,
+    Unreadable,
+    TooLarge,
+    CutShort,
+    Damaged,
+    NotImage
+};
 FileProblem fileProblem(const QString &path);
 
 // Why a file that did not decode was not added, in a few plain words: "not an image",
-// "damaged", "empty", "cannot be read", "no longer there", "a folder", "not a regular file".
+// "damaged", "damaged (cut short)", "too large", "empty", "cannot be read", "no longer there",
+// "a folder", "not a regular file".
 QString whyNotAdded(const QString &path);
 
 // The status line after files were added: the count in the list, or, when some were passed

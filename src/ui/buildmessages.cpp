@@ -2,7 +2,10 @@
 
 #include "addedfiles.h"
 
+#include "memorybudget.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace {
 
@@ -15,10 +18,13 @@ QString tr(const char *text)
 
 QString failedImage(const QStringList &paths, const QString &message)
 {
-    for (const QString &path : paths) {
-        if (message
-            == QCoreApplication::translate("VideoBuilder", "Failed to load image: %1").arg(path))
-            return path;
+    for (const char *failure : { "Failed to load image: %1", "Image too large to decode: %1",
+             "Image cut short (damaged): %1" }) {
+        const QString text = QCoreApplication::translate("VideoBuilder", failure);
+        for (const QString &path : paths) {
+            if (message == text.arg(path))
+                return path;
+        }
     }
     return {};
 }
@@ -32,6 +38,11 @@ QString whyImageFailed(const QString &path)
     case FileProblem::NotRegular:
     case FileProblem::Unreadable:
         return tr("The file cannot be read.");
+    case FileProblem::TooLarge:
+        return tr("Decoded, the image would take more than the %1 of memory a photo may take.")
+            .arg(QLocale().formattedDataSize(decodeMemoryBudget));
+    case FileProblem::CutShort:
+        return tr("The file is damaged: it ends before its image does.");
     case FileProblem::Empty:
     case FileProblem::Damaged:
     case FileProblem::NotImage:

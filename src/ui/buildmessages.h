@@ -9,7 +9,8 @@
 // The image that `message`, a build's failure, says did not load; empty for other failures.
 QString failedImage(const QStringList &paths, const QString &message);
 
-// Why an image that was listed did not load: gone, unreadable, or not an image (or damaged).
+// Why an image that was listed did not load: gone, unreadable, too large, cut short, or not an
+// image (or damaged).
 QString whyImageFailed(const QString &path);
 
 // For a video size the format cannot hold exactly (an odd width or height): the size the video

@@ -18,6 +18,7 @@
 #include <libheif/heif.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <memory>
 
@@ -108,6 +109,8 @@ bool isHeif(QFile &file)
 
 // libheif reads the file through Qt, so that a path in any script opens on Windows as well
 // (libheif's own file reader takes a narrow path), and only the parts libheif needs are read.
+// Refusing reads is no way to bound a decode: libheif 1.15 asserts that an item's data within
+// the file reads, and aborts the program otherwise.
 const heif_reader *qfileReader()
 {
     static const heif_reader reader = {
@@ -142,19 +145,87 @@ struct HeifHandleDeleter
 using HeifContext = std::unique_ptr<heif_context, HeifContextDeleter>;
 using HeifHandle = std::unique_ptr<heif_image_handle, HeifHandleDeleter>;
 
+// An open HEIF file's context, which reads the file as long as it lives.
+struct HeifFile
+{
+    explicit HeifFile(QFile &file)
+        : source(file)
+    { }
+
+    QFile &source;
+    HeifContext context;
+};
+
 // The primary image of an open HEIF file: the one a phone shows, when the file holds several
 // (a burst, a depth map, a thumbnail). Null when the file does not parse.
-HeifHandle primaryHeifImage(QFile &file, HeifContext *context)
+HeifHandle primaryHeifImage(HeifFile &heif)
 {
-    context->reset(heif_context_alloc());
-    if (!*context
-        || heif_context_read_from_reader(context->get(), qfileReader(), &file, nullptr).code
+    heif.context.reset(heif_context_alloc());
+    if (!heif.context
+        || heif_context_read_from_reader(heif.context.get(), qfileReader(), &heif.source, nullptr)
+                .code
             != heif_error_Ok)
         return {};
     heif_image_handle *handle = nullptr;
-    if (heif_context_get_primary_image_handle(context->get(), &handle).code != heif_error_Ok)
+    if (heif_context_get_primary_image_handle(heif.context.get(), &handle).code != heif_error_Ok)
         return {};
     return HeifHandle(handle);
+}
+
+QSize heifSize(const heif_image_handle *handle)
+{
+    return QSize(heif_image_handle_get_width(handle), heif_image_handle_get_height(handle));
+}
+
+// libheif holds a picture about twice at its peak, by its code rather than measured: its decoded
+// planes (a grid's as three full 8-bit planes) and the RGBA image it converts them to.
+qint64 heifDecodeBytes(const QSize &size)
+{
+    return qint64(size.width()) * size.height() * 8;
+}
+
+// The thumbnail stored beside a HEIF image, when there is one of its shape (turned as the photo
+// is) that decodes within the budget and is at least `least` (any size for an empty `least`).
+HeifHandle storedHeifThumbnail(const heif_image_handle *handle, const QSize &least, qint64 budget)
+{
+    heif_item_id id = 0;
+    if (heif_image_handle_get_list_of_thumbnail_IDs(handle, &id, 1) != 1)
+        return {};
+    heif_image_handle *thumbnailHandle = nullptr;
+    if (heif_image_handle_get_thumbnail(handle, id, &thumbnailHandle).code != heif_error_Ok)
+        return {};
+    HeifHandle thumbnail(thumbnailHandle);
+    const QSize shown = heifSize(handle);
+    const QSize size = heifSize(thumbnail.get());
+    const bool sameShape = (size.width() >= size.height()) == (shown.width() >= shown.height());
+    if (!sameShape || size.isEmpty() || heifDecodeBytes(size) > budget
+        || size.width() < least.width() || size.height() < least.height())
+        return {};
+    return thumbnail;
+}
+
+// What a frame of `shown` needs of it: its size once fitted into the limit's box.
+QSize coveredSize(const QSize &shown, const DecodeLimit &limit)
+{
+    return shown.scaled(limit.box, limit.mode);
+}
+
+// The image of a HEIF file that loadImage decodes within the limit: the primary one, or the
+// thumbnail stored beside it that still covers the box. Null, with `tooLarge` set, when neither
+// fits.
+HeifHandle heifImageWithin(HeifFile &heif, const DecodeLimit &limit, bool *tooLarge)
+{
+    *tooLarge = false;
+    HeifHandle handle = primaryHeifImage(heif);
+    if (!handle || heifDecodeBytes(heifSize(handle.get())) <= limit.budget)
+        return handle;
+    if (limit.box.isValid()) {
+        const QSize covered = coveredSize(heifSize(handle.get()), limit);
+        if (HeifHandle thumbnail = storedHeifThumbnail(handle.get(), covered, limit.budget))
+            return thumbnail;
+    }
+    *tooLarge = true;
+    return {};
 }
 
 // Decodes one image of a HEIF file to 8 bits a channel, upright: libheif applies the rotation
@@ -194,43 +265,127 @@ QImage decodeHeifImage(const heif_image_handle *handle)
         [](void *image) { heif_image_release(static_cast<heif_image *>(image)); }, decoded);
 }
 
-QImage loadHeif(QFile &file)
+QImage loadHeif(QFile &file, const DecodeLimit &limit, ImageProblem *problem)
 {
-    HeifContext context;
-    const HeifHandle handle = primaryHeifImage(file, &context);
+    HeifFile heif(file);
+    bool tooLarge = false;
+    const HeifHandle handle = heifImageWithin(heif, limit, &tooLarge);
+    if (tooLarge)
+        *problem = ImageProblem::TooLarge;
     return handle ? decodeHeifImage(handle.get()) : QImage();
 }
 
 // The file's own thumbnail, when it has one of at least `least` (phones store one of 320 ×
-// 240 or so beside the photo), scaled into `box`; otherwise the photo, scaled.
-QImage loadHeifThumbnail(QFile &file, const QSize &box, const QSize &least)
+// 240 or so beside the photo), scaled into `box`; otherwise the photo, scaled. A photo too large
+// for the budget shows its stored thumbnail of whatever size, or nothing.
+QImage loadHeifThumbnail(QFile &file, const QSize &box, const QSize &least, qint64 budget)
 {
-    HeifContext context;
-    const HeifHandle handle = primaryHeifImage(file, &context);
+    HeifFile heif(file);
+    const HeifHandle handle = primaryHeifImage(heif);
     if (!handle)
         return {};
-    const QSize shown(
-        heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
+    const bool whole = heifDecodeBytes(heifSize(handle.get())) <= budget;
     QImage image;
-    heif_item_id id = 0;
-    if (heif_image_handle_get_list_of_thumbnail_IDs(handle.get(), &id, 1) == 1) {
-        heif_image_handle *thumbnailHandle = nullptr;
-        if (heif_image_handle_get_thumbnail(handle.get(), id, &thumbnailHandle).code
-            == heif_error_Ok) {
-            const HeifHandle thumbnail(thumbnailHandle);
-            const QSize size(heif_image_handle_get_width(thumbnail.get()),
-                heif_image_handle_get_height(thumbnail.get()));
-            // Only a thumbnail that is turned as the photo is: one whose aspect matches.
-            const bool sameShape
-                = (size.width() >= size.height()) == (shown.width() >= shown.height());
-            if (sameShape && size.width() >= least.width() && size.height() >= least.height())
-                image = decodeHeifImage(thumbnail.get());
-        }
-    }
-    if (image.isNull())
+    if (const HeifHandle thumbnail
+        = storedHeifThumbnail(handle.get(), whole ? least : QSize(), budget))
+        image = decodeHeifImage(thumbnail.get());
+    if (image.isNull() && whole)
         image = decodeHeifImage(handle.get());
     return image.isNull() ? image
                           : image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// Whether Qt's PNG reader decodes the file at a reduced size row by row, holding only the
+// reduced image: it does so for 8-bit RGB and RGBA that is not interlaced, and decodes every
+// other kind whole before scaling it.
+bool isRowScalablePng(QIODevice &device)
+{
+    // The signature, then the IHDR chunk: length, type, width, height, depth, colour type,
+    // compression, filter, interlace. The reader has read on from there.
+    const qint64 at = device.pos();
+    if (!device.seek(0))
+        return false;
+    const QByteArray header = device.read(8 + 8 + 13);
+    device.seek(at);
+    return header.size() == 29 && header.startsWith(pngSignature)
+        && header.mid(12, 4) == QByteArrayLiteral("IHDR") && quint8(header.at(24)) == 8
+        && (quint8(header.at(25)) == 2 || quint8(header.at(25)) == 6) && header.at(28) == 0;
+}
+
+// How Qt's reader decodes a file within a limit.
+struct QtDecodePlan
+{
+    QSize scaledSize; // as stored; invalid for the whole image
+    qint64 bytes = 0; // held at the peak; 0 when the header does not tell
+    bool tooLarge = false;
+};
+
+// The reader is set on the file, which is open.
+QtDecodePlan planQtDecode(QImageReader &reader, const DecodeLimit &limit)
+{
+    QtDecodePlan plan;
+    const QSize stored = reader.size();
+    if (!stored.isValid() || stored.isEmpty())
+        return plan;
+    // At least 32 bits a pixel: that is what smaller depths are converted to.
+    const int depth = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    plan.bytes = qint64(stored.width()) * stored.height() * qMax(4, depth / 8);
+    if (plan.bytes <= limit.budget)
+        return plan;
+    plan.bytes = 0;
+    const bool jpeg = reader.format() == "jpeg";
+    if (!jpeg && !(reader.format() == "png" && isRowScalablePng(*reader.device()))) {
+        plan.tooLarge = true;
+        return plan;
+    }
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize shown = turned ? stored.transposed() : stored;
+    // Two reduced copies at 32 bits: the decoded one and Qt's own scaled copy of it.
+    const double fits
+        = std::sqrt(double(limit.budget) / (double(shown.width()) * shown.height() * 8));
+    QSize reduced(int(shown.width() * fits), int(shown.height() * fits));
+    if (limit.box.isValid()) {
+        const QSize covering
+            = shown.scaled(coveredSize(shown, limit), Qt::KeepAspectRatioByExpanding);
+        if (covering.width() <= reduced.width() && covering.height() <= reduced.height())
+            reduced = covering;
+    }
+    if (jpeg) {
+        // libjpeg decodes at a whole number of eighths: the fewest that still cover the size
+        // wanted, asked for rounded down so that Qt does not take the next larger eighth.
+        const int fitting = int(8 * fits);
+        const auto eighths = [](int part, int whole) { return (8 * part + whole - 1) / whole; };
+        const int wanted = qMax(
+            eighths(reduced.width(), shown.width()), eighths(reduced.height(), shown.height()));
+        const int chosen = qMin(qMax(1, wanted), fitting);
+        if (chosen < 1) {
+            plan.tooLarge = true;
+            return plan;
+        }
+        reduced = QSize(shown.width() * chosen / 8, shown.height() * chosen / 8);
+        plan.bytes
+            = qint64(shown.width() * chosen + 7) / 8 * ((shown.height() * chosen + 7) / 8) * 4 * 2;
+    } else {
+        plan.bytes = qint64(reduced.width()) * reduced.height() * 4 * 2;
+    }
+    if (reduced.isEmpty()) {
+        plan.tooLarge = true;
+        plan.bytes = 0;
+        return plan;
+    }
+    plan.scaledSize = turned ? reduced.transposed() : reduced;
+    return plan;
+}
+
+// libjpeg ends at the end marker (FF D9), and Qt then puts the file back to the byte after the
+// last it used; for a file that ends first, Qt hands libjpeg a made-up marker instead, at the
+// file's end. Whatever follows a real marker (padding, a phone's appended data) is not read.
+bool endsBeforeMarker(QIODevice &device)
+{
+    const qint64 end = device.pos();
+    if (end < 2 || !device.seek(end - 2))
+        return true;
+    return device.read(2) != QByteArrayLiteral("\xff\xd9");
 }
 
 } // namespace
@@ -255,14 +410,37 @@ QImage loadImage(const QString &path)
 
 QImage loadImage(const QString &path, const std::function<bool()> &stopRequested)
 {
+    return loadImage(path, stopRequested, DecodeLimit());
+}
+
+QImage loadImage(const QString &path, const std::function<bool()> &stopRequested,
+    const DecodeLimit &limit, ImageProblem *problem)
+{
+    ImageProblem ignored = ImageProblem::None;
+    if (!problem)
+        problem = &ignored;
+    *problem = ImageProblem::None;
     if (!isRegularFile(path))
         return {};
     // A QFile still tells the reader the file's name, whose suffix it uses as QImageReader's own
     // file does.
     StoppableFile file(path, stopRequested);
-    if (file.open(QIODevice::ReadOnly) && isHeif(file))
-        return loadHeif(file);
-    file.close();
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    if (isHeif(file))
+        return loadHeif(file, limit, problem);
+    QtDecodePlan plan;
+    {
+        QImageReader header(&file);
+        header.setAutoTransform(true);
+        plan = planQtDecode(header, limit);
+    }
+    if (plan.tooLarge) {
+        *problem = ImageProblem::TooLarge;
+        return {};
+    }
+    if (!file.seek(0))
+        return {};
     QByteArray keyedPng;
     QRgba64 key = QRgba64::fromRgba64(0);
     QBuffer keyedPngBuffer(&keyedPng);
@@ -272,12 +450,18 @@ QImage loadImage(const QString &path, const std::function<bool()> &stopRequested
         reader.setDevice(&keyedPngBuffer);
         reader.setFormat("png");
     } else {
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
         reader.setDevice(&file);
     }
     reader.setAutoTransform(true);
+    if (plan.scaledSize.isValid())
+        reader.setScaledSize(plan.scaledSize);
+    // Asked before the read, which leaves the file where the format can no longer be told.
+    const bool jpeg = reader.format() == "jpeg";
     QImage image = reader.read();
+    if (!image.isNull() && jpeg && endsBeforeMarker(file)) {
+        *problem = ImageProblem::CutShort;
+        return {};
+    }
     if (!keyedPng.isEmpty() && !image.isNull())
         image = applyColourKey(image, key);
     // Qt 6.4 shrinks a 1-bit image (a two-colour PNG, a fax-style TIFF) with smooth scaling into
@@ -294,8 +478,8 @@ qint64 decodedBytes(const QString &path)
         return 0;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && isHeif(file)) {
-        HeifContext context;
-        const HeifHandle handle = primaryHeifImage(file, &context);
+        HeifFile heif(file);
+        const HeifHandle handle = primaryHeifImage(heif);
         if (!handle)
             return 0;
         return qint64(heif_image_handle_get_width(handle.get()))
@@ -311,7 +495,54 @@ qint64 decodedBytes(const QString &path)
     return qint64(size.width()) * size.height() * qMax(4, depth / 8);
 }
 
-QImage loadThumbnail(const QString &path, const QSize &box, bool *decoded)
+qint64 decodeCost(const QString &path, const DecodeLimit &limit)
+{
+    QFile file(path);
+    if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly))
+        return 0;
+    if (isHeif(file)) {
+        HeifFile heif(file);
+        bool tooLarge = false;
+        const HeifHandle handle = heifImageWithin(heif, limit, &tooLarge);
+        return handle ? heifDecodeBytes(heifSize(handle.get())) : 0;
+    }
+    QImageReader reader(&file);
+    reader.setAutoTransform(true);
+    return planQtDecode(reader, limit).bytes;
+}
+
+ImageProblem imageProblem(const QString &path, qint64 budget)
+{
+    QFile file(path);
+    if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly))
+        return ImageProblem::None;
+    if (isHeif(file)) {
+        HeifFile heif(file);
+        const HeifHandle handle = primaryHeifImage(heif);
+        return handle && heifDecodeBytes(heifSize(handle.get())) > budget ? ImageProblem::TooLarge
+                                                                          : ImageProblem::None;
+    }
+    QImageReader reader(&file);
+    reader.setAutoTransform(true);
+    DecodeLimit limit;
+    limit.budget = budget;
+    const QtDecodePlan plan = planQtDecode(reader, limit);
+    if (plan.tooLarge)
+        return ImageProblem::TooLarge;
+    if (reader.format() != "jpeg")
+        return ImageProblem::None;
+    // The decoder runs to the end marker or the file's end at any size: an eighth is quick.
+    const QSize stored = reader.size();
+    if (!file.seek(0))
+        return ImageProblem::None;
+    QImageReader probe(&file, "jpeg");
+    if (stored.isValid())
+        probe.setScaledSize(QSize(qMax(1, stored.width() / 8), qMax(1, stored.height() / 8)));
+    return !probe.read().isNull() && endsBeforeMarker(file) ? ImageProblem::CutShort
+                                                            : ImageProblem::None;
+}
+
+QImage loadThumbnail(const QString &path, const QSize &box, bool *decoded, qint64 budget)
 {
     *decoded = false;
     if (!isRegularFile(path))
@@ -319,7 +550,7 @@ QImage loadThumbnail(const QString &path, const QSize &box, bool *decoded)
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && isHeif(file)) {
         // As for a JPEG below, at least twice the thumbnail's size, for the smooth scaling.
-        const QImage image = loadHeifThumbnail(file, box, box * 2);
+        const QImage image = loadHeifThumbnail(file, box, box * 2, budget);
         *decoded = !image.isNull();
         return image;
     }
@@ -328,7 +559,11 @@ QImage loadThumbnail(const QString &path, const QSize &box, bool *decoded)
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     if (reader.format() != "jpeg" || !stored.isValid()) {
-        const QImage image = loadImage(path);
+        // As large as the smooth scaling wants, when the whole photo is too large.
+        DecodeLimit limit;
+        limit.budget = budget;
+        limit.box = box * 2;
+        const QImage image = loadImage(path, {}, limit);
         *decoded = !image.isNull();
         return image.isNull() ? image
                               : image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -338,17 +573,23 @@ QImage loadThumbnail(const QString &path, const QSize &box, bool *decoded)
     const QSize shown = turned ? stored.transposed() : stored;
     const QSize thumbnail = shown.scaled(box, Qt::KeepAspectRatio);
     // The decoder reduces by 2, 4 or 8 at no extra cost; at least twice the thumbnail's size
-    // is kept, so that the smooth scaling below still has pixels to average.
-    const auto reduced = [](int length, int factor) { return (length + factor - 1) / factor; };
+    // is kept, so that the smooth scaling below still has pixels to average. The reduced size is
+    // rounded down: rounded up, Qt would have the decoder take the next larger step.
+    const auto reduced = [](int length, int factor) { return qMax(1, length / factor); };
     int factor = 8;
     while (factor > 1
         && (reduced(shown.width(), factor) < 2 * thumbnail.width()
             || reduced(shown.height(), factor) < 2 * thumbnail.height()))
         factor /= 2;
+    // The decoded image and Qt's scaled copy of it.
+    if (qint64(reduced(stored.width(), factor)) * reduced(stored.height(), factor) * 4 * 2 > budget)
+        return {};
     if (factor > 1)
         reader.setScaledSize(
             QSize(reduced(stored.width(), factor), reduced(stored.height(), factor)));
-    const QImage image = reader.read();
+    QImage image = reader.read();
+    if (!image.isNull() && endsBeforeMarker(*reader.device()))
+        image = QImage();
     *decoded = !image.isNull();
     if (image.isNull())
         return image;
@@ -371,8 +612,8 @@ QByteArray heifExif(const QString &path)
     QFile file(path);
     if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly) || !isHeif(file))
         return {};
-    HeifContext context;
-    const HeifHandle handle = primaryHeifImage(file, &context);
+    HeifFile heif(file);
+    const HeifHandle handle = primaryHeifImage(heif);
     if (!handle)
         return {};
     heif_item_id id = 0;

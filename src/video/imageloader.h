@@ -1,6 +1,9 @@
 #pragma once
 
+#include "memorybudget.h"
+
 #include <QByteArray>
+#include <QSize>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -14,6 +17,24 @@ class QString;
 // what a file dialog's filter offers.
 QStringList imageFileSuffixes();
 
+// Why a file that holds an image gives none: decoded whole it would take more memory than
+// allowed and its format has no smaller decode that does, or it is a JPEG that ends before its
+// image does (Qt's reader fills the rest with grey and calls that a success).
+enum class ImageProblem { None, TooLarge, CutShort };
+
+// The memory a decode may take. A photo whose decoded size exceeds `budget` is decoded at a
+// reduced size where its format allows it: a JPEG at one to seven eighths of its size, an 8-bit
+// RGB PNG scaled row by row, a HEIF or AVIF as the thumbnail stored in it; small enough for the
+// budget, and as small as still covers `box` once fitted into it by `mode`, as a frame is. An
+// invalid box: reduced only as far as the budget needs (and a stored thumbnail never serves).
+// A photo within the budget is decoded whole, whatever the box.
+struct DecodeLimit
+{
+    qint64 budget = decodeMemoryBudget;
+    QSize box;
+    Qt::AspectRatioMode mode = Qt::KeepAspectRatio;
+};
+
 // Decodes an image file the way a photo viewer shows it: the EXIF orientation is applied, so a
 // portrait photo taken on a phone comes out upright, and a 1-bit image comes as 32-bit, so that
 // it keeps its colours when scaled. HEIF (HEIC) and AVIF files, told by their content, are
@@ -21,8 +42,20 @@ QStringList imageFileSuffixes();
 // a channel. Returns a null image when the file does not decode or is not a regular file.
 QImage loadImage(const QString &path);
 // The same, giving up with a null image soon after `stopRequested` turns true, also in the
-// middle of a large image.
+// middle of a large image. Both decode within the default DecodeLimit.
 QImage loadImage(const QString &path, const std::function<bool()> &stopRequested);
+// The same within `limit`; `problem`, when given, tells why a null image is null.
+QImage loadImage(const QString &path, const std::function<bool()> &stopRequested,
+    const DecodeLimit &limit, ImageProblem *problem = nullptr);
+
+// What loadImage holds at its peak while it decodes the file within `limit`, from the file's
+// header; 0 when the file is too large to decode or its header does not tell.
+qint64 decodeCost(const QString &path, const DecodeLimit &limit);
+
+// TooLarge for a file whose image exceeds `budget` decoded whole and cannot be decoded smaller
+// (stored thumbnails aside), CutShort for a JPEG that ends before its image does; None
+// otherwise. For saying why a file did not load; a JPEG is decoded at an eighth of its size.
+ImageProblem imageProblem(const QString &path, qint64 budget = decodeMemoryBudget);
 
 // The bytes that loadImage's image of the file takes, read from the file's header without
 // decoding it; 0 when the header does not tell.
@@ -30,12 +63,14 @@ qint64 decodedBytes(const QString &path);
 
 // The image as loadImage gives it, scaled into `box` with its aspect ratio kept and smooth
 // scaling, to the same size as that. A JPEG is decoded at a fraction of its size, which its
-// decoder does in a fraction of the time. Null when the file does not decode; also, as with
-// QImage::scaled, for an image so narrow that it scales to nothing.
-QImage loadThumbnail(const QString &path, const QSize &box, bool *decoded);
+// decoder does in a fraction of the time. Null when the file does not decode, is cut short or is
+// too large for `budget` (a HEIF too large then shows the thumbnail stored in it, if any); also,
+// as with QImage::scaled, for an image so narrow that it scales to nothing.
+QImage loadThumbnail(
+    const QString &path, const QSize &box, bool *decoded, qint64 budget = decodeMemoryBudget);
 
 // The EXIF block (a TIFF header and its directories) of a HEIF or AVIF file's primary image;
-// empty for other files or when it has none.
+// empty for other files or when it has none. Only the file's boxes and that block are read.
 QByteArray heifExif(const QString &path);
 
 // True for a regular file, or a symbolic link to one. Only such files are opened: opening a

@@ -8,8 +8,10 @@ struct ThumbnailLoader::Entry
     bool done = false;
 };
 
-ThumbnailLoader::ThumbnailLoader(QObject *parent)
+ThumbnailLoader::ThumbnailLoader(QObject *parent, qint64 memoryBudget)
     : QObject(parent)
+    , budgetBytes(memoryBudget)
+    , budget(memoryBudget)
 { }
 
 ThumbnailLoader::~ThumbnailLoader()
@@ -27,9 +29,10 @@ void ThumbnailLoader::load(const QStringList &paths, const QSize &box)
         queue.push_back(entry);
         pool.start([this, entry, path, box] {
             bool decoded = false;
-            const qint64 held = decodedBytes(path);
+            // A photo larger than the budget is decoded within it, alone.
+            const qint64 held = qMin(decodedBytes(path), budgetBytes);
             budget.acquire(held);
-            QImage image = loadThumbnail(path, box, &decoded);
+            QImage image = loadThumbnail(path, box, &decoded, budgetBytes);
             budget.release(held);
             QMetaObject::invokeMethod(
                 this,

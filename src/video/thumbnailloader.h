@@ -28,13 +28,15 @@ public:
         bool decoded = false; // false for a file that is not an image
     };
 
-    explicit ThumbnailLoader(QObject *parent = nullptr);
+    // The images being decoded at once hold no more than `memoryBudget` together.
+    explicit ThumbnailLoader(QObject *parent = nullptr, qint64 memoryBudget = decodeMemoryBudget);
     // Drops the files not yet begun and waits for those being decoded.
     ~ThumbnailLoader() override;
 
     // Each file is decoded into a thumbnail that fits `box` (see loadThumbnail), and reported
     // after the files of earlier calls. The images being decoded at once hold no more than the
-    // decoding budget together, as their headers tell; a larger one is decoded alone.
+    // budget together, as their headers tell; one larger than the budget is decoded alone, at a
+    // reduced size within the budget, or not at all (see loadThumbnail).
     void load(const QStringList &paths, const QSize &box);
     // Forgets every file not yet reported.
     void cancel();
@@ -48,7 +50,8 @@ private:
     struct Entry;
     void deliver();
 
-    MemoryBudget budget { decodeMemoryBudget };
+    const qint64 budgetBytes;
+    MemoryBudget budget;
     // Declared after the budget, which its jobs use until they are done.
     QThreadPool pool;
     std::deque<std::shared_ptr<Entry>> queue;

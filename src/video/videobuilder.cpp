@@ -107,6 +107,11 @@ void VideoBuilder::setFfmpegPath(const QString &path)
     ffmpegPath = path;
 }
 
+void VideoBuilder::setMemoryBudget(qint64 bytes)
+{
+    memoryBudget = bytes;
+}
+
 void VideoBuilder::setMaxWorkers(int count)
 {
     maxWorkers = count;
@@ -227,8 +232,9 @@ void VideoBuilder::reportFrame(int index)
 std::function<qint64(int)> VideoBuilder::bytesPreparing(int frameCopies) const
 {
     const qint64 frameBytes = qint64(width) * height * 4;
-    return [this, frameBytes, frameCopies](
-               int i) { return decodedBytes(imagePaths.at(i)) + frameCopies * frameBytes; };
+    return [this, frameBytes, frameCopies](int i) {
+        return decodeCost(imagePaths.at(i), decodeLimit()) + frameCopies * frameBytes;
+    };
 }
 
 int VideoBuilder::workerCount() const
@@ -276,8 +282,7 @@ QString VideoBuilder::prepareFrames(const QString &tempPath, const QStringList &
     const auto prepare
         = [this, &framePaths](int i) { return prepareFrame(imagePaths.at(i), framePaths.at(i)); };
     // The decoded image, its scaled copy and the frame.
-    FramePipeline pipeline(
-        1, imageCount, prepare, bytesPreparing(2), decodeMemoryBudget, workerCount());
+    FramePipeline pipeline(1, imageCount, prepare, bytesPreparing(2), memoryBudget, workerCount());
     for (int i = 1; i < imageCount; ++i) {
         const std::optional<int> outcome = pipeline.outcome(i, [this] { return stopRequested(); });
         if (!outcome || *outcome == FrameStopped)
@@ -369,7 +374,7 @@ QString VideoBuilder::feedFrames(const QString &tempPath, const QStringList &fra
     const auto kept = [&encoded](int i) { return qint64(encoded[i].size()); };
     // The decoded image, its scaled copy, the frame and its encoding.
     FramePipeline pipeline(
-        0, imageCount, prepare, bytesPreparing(3), decodeMemoryBudget, workerCount(), kept);
+        0, imageCount, prepare, bytesPreparing(3), memoryBudget, workerCount(), kept);
     for (int i = 0; i < imageCount; ++i) {
         const std::optional<int> outcome = pipeline.outcome(i, [this] { return stopRequested(); });
         if (!outcome || *outcome == FrameStopped)
@@ -490,11 +495,12 @@ QString VideoBuilder::keepVideo(TemporaryOutput &output) const
 int VideoBuilder::prepareFrame(const QString &imagePath, const QString &framePath) const
 {
     const auto stop = [this] { return stopRequested(); };
-    const QImage image = loadImage(imagePath, stop);
+    ImageProblem problem = ImageProblem::None;
+    const QImage image = loadImage(imagePath, stop, decodeLimit(), &problem);
     if (stopRequested())
         return FrameStopped;
     if (image.isNull())
-        return LoadFailed;
+        return loadFailure(problem);
     const QImage frame = composeFrame(image, width, height, fitMode);
     if (stopRequested())
         return FrameStopped;
@@ -506,11 +512,13 @@ int VideoBuilder::prepareFrame(const QString &imagePath, const QString &framePat
 // The frame of one image, as uncompressed PNG in memory, for a pipe or for the last frame's file.
 int VideoBuilder::encodeFrame(const QString &imagePath, QByteArray &png) const
 {
-    const QImage image = loadImage(imagePath, [this] { return stopRequested(); });
+    ImageProblem problem = ImageProblem::None;
+    const QImage image = loadImage(
+        imagePath, [this] { return stopRequested(); }, decodeLimit(), &problem);
     if (stopRequested())
         return FrameStopped;
     if (image.isNull())
-        return LoadFailed;
+        return loadFailure(problem);
     const QImage frame = composeFrame(image, width, height, fitMode);
     if (stopRequested())
         return FrameStopped;
@@ -520,6 +528,31 @@ int VideoBuilder::encodeFrame(const QString &imagePath, QByteArray &png) const
     return png.isEmpty() ? WriteFailed : FrameWritten;
 }
 
+// A photo larger than the budget is decoded at a reduced size that still covers the frame.
+DecodeLimit VideoBuilder::decodeLimit() const
+{
+    DecodeLimit limit;
+    limit.budget = memoryBudget;
+    limit.box = QSize(width, height);
+    limit.mode = fitMode == Stretch ? Qt::IgnoreAspectRatio
+        : fitMode == Crop           ? Qt::KeepAspectRatioByExpanding
+                                    : Qt::KeepAspectRatio;
+    return limit;
+}
+
+int VideoBuilder::loadFailure(ImageProblem problem)
+{
+    switch (problem) {
+    case ImageProblem::TooLarge:
+        return TooLarge;
+    case ImageProblem::CutShort:
+        return CutShort;
+    case ImageProblem::None:
+        break;
+    }
+    return LoadFailed;
+}
+
 QString VideoBuilder::frameFailure(
     int outcome, const QString &imagePath, const QString &framePath) const
 {
@@ -527,6 +560,10 @@ QString VideoBuilder::frameFailure(
         return stoppedMessage();
     if (outcome == LoadFailed)
         return tr("Failed to load image: %1").arg(imagePath);
+    if (outcome == TooLarge)
+        return tr("Image too large to decode: %1").arg(imagePath);
+    if (outcome == CutShort)
+        return tr("Image cut short (damaged): %1").arg(imagePath);
     return tr("Failed to write temporary frame: %1").arg(framePath);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imageloader.h"
+
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -38,6 +40,9 @@ public:
     // the tests and the benchmark, which compare one worker with many.
     void setMaxWorkers(int count);
     void setFrameTransport(int transport);
+    // What the photos being decoded and the frames waiting for ffmpeg may hold together;
+    // decodeMemoryBudget by default, smaller in the tests.
+    void setMemoryBudget(qint64 bytes);
     int transport() const;
     // How long ffmpeg may take nothing of a frame's pipe while it runs before the build fails,
     // 30 s by default, and how long the ffmpeg check waits for its answer, 15 s by default. For
@@ -81,7 +86,9 @@ private:
         const BuildFolder &folder, const TemporaryOutput &output, const QString &program) const;
     QString keepVideo(TemporaryOutput &output) const;
 
-    enum FrameOutcome { FrameWritten, LoadFailed, WriteFailed, FrameStopped };
+    enum FrameOutcome { FrameWritten, LoadFailed, WriteFailed, FrameStopped, TooLarge, CutShort };
+    DecodeLimit decodeLimit() const;
+    static int loadFailure(ImageProblem problem);
     int prepareFrame(const QString &imagePath, const QString &framePath) const;
     int encodeFrame(const QString &imagePath, QByteArray &png) const;
     QString frameFailure(int outcome, const QString &imagePath, const QString &framePath) const;
@@ -96,6 +103,7 @@ private:
     QString outputPath;
     QString ffmpegPath = QStringLiteral("ffmpeg");
     int maxWorkers = 0;
+    qint64 memoryBudget = decodeMemoryBudget;
     int frameTransport;
     int stallLimitMs = 30000;
     int ffmpegCheckTimeoutMs = 15000;
