@@ -380,8 +380,9 @@ void TestPipes::pipeFailures()
         QSKIP("No named pipes here");
     const QString pidFile = work->filePath(QStringLiteral("pid"));
     const FakeFfmpeg fake(behaviour + QStringList { "PIDFILE=" + pidFile });
-    // Noise, so that every frame is larger than a pipe holds and its writer waits for ffmpeg.
-    QStringList photos = makePhotos(work->filePath(QStringLiteral("photos")), 5, QSize(160, 160));
+    // Noise, so that every frame is larger than a pipe holds (64 KiB on Linux, 1 MiB for
+    // Windows' pipes) and its writer waits for ffmpeg.
+    QStringList photos = makePhotos(work->filePath(QStringLiteral("photos")), 5, QSize(640, 640));
     QCOMPARE(photos.size(), 5);
     if (thirdFails) {
         QFile text(photos.at(2));
@@ -390,7 +391,7 @@ void TestPipes::pipeFailures()
     }
     VideoBuilder builder;
     builder.setImagePaths(photos);
-    builder.setOutputSize(160, 160);
+    builder.setOutputSize(640, 640);
     builder.setOutputPath(work->filePath(QStringLiteral("out.mp4")));
     builder.setFfmpegPath(FakeFfmpeg::program());
     if (stallLimitMs > 0)
