@@ -6,10 +6,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The context of this unit's texts for translators.
+struct BuildMessages
 {
-    return QCoreApplication::translate("MainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(BuildMessages)
+};
 
 } // namespace
 
@@ -27,17 +28,17 @@ QString whyImageFailed(const QString &path)
 {
     switch (fileProblem(path)) {
     case FileProblem::Gone:
-        return tr("The file is no longer there: it was moved, renamed or deleted.");
+        return BuildMessages::tr("The file is no longer there: it was moved, renamed or deleted.");
     case FileProblem::Folder:
     case FileProblem::NotRegular:
     case FileProblem::Unreadable:
-        return tr("The file cannot be read.");
+        return BuildMessages::tr("The file cannot be read.");
     case FileProblem::Empty:
     case FileProblem::Damaged:
     case FileProblem::NotImage:
         break;
     }
-    return tr("The file is not an image, or it is damaged.");
+    return BuildMessages::tr("The file is not an image, or it is damaged.");
 }
 
 QString oddSizeNote(const QSize &size)
@@ -46,8 +47,9 @@ QString oddSizeNote(const QSize &size)
         return {};
     const QSize even((size.width() + 1) / 2 * 2, (size.height() + 1) / 2 * 2);
     return QLatin1Char('\n')
-        + tr("The video is %1 × %2: MP4 video needs an even width and height, so a black edge "
-             "was added.")
+        + BuildMessages::tr(
+            "The video is %1 × %2: MP4 video needs an even width and height, so a black edge "
+            "was added.")
               .arg(even.width())
               .arg(even.height());
 }
