@@ -1,7 +1,9 @@
 #include "imagelistwidget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateTime>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -88,7 +90,7 @@ class TestImageListWidget : public QObject
     Q_OBJECT
 
 private slots:
-    void settings();
+    void dragsRowsAsMoves();
     void selectsSeveralRows();
     void dragOver_data();
     void dragOver();
@@ -100,14 +102,28 @@ private slots:
     void sortByDateWhileTheListChanges();
 };
 
-// What the platform's drag and drop needs to reach the list, and rows moved within it.
-void TestImageListWidget::settings()
+// A row dragged with the mouse leaves as a move, so that dropped back into the list it changes
+// the order instead of adding the image a second time.
+void TestImageListWidget::dragsRowsAsMoves()
 {
     ImageListWidget list;
-    QVERIFY(list.acceptDrops());
-    QCOMPARE(list.dragDropMode(), QAbstractItemView::DragDrop);
-    QCOMPARE(list.defaultDropAction(), Qt::MoveAction);
-    QCOMPARE(list.iconSize(), QSize(64, 64));
+    appendRows(&list, { "a.jpg", "b.jpg", "c.jpg" });
+    list.resize(200, 300);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    const QPoint start = list.visualItemRect(list.item(1)).center();
+    QTest::mousePress(list.viewport(), Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(list.viewport(), start + QPoint(0, 2 * QApplication::startDragDistance()));
+    QTest::mouseMove(list.viewport(), start + QPoint(0, 4 * QApplication::startDragDistance()));
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, Qt::NoModifier, start);
+    // The drag is the list's child until the event loop next deletes it.
+    const QDrag *drag = list.findChild<QDrag *>();
+    QVERIFY(drag);
+    QCOMPARE(drag->defaultAction(), Qt::MoveAction);
+    QVERIFY(drag->supportedActions() & Qt::MoveAction);
+    QVERIFY(
+        drag->mimeData()->hasFormat(QStringLiteral("application/x-qabstractitemmodeldatalist")));
 }
 
 // Ctrl+click adds a row to the selection, so that several go at once with Remove.
@@ -369,6 +385,10 @@ void TestImageListWidget::sortByDateWhileTheListChanges()
     QList<bool> seen;
     for (const QList<QVariant> &arguments : std::as_const(finished))
         seen.append(arguments.constFirst().toBool());
+    // Two readings finish on worker threads in either order; which of them applied is what
+    // counts.
+    std::sort(seen.begin(), seen.end());
+    std::sort(applied.begin(), applied.end());
     QCOMPARE(seen, applied);
     QVERIFY(!list.isReadingDates());
     QCOMPARE(rowNames(list), rows);

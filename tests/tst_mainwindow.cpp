@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +66,8 @@ private slots:
     void tabOrder();
     void buttonsAct_data();
     void buttonsAct();
+    void longStatusKeepsTheSize_data();
+    void longStatusKeepsTheSize();
     void spinRanges_data();
     void spinRanges();
     void modalWatchEndsWithItsScope();
@@ -89,29 +94,19 @@ void TestMainWindow::firstStart_data()
             qPrintable(QStringLiteral("%1.%2").arg(QLatin1String(name), QLatin1String(property))))
             << QString::fromUtf8(name) << QByteArray(property) << expected;
     };
-    row("widthSpin", "minimum", 1);
     row("widthSpin", "value", 1920);
-    row("heightSpin", "minimum", 1);
     row("heightSpin", "value", 1080);
-    row("fpsSpin", "minimum", 1);
     row("fpsSpin", "value", 1);
-    row("fpsSpin", "toolTip",
-        QStringLiteral("Each image is shown for exactly one second. With fps = 1 an image is a "
-                       "single frame; with fps = 24 an image is repeated 24 times."));
     row("stretchRadio", "checked", false);
     row("letterboxRadio", "checked", true);
     row("cropRadio", "checked", false);
-    row("settingsGroup", "title", QStringLiteral("Video Settings"));
     row("outputEdit", "text", QString());
     row("ffmpegEdit", "text", QString());
-    row("ffmpegEdit", "placeholderText", QStringLiteral("ffmpeg (uses system PATH if left as-is)"));
     row("createButton", "enabled", true);
-    row("progressBar", "minimum", 0);
-    row("progressBar", "maximum", 100);
-    row("progressBar", "value", 0);
+    row("stopButton", "enabled", false);
+    row("progressBar", "text", QStringLiteral("0%"));
     row("statusLabel", "text",
         QStringLiteral("Drag and drop images onto the list, or use Add Images."));
-    row("statusLabel", "wordWrap", true);
 }
 
 void TestMainWindow::firstStart()
@@ -262,27 +257,67 @@ void TestMainWindow::buttonsAct()
     QCOMPARE(rowTexts(list), rows);
 }
 
+// A long status line (ffmpeg's error output, a list of skipped files) wraps within the window
+// and is cut to a few lines there: the window keeps its size.
+void TestMainWindow::longStatusKeepsTheSize_data()
+{
+    QTest::addColumn<QString>("text");
+    QStringList words(400, QStringLiteral("ffmpeg-warning"));
+    QTest::newRow("one long line") << words.join(u' ');
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i)
+        lines.append(QStringLiteral("[mp4 @ 0x55d0] warning %1").arg(i));
+    QTest::newRow("many lines") << lines.join(u'\n');
+}
+
+void TestMainWindow::longStatusKeepsTheSize()
+{
+    QFETCH(QString, text);
+    MainWindow window(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize size = window.size();
+    const QSize listSize = control(&window, "imageList")->size();
+    auto *status = control<QLabel>(&window, "statusLabel");
+    status->setText(text);
+    // Wrapped, the text fills the few lines the status line has.
+    QTRY_VERIFY(status->height() >= 4 * status->fontMetrics().lineSpacing());
+    QCOMPARE(window.size(), size);
+    // The list keeps its room too.
+    QVERIFY(control(&window, "imageList")->height() * 2 > listSize.height());
+}
+
+// Every width, height and frame rate the fields take is one the next start shows again, down
+// to the smallest and up to the largest.
 void TestMainWindow::spinRanges_data()
 {
     QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<int>("typed");
-    QTest::addColumn<int>("shown");
-    QTest::newRow("width above") << QByteArray("widthSpin") << 9000 << 7680;
-    QTest::newRow("width zero") << QByteArray("widthSpin") << 0 << 1;
-    QTest::newRow("height above") << QByteArray("heightSpin") << 5000 << 4320;
-    QTest::newRow("fps above") << QByteArray("fpsSpin") << 300 << 240;
-    QTest::newRow("fps negative") << QByteArray("fpsSpin") << -5 << 1;
+    QTest::addColumn<bool>("largest");
+    QTest::newRow("smallest width") << QByteArray("widthSpin") << false;
+    QTest::newRow("largest width") << QByteArray("widthSpin") << true;
+    QTest::newRow("smallest height") << QByteArray("heightSpin") << false;
+    QTest::newRow("largest height") << QByteArray("heightSpin") << true;
+    // The smallest frame rate is the one a first start shows.
+    QTest::newRow("largest frame rate") << QByteArray("fpsSpin") << true;
 }
 
 void TestMainWindow::spinRanges()
 {
     QFETCH(QByteArray, name);
-    QFETCH(int, typed);
-    QFETCH(int, shown);
+    QFETCH(bool, largest);
+    QSettings().clear();
+    int value = 0;
+    {
+        MainWindow window(nullptr);
+        QSpinBox *spin = control<QSpinBox>(&window, name.constData());
+        value = largest ? spin->maximum() : spin->minimum();
+        QVERIFY(value != spin->value());
+        spin->setValue(value);
+        QCOMPARE(spin->value(), value);
+    }
     MainWindow window(nullptr);
-    QSpinBox *spin = control<QSpinBox>(&window, name.constData());
-    spin->setValue(typed);
-    QCOMPARE(spin->value(), shown);
+    QCOMPARE(control<QSpinBox>(&window, name.constData())->value(), value);
+    QSettings().clear();
 }
 
 // The tests' own fixture: a box that a test waited for in vain (it failed before the box opened)

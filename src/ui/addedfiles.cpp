@@ -17,10 +17,11 @@ namespace {
 // The status line names this many skipped files, then says how many more.
 constexpr int namedSkips = 3;
 
-QString tr(const char *text)
+// The context of this unit's texts for translators.
+struct AddedFiles
 {
-    return QCoreApplication::translate("MainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AddedFiles)
+};
 
 } // namespace
 
@@ -91,7 +92,7 @@ namespace {
 
 QString unreachableName()
 {
-    return tr("name cannot be read in this system's encoding");
+    return AddedFiles::tr("name cannot be read in this system's encoding");
 }
 
 // A path that does not exist, given with a replacement character where its folder holds a name
@@ -122,7 +123,7 @@ ExpandedPaths expandFolders(const QStringList &paths)
         // QDir lists a folder it cannot read as empty.
         FolderAccess access = folderAccess(path);
         if (!access.listable) {
-            expanded.skipped.append({ path, tr("cannot be read") });
+            expanded.skipped.append({ path, AddedFiles::tr("cannot be read") });
             continue;
         }
         const QDir folder(path);
@@ -176,37 +177,40 @@ QString whyNotAdded(const QString &path)
 {
     switch (fileProblem(path)) {
     case FileProblem::Gone:
-        return tr("no longer there");
+        return AddedFiles::tr("no longer there");
     case FileProblem::Folder:
-        return tr("a folder");
+        return AddedFiles::tr("a folder");
     case FileProblem::NotRegular:
-        return tr("not a regular file");
+        return AddedFiles::tr("not a regular file");
     case FileProblem::Empty:
-        return tr("empty");
+        return AddedFiles::tr("empty");
     case FileProblem::Unreadable:
-        return tr("cannot be read");
+        return AddedFiles::tr("cannot be read");
     case FileProblem::TooLarge:
-        return tr("too large");
+        return AddedFiles::tr("too large");
     case FileProblem::CutShort:
-        return tr("damaged (cut short)");
+        return AddedFiles::tr("damaged (cut short)");
     case FileProblem::Damaged:
-        return tr("damaged");
+        return AddedFiles::tr("damaged");
     case FileProblem::NotImage:
         break;
     }
-    return tr("not an image");
+    return AddedFiles::tr("not an image");
 }
 
 QString addedSummary(int added, const QStringList &skipped, int inList)
 {
     if (skipped.isEmpty())
-        return tr("%1 image(s) in the project.").arg(inList);
+        return AddedFiles::tr("%n image(s) in the project.", nullptr, inList);
     QStringList named = skipped.mid(0, namedSkips);
     if (skipped.size() > namedSkips)
-        named.append(tr("and %1 more").arg(skipped.size() - namedSkips));
-    const QString addedText = added == 1 ? tr("Added 1 image.") : tr("Added %1 images.").arg(added);
+        named.append(AddedFiles::tr("and %n more", nullptr, int(skipped.size()) - namedSkips));
+    // Untranslated, the source text is shown with the number put in, so English says its
+    // singular apart; a translation gives its language's forms of the %n text.
+    const QString addedText = added == 1 ? AddedFiles::tr("Added 1 image.")
+                                         : AddedFiles::tr("Added %n images.", nullptr, added);
     const QString skippedText = skipped.size() == 1
-        ? tr("Skipped 1 file: %1.")
-        : tr("Skipped %1 files: %2.").arg(skipped.size());
+        ? AddedFiles::tr("Skipped 1 file: %1.")
+        : AddedFiles::tr("Skipped %n files: %1.", nullptr, int(skipped.size()));
     return addedText + QLatin1Char(' ') + skippedText.arg(named.join(QStringLiteral(", ")));
 }

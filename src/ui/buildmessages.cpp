@@ -9,10 +9,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The context of this unit's texts for translators.
+struct BuildMessages
 {
-    return QCoreApplication::translate("MainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(BuildMessages)
+};
 
 } // namespace
 
@@ -33,22 +34,23 @@ QString whyImageFailed(const QString &path)
 {
     switch (fileProblem(path)) {
     case FileProblem::Gone:
-        return tr("The file is no longer there: it was moved, renamed or deleted.");
+        return BuildMessages::tr("The file is no longer there: it was moved, renamed or deleted.");
     case FileProblem::Folder:
     case FileProblem::NotRegular:
     case FileProblem::Unreadable:
-        return tr("The file cannot be read.");
+        return BuildMessages::tr("The file cannot be read.");
     case FileProblem::TooLarge:
-        return tr("Decoded, the image would take more than the %1 of memory a photo may take.")
+        return BuildMessages::tr(
+            "Decoded, the image would take more than the %1 of memory a photo may take.")
             .arg(QLocale().formattedDataSize(decodeMemoryBudget));
     case FileProblem::CutShort:
-        return tr("The file is damaged: it ends before its image does.");
+        return BuildMessages::tr("The file is damaged: it ends before its image does.");
     case FileProblem::Empty:
     case FileProblem::Damaged:
     case FileProblem::NotImage:
         break;
     }
-    return tr("The file is not an image, or it is damaged.");
+    return BuildMessages::tr("The file is not an image, or it is damaged.");
 }
 
 QString oddSizeNote(const QSize &size)
@@ -57,8 +59,9 @@ QString oddSizeNote(const QSize &size)
         return {};
     const QSize even((size.width() + 1) / 2 * 2, (size.height() + 1) / 2 * 2);
     return QLatin1Char('\n')
-        + tr("The video is %1 × %2: MP4 video needs an even width and height, so a black edge "
-             "was added.")
+        + BuildMessages::tr(
+            "The video is %1 × %2: MP4 video needs an even width and height, so a black edge "
+            "was added.")
               .arg(even.width())
               .arg(even.height());
 }

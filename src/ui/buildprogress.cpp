@@ -1,7 +1,5 @@
 #include "buildprogress.h"
 
-#include <QCoreApplication>
-
 #include <cmath>
 
 namespace {
@@ -78,8 +76,6 @@ void BuildProgress::show(double percent)
 
 QString BuildProgress::timeLeftText(qint64 seconds)
 {
-    const auto tr
-        = [](const char *text) { return QCoreApplication::translate("MainWindow", text); };
     seconds = qMax<qint64>(1, seconds);
     if (seconds < 60)
         return tr("about %1 s left").arg(seconds);

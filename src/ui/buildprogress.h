@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -9,6 +10,8 @@
 // Times are milliseconds since the build started. No widgets: the window shows what it says.
 class BuildProgress
 {
+    Q_DECLARE_TR_FUNCTIONS(BuildProgress)
+
 public:
     // `overlapping` when ffmpeg encodes the frames as they are prepared: preparing them then
     // takes nearly the whole build, and ffmpeg's own part is only what it still has to write.

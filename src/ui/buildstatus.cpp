@@ -1,16 +1,6 @@
 #include "buildstatus.h"
 
-#include <QCoreApplication>
 #include <QLocale>
-
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
-} // namespace
 
 BuildStatus::BuildStatus(int fps, bool overlapping)
     : progress(fps, overlapping)

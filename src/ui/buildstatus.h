@@ -2,6 +2,7 @@
 
 #include "buildprogress.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
 
@@ -10,6 +11,8 @@
 // No widgets.
 class BuildStatus
 {
+    Q_DECLARE_TR_FUNCTIONS(BuildStatus)
+
 public:
     BuildStatus(int fps, bool overlapping);
 

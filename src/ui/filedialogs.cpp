@@ -9,10 +9,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The context of this unit's texts for translators.
+struct FileDialogs
 {
-    return QCoreApplication::translate("MainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FileDialogs)
+};
 
 } // namespace
 
@@ -23,15 +24,16 @@ QStringList askForImages(QWidget *parent, const QString &folder)
     // names case by case.
     for (const QString &suffix : imageFileSuffixes())
         patterns << QStringLiteral("*.") + suffix << QStringLiteral("*.") + suffix.toUpper();
-    return QFileDialog::getOpenFileNames(
-        parent, tr("Select Images"), folder, tr("Images (%1)").arg(patterns.join(u' ')));
+    return QFileDialog::getOpenFileNames(parent, FileDialogs::tr("Select Images"), folder,
+        FileDialogs::tr("Images (%1)").arg(patterns.join(u' ')));
 }
 
 QString askForOutputFile(QWidget *parent, const QString &typed, const QString &lastFolder)
 {
     // With the default suffix the dialog's own replace prompt sees the name the video gets:
     // "holiday" is checked as "holiday.mp4".
-    QFileDialog dialog(parent, tr("Output Video"), QString(), tr("MP4 Video (*.mp4)"));
+    QFileDialog dialog(
+        parent, FileDialogs::tr("Output Video"), QString(), FileDialogs::tr("MP4 Video (*.mp4)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("mp4"));
     // Where the field says the video goes, so that a name typed there stays in that folder.
@@ -50,9 +52,10 @@ QString askForOutputFile(QWidget *parent, const QString &typed, const QString &l
 QString askForFfmpeg(QWidget *parent)
 {
 #ifdef Q_OS_WIN
-    const QString filters = tr("ffmpeg (ffmpeg.exe);;Programs (*.exe);;All Files (*)");
+    const QString filters = FileDialogs::tr("ffmpeg (ffmpeg.exe);;Programs (*.exe);;All Files (*)");
 #else
     const QString filters;
 #endif
-    return QFileDialog::getOpenFileName(parent, tr("Locate ffmpeg"), QString(), filters);
+    return QFileDialog::getOpenFileName(
+        parent, FileDialogs::tr("Locate ffmpeg"), QString(), filters);
 }

@@ -1,23 +1,15 @@
 #pragma once
 
-#include "buildstatus.h"
-
-#include <QSize>
-#include <QString>
 #include <QStringList>
 #include <QWidget>
 
-#include <memory>
-
-class ImageListWidget;
+class BuildPanel;
+class ImageListPanel;
 class QCloseEvent;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
+class SettingsPanel;
 
+// The window: the list of images with its buttons, the video's settings and the build row, top
+// to bottom, each a panel of its own; the window puts them together and decides about closing.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -29,75 +21,21 @@ public:
     // Files and folders given to the program, such as on its command line, are added to the
     // list as if dropped on it.
     void openFiles(const QStringList &paths);
+    // The full paths of the list's images, in row order.
+    QStringList imagePaths() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-    void browseForImages();
     void addImages(const QStringList &paths);
-    void removeSelectedImages();
-    void moveSelectedUp();
-    void moveSelectedDown();
-    void clearImages();
-    void browseOutputFile();
-    void browseFfmpeg();
-    void startEncode();
-    void onProgressChanged(int percent, const QString &message);
-    void onFfmpegFound(const QString &version);
-    void onEncodingStarted();
-    void onEncodingProgress(qint64 framesWritten, qint64 totalFrames);
-    void stopEncode();
-    void onEncodeFinished(bool success, const QString &message);
 
 private:
-    void buildUi();
-    void stopBuilds();
-    void showAddingState();
-    void launchBuild(const QString &outputPath);
-    void showProgress();
-    QString showFailedImage(const QStringList &paths, const QString &message);
-    void restoreSettings();
-    void saveFitMode();
-    QStringList imagePaths() const;
-    int currentFitMode() const;
-
-    ImageListWidget *imageList = nullptr;
-    QSpinBox *widthSpin = nullptr;
-    QSpinBox *heightSpin = nullptr;
-    QSpinBox *fpsSpin = nullptr;
-    QRadioButton *stretchRadio = nullptr;
-    QRadioButton *letterboxRadio = nullptr;
-    QRadioButton *cropRadio = nullptr;
-    QLineEdit *outputEdit = nullptr;
-    QLineEdit *ffmpegEdit = nullptr;
-    QProgressBar *progressBar = nullptr;
-    QLabel *statusLabel = nullptr;
-    QPushButton *createButton = nullptr;
-    QPushButton *stopButton = nullptr;
-    // The output just chosen in the Save dialog, which has asked about replacing it itself; the
-    // next build does not ask again.
-    QString confirmedOutputPath;
-    // Set once the window closes: a build that ends after that shows no box.
-    bool closing = false;
+    ImageListPanel *imagePanel = nullptr;
+    SettingsPanel *settingsPanel = nullptr;
+    BuildPanel *buildPanel = nullptr;
     // Set when the session manager announces a log-out: closing then does not ask. Reset by the
     // user's next key or click, which only come once the log-out is cancelled.
     bool endingSession = false;
-    // While the window asks whether to stop the build and close.
-    bool askingToClose = false;
-    // The output of a build that waits for files still being added.
-    QString waitingOutputPath;
-
-    // What the window knows of the build running; the build itself is only reached through
-    // its signals and its thread.
-    struct BuildState
-    {
-        BuildStatus status;
-        QStringList imagePaths;
-        QSize size;
-        QString outputPath;
-        bool stopped = false;
-    };
-    std::unique_ptr<BuildState> build;
 };

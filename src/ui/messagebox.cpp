@@ -20,6 +20,12 @@
 
 namespace {
 
+// The context of the boxes' texts for translators.
+struct MessageBoxes
+{
+    Q_DECLARE_TR_FUNCTIONS(MessageBoxes)
+};
+
 QStyle::StandardPixmap iconPixmap(QMessageBox::Icon icon)
 {
     switch (icon) {
@@ -97,13 +103,12 @@ void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title, 
 
 bool askToReplace(QWidget *parent, const QString &path)
 {
-    QMessageBox box(QMessageBox::Question,
-        QCoreApplication::translate("MainWindow", "Replace File?"),
-        QCoreApplication::translate("MainWindow", "%1 already exists. Do you want to replace it?")
+    QMessageBox box(QMessageBox::Question, MessageBoxes::tr("Replace File?"),
+        MessageBoxes::tr("%1 already exists. Do you want to replace it?")
             .arg(QDir::toNativeSeparators(path)),
         QMessageBox::NoButton, parent);
-    QPushButton *replaceButton = box.addButton(
-        QCoreApplication::translate("MainWindow", "Replace"), QMessageBox::AcceptRole);
+    QPushButton *replaceButton
+        = box.addButton(MessageBoxes::tr("Replace"), QMessageBox::AcceptRole);
     QPushButton *cancelButton = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancelButton);
     box.setEscapeButton(cancelButton);
@@ -113,12 +118,12 @@ bool askToReplace(QWidget *parent, const QString &path)
 
 void showVideoCreated(QWidget *parent, const QString &text, const QString &videoPath)
 {
-    const auto tr
-        = [](const char *source) { return QCoreApplication::translate("MainWindow", source); };
-    QMessageBox box(
-        QMessageBox::Information, tr("Done"), screenful(text), QMessageBox::NoButton, parent);
-    QPushButton *openButton = box.addButton(tr("Open Video"), QMessageBox::ActionRole);
-    QPushButton *folderButton = box.addButton(tr("Show in Folder"), QMessageBox::ActionRole);
+    QMessageBox box(QMessageBox::Information, MessageBoxes::tr("Done"), screenful(text),
+        QMessageBox::NoButton, parent);
+    QPushButton *openButton
+        = box.addButton(MessageBoxes::tr("Open Video"), QMessageBox::ActionRole);
+    QPushButton *folderButton
+        = box.addButton(MessageBoxes::tr("Show in Folder"), QMessageBox::ActionRole);
     QPushButton *okButton = box.addButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::NoButton);
     box.setEscapeButton(okButton);
@@ -138,12 +143,13 @@ void showVideoCreated(QWidget *parent, const QString &text, const QString &video
 
 bool askToStopAndClose(QWidget *parent)
 {
-    const auto tr
-        = [](const char *source) { return QCoreApplication::translate("MainWindow", source); };
-    QMessageBox box(QMessageBox::Question, tr("Stop the Video?"),
-        tr("A video is being made. Stop it and close Lumarin?"), QMessageBox::NoButton, parent);
-    QPushButton *closeButton = box.addButton(tr("Stop and Close"), QMessageBox::DestructiveRole);
-    QPushButton *keepButton = box.addButton(tr("Keep Working"), QMessageBox::RejectRole);
+    QMessageBox box(QMessageBox::Question, MessageBoxes::tr("Stop the Video?"),
+        MessageBoxes::tr("A video is being made. Stop it and close Lumarin?"),
+        QMessageBox::NoButton, parent);
+    QPushButton *closeButton
+        = box.addButton(MessageBoxes::tr("Stop and Close"), QMessageBox::DestructiveRole);
+    QPushButton *keepButton
+        = box.addButton(MessageBoxes::tr("Keep Working"), QMessageBox::RejectRole);
     box.setDefaultButton(keepButton);
     box.setEscapeButton(keepButton);
     box.exec();

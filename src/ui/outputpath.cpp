@@ -11,10 +11,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The context of this unit's texts for translators.
+struct OutputPath
 {
-    return QCoreApplication::translate("MainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OutputPath)
+};
 
 bool endsWithSeparator(const QString &path)
 {
@@ -56,7 +57,7 @@ bool isOpenElsewhere(const QString &path)
 
 QString openElsewhereMessage(const QString &path)
 {
-    return tr("%1 is open in another program. Close it there, or choose another name.")
+    return OutputPath::tr("%1 is open in another program. Close it there, or choose another name.")
         .arg(QDir::toNativeSeparators(path));
 }
 
@@ -73,7 +74,7 @@ OutputPathCheck checkOutputPath(const QString &typed)
         if (!folder.endsWith(u'/'))
             folder += u'/';
         return { QString(),
-            tr("%1 is a folder. Choose a file name for the video.")
+            OutputPath::tr("%1 is a folder. Choose a file name for the video.")
                 .arg(QDir::toNativeSeparators(folder)) };
     }
     QString path = typed;
@@ -84,14 +85,16 @@ OutputPathCheck checkOutputPath(const QString &typed)
     const QFileInfo info(path);
     if (info.isDir())
         return { path,
-            tr("%1 is a folder. Choose a file name for the video.")
+            OutputPath::tr("%1 is a folder. Choose a file name for the video.")
                 .arg(QDir::toNativeSeparators(path)) };
     const QString folder = info.absolutePath();
     if (!QFileInfo(folder).isDir())
-        return { path, tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder)) };
+        return { path,
+            OutputPath::tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder)) };
     if (!canWriteInto(folder))
         return { path,
-            tr("The folder %1 cannot be written to.").arg(QDir::toNativeSeparators(folder)) };
+            OutputPath::tr("The folder %1 cannot be written to.")
+                .arg(QDir::toNativeSeparators(folder)) };
     if (info.exists() && isOpenElsewhere(path))
         return { path, openElsewhereMessage(path) };
     return { path, QString() };

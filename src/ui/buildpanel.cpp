@@ -1,0 +1,279 @@
+#include "buildpanel.h"
+
+#include "buildmessages.h"
+#include "controls.h"
+#include "imagelistpanel.h"
+#include "imagelistwidget.h"
+#include "messagebox.h"
+#include "messagetext.h"
+#include "settingspanel.h"
+#include "videobuilder.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+// The status line shows at most this many lines of a long message, such as ffmpeg's error
+// output, so that the window keeps its size; the message box shows all of it.
+constexpr int statusLineCount = 4;
+
+} // namespace
+
+BuildPanel::BuildPanel(ImageListPanel *imagePanel, SettingsPanel *settingsPanel, QWidget *parent)
+    : QWidget(parent)
+    , images(imagePanel)
+    , settings(settingsPanel)
+{
+    createButton = named(new QPushButton(tr("Create Video"), this), "createButton");
+    connect(createButton, &QPushButton::clicked, this, &BuildPanel::startEncode);
+    stopButton = named(new QPushButton(tr("Stop"), this), "stopButton");
+    stopButton->setEnabled(false);
+    connect(stopButton, &QPushButton::clicked, this, &BuildPanel::stopEncode);
+    auto *buildRow = rowOf({ createButton, stopButton });
+    buildRow->setStretchFactor(createButton, 1);
+
+    progressBar = named(new QProgressBar(this), "progressBar");
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+
+    statusLabel = named(new QLabel(this), "statusLabel");
+    statusLabel->setWordWrap(true);
+    statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    statusLabel->setMaximumHeight(statusLabel->fontMetrics().lineSpacing() * statusLineCount);
+
+    auto *panelLayout = new QVBoxLayout(this);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addLayout(buildRow);
+    panelLayout->addWidget(progressBar);
+    panelLayout->addWidget(statusLabel);
+}
+
+BuildPanel::~BuildPanel()
+{
+    stopBuilds();
+}
+
+bool BuildPanel::askToClose()
+{
+    askingToClose = true;
+    const bool stop = askToStopAndClose(window());
+    askingToClose = false;
+    return stop;
+}
+
+void BuildPanel::stopForClose()
+{
+    closing = true;
+    const QList<QThread *> threads = findChildren<QThread *>(Qt::FindDirectChildrenOnly);
+    for (QThread *thread : threads)
+        thread->requestInterruption();
+}
+
+// The build leaves the frame loop or ends ffmpeg, removes its temporary files and keeps
+// whatever file the output path held, within a moment. The builder's request to quit is queued
+// to an event loop that has already ended, so the thread is told to quit here; it ends as soon
+// as the build returns.
+void BuildPanel::stopBuilds()
+{
+    const QList<QThread *> threads = findChildren<QThread *>(Qt::FindDirectChildrenOnly);
+    for (QThread *thread : threads) {
+        thread->requestInterruption();
+        thread->quit();
+        thread->wait();
+    }
+}
+
+void BuildPanel::showStatus(const QString &text)
+{
+    statusLabel->setText(text);
+}
+
+// While files are still being added, a build waits for them: a video never lacks an image
+// that was added.
+void BuildPanel::startWaitingBuild()
+{
+    if (waitingOutputPath.isEmpty())
+        return;
+    const QString outputPath = std::exchange(waitingOutputPath, QString());
+    if (images->list()->count() == 0) {
+        createButton->setEnabled(true);
+        stopButton->setEnabled(false);
+        showMessage(
+            window(), QMessageBox::Warning, tr("No Images"), tr("Add at least one image first."));
+        return;
+    }
+    launchBuild(outputPath);
+}
+
+void BuildPanel::startEncode()
+{
+    const bool adding = images->list()->isAdding();
+    if (images->list()->count() == 0 && !adding) {
+        showMessage(
+            window(), QMessageBox::Warning, tr("No Images"), tr("Add at least one image first."));
+        return;
+    }
+    const QString outputPath = settings->outputPathForBuild();
+    if (outputPath.isEmpty())
+        return;
+
+    createButton->setEnabled(false);
+    stopButton->setEnabled(true);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    if (adding) {
+        waitingOutputPath = outputPath;
+        images->showAddingState();
+        return;
+    }
+    launchBuild(outputPath);
+}
+
+void BuildPanel::launchBuild(const QString &outputPath)
+{
+    // The build's messages name its paths as the platform writes them.
+    QStringList paths = images->imagePaths();
+    for (QString &path : paths)
+        path = QDir::toNativeSeparators(path);
+    const QSize size = settings->outputSize();
+    auto *builder = new VideoBuilder;
+    builder->setImagePaths(paths);
+    builder->setOutputSize(size.width(), size.height());
+    builder->setFps(settings->fps());
+    builder->setFitMode(settings->fitMode());
+    builder->setOutputPath(QDir::toNativeSeparators(outputPath));
+    builder->setFfmpegPath(settings->ffmpegPath());
+
+    auto *thread = new QThread(this);
+    builder->moveToThread(thread);
+
+    connect(thread, &QThread::started, builder, &VideoBuilder::run);
+    connect(builder, &VideoBuilder::progressChanged, this, &BuildPanel::onProgressChanged);
+    connect(builder, &VideoBuilder::ffmpegFound, this, &BuildPanel::onFfmpegFound);
+    connect(builder, &VideoBuilder::encodingStarted, this, &BuildPanel::onEncodingStarted);
+    connect(builder, &VideoBuilder::encodingProgress, this, &BuildPanel::onEncodingProgress);
+    connect(builder, &VideoBuilder::finished, this, &BuildPanel::onEncodeFinished);
+    connect(builder, &VideoBuilder::finished, thread, &QThread::quit);
+    connect(builder, &VideoBuilder::finished, builder, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+
+    const bool overlapping = builder->transport() == VideoBuilder::FramePipes;
+    build = std::make_unique<BuildState>(
+        BuildState { BuildStatus(settings->fps(), overlapping), paths, size, outputPath, false });
+    statusLabel->setText(build->status.text());
+    thread->start(QThread::InheritPriority);
+}
+
+// Stops the build as closing does, and keeps the window: the file at the output path stays as
+// it was.
+void BuildPanel::stopEncode()
+{
+    stopButton->setEnabled(false);
+    if (!waitingOutputPath.isEmpty()) {
+        waitingOutputPath.clear();
+        createButton->setEnabled(true);
+        statusLabel->setText(tr("The build was stopped."));
+        return;
+    }
+    if (!build)
+        return;
+    build->stopped = true;
+    statusLabel->setText(tr("Stopping..."));
+    const QList<QThread *> threads = findChildren<QThread *>(Qt::FindDirectChildrenOnly);
+    for (QThread *thread : threads)
+        thread->requestInterruption();
+}
+
+void BuildPanel::onProgressChanged(int percent, const QString &message)
+{
+    if (build && !build->stopped) {
+        build->status.framesPrepared(percent, message);
+        showProgress();
+    }
+}
+
+void BuildPanel::onFfmpegFound(const QString &version)
+{
+    if (build)
+        build->status.ffmpegFound(version);
+}
+
+void BuildPanel::onEncodingStarted()
+{
+    if (build && !build->stopped) {
+        build->status.encodingStarted();
+        showProgress();
+    }
+}
+
+void BuildPanel::onEncodingProgress(qint64 framesWritten, qint64 totalFrames)
+{
+    if (build && !build->stopped) {
+        build->status.framesEncoded(framesWritten, totalFrames);
+        showProgress();
+    }
+}
+
+void BuildPanel::showProgress()
+{
+    if (build->status.busy()) {
+        progressBar->setRange(0, 0);
+    } else {
+        progressBar->setRange(0, 100);
+        progressBar->setValue(build->status.percent());
+    }
+    statusLabel->setText(build->status.text());
+}
+
+void BuildPanel::onEncodeFinished(bool success, const QString &message)
+{
+    // The question whether to stop the build has no subject any more: it goes, and the outcome
+    // shows as after any build. It is the window's only message box while it is open.
+    if (askingToClose) {
+        const QList<QMessageBox *> boxes
+            = window()->findChildren<QMessageBox *>(Qt::FindDirectChildrenOnly);
+        for (QMessageBox *box : boxes)
+            box->reject();
+    }
+    const std::unique_ptr<BuildState> ended = std::move(build);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(success ? 100 : 0);
+    createButton->setEnabled(true);
+    stopButton->setEnabled(false);
+    if (!success && ended && ended->stopped) {
+        statusLabel->setText(tr("The build was stopped."));
+        return;
+    }
+    QString text = message;
+    if (success && ended)
+        text += oddSizeNote(ended->size);
+    if (!success && ended)
+        text += showFailedImage(ended->imagePaths, message);
+    statusLabel->setText(screenful(text));
+    if (closing)
+        return;
+    if (success && ended)
+        showVideoCreated(window(), text, ended->outputPath);
+    else
+        showMessage(window(), QMessageBox::Critical, tr("Failed"), text);
+}
+
+// The row of an image that failed to load is selected and shown; what is returned says why it
+// failed.
+QString BuildPanel::showFailedImage(const QStringList &paths, const QString &message)
+{
+    const QString path = failedImage(paths, message);
+    if (path.isEmpty())
+        return {};
+    images->list()->selectImage(QDir::fromNativeSeparators(path));
+    return QLatin1Char('\n') + whyImageFailed(path);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "buildstatus.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class ImageListPanel;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class SettingsPanel;
+
+// The build row: Create Video and Stop, the bar and the status line. It starts a build of the
+// list's images with the settings, shows how far it is, and its outcome; it is the only part of
+// the window that talks to the builder.
+class BuildPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    BuildPanel(ImageListPanel *imagePanel, SettingsPanel *settingsPanel, QWidget *parent = nullptr);
+    ~BuildPanel() override;
+
+    bool isBuilding() const { return bool(build); }
+    // Asks whether to stop the build under way and close the window.
+    bool askToClose();
+    // The window closes: a build stops at once, and no box follows for it.
+    void stopForClose();
+    // A build still running when the window goes away is asked to stop, and waited for.
+    void stopBuilds();
+
+public slots:
+    void showStatus(const QString &text);
+    // Starts the build that waits for files still being added, now that they are in.
+    void startWaitingBuild();
+
+private slots:
+    void startEncode();
+    void onProgressChanged(int percent, const QString &message);
+    void onFfmpegFound(const QString &version);
+    void onEncodingStarted();
+    void onEncodingProgress(qint64 framesWritten, qint64 totalFrames);
+    void stopEncode();
+    void onEncodeFinished(bool success, const QString &message);
+
+private:
+    void launchBuild(const QString &outputPath);
+    void showProgress();
+    QString showFailedImage(const QStringList &paths, const QString &message);
+
+    ImageListPanel *images;
+    SettingsPanel *settings;
+    QPushButton *createButton = nullptr;
+    QPushButton *stopButton = nullptr;
+    QProgressBar *progressBar = nullptr;
+    QLabel *statusLabel = nullptr;
+    // Set once the window closes: a build that ends after that shows no box.
+    bool closing = false;
+    // While the window asks whether to stop the build and close.
+    bool askingToClose = false;
+    // The output of a build that waits for files still being added.
+    QString waitingOutputPath;
+
+    // What the window knows of the build running; the build itself is only reached through
+    // its signals and its thread.
+    struct BuildState
+    {
+        BuildStatus status;
+        QStringList imagePaths;
+        QSize size;
+        QString outputPath;
+        bool stopped = false;
+    };
+    std::unique_ptr<BuildState> build;
+};

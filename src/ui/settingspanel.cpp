@@ -1,0 +1,185 @@
+#include "settingspanel.h"
+
+#include "controls.h"
+#include "filedialogs.h"
+#include "messagebox.h"
+#include "outputpath.h"
+#include "preferences.h"
+#include "videobuilder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+SettingsPanel::SettingsPanel(QWidget *parent)
+    : QWidget(parent)
+{
+    widthSpin = named(new QSpinBox(this), "widthSpin");
+    widthSpin->setRange(1, Preferences::maxOutputWidth);
+    widthSpin->setValue(Preferences::defaultOutputWidth);
+    heightSpin = named(new QSpinBox(this), "heightSpin");
+    heightSpin->setRange(1, Preferences::maxOutputHeight);
+    heightSpin->setValue(Preferences::defaultOutputHeight);
+    fpsSpin = named(new QSpinBox(this), "fpsSpin");
+    fpsSpin->setRange(1, Preferences::maxOutputFps);
+    fpsSpin->setValue(Preferences::defaultOutputFps);
+    fpsSpin->setToolTip(tr("Each image is shown for exactly one second. With fps = 1 an image is "
+                           "a single frame; with fps = 24 an image is repeated 24 times."));
+
+    // Remembered as they change, as the fit mode is.
+    connect(widthSpin, &QSpinBox::valueChanged, this, &Preferences::setOutputWidth);
+    connect(heightSpin, &QSpinBox::valueChanged, this, &Preferences::setOutputHeight);
+    connect(fpsSpin, &QSpinBox::valueChanged, this, &Preferences::setOutputFps);
+
+    auto *sizeRow = rowOf({ new QLabel(tr("Width:"), this), widthSpin,
+        new QLabel(tr("Height:"), this), heightSpin, new QLabel(tr("FPS:"), this), fpsSpin });
+    sizeRow->addStretch();
+
+    stretchRadio = named(new QRadioButton(tr("Stretch to fill"), this), "stretchRadio");
+    letterboxRadio = named(new QRadioButton(tr("Fit with letterbox"), this), "letterboxRadio");
+    cropRadio = named(new QRadioButton(tr("Crop to fill"), this), "cropRadio");
+    // Checked before the handler is connected, so that the default stores nothing.
+    letterboxRadio->setChecked(true);
+
+    const auto fitModeHandler = [this](bool checked) {
+        if (checked)
+            saveFitMode();
+    };
+    connect(stretchRadio, &QRadioButton::toggled, this, fitModeHandler);
+    connect(letterboxRadio, &QRadioButton::toggled, this, fitModeHandler);
+    connect(cropRadio, &QRadioButton::toggled, this, fitModeHandler);
+
+    auto *fitRow = rowOf({ new QLabel(tr("If aspect ratio doesn't match:"), this), stretchRadio,
+        letterboxRadio, cropRadio });
+    fitRow->addStretch();
+
+    auto *groupLayout = new QVBoxLayout;
+    groupLayout->addLayout(sizeRow);
+    groupLayout->addLayout(fitRow);
+
+    auto *settingsGroup = named(new QGroupBox(tr("Video Settings"), this), "settingsGroup");
+    settingsGroup->setLayout(groupLayout);
+
+    outputEdit = named(new QLineEdit(this), "outputEdit");
+    auto *outputBrowseButton = named(new QPushButton(tr("Browse..."), this), "outputBrowseButton");
+    connect(outputBrowseButton, &QPushButton::clicked, this, &SettingsPanel::browseOutputFile);
+
+    auto *outputRow
+        = rowOf({ new QLabel(tr("Output MP4:"), this), outputEdit, outputBrowseButton });
+    outputRow->setStretchFactor(outputEdit, 1);
+
+    ffmpegEdit = named(new QLineEdit(this), "ffmpegEdit");
+    ffmpegEdit->setPlaceholderText(tr("ffmpeg (uses system PATH if left as-is)"));
+    auto *ffmpegBrowseButton = named(new QPushButton(tr("Browse..."), this), "ffmpegBrowseButton");
+    connect(ffmpegBrowseButton, &QPushButton::clicked, this, &SettingsPanel::browseFfmpeg);
+
+    auto *ffmpegRow
+        = rowOf({ new QLabel(tr("ffmpeg Path:"), this), ffmpegEdit, ffmpegBrowseButton });
+    ffmpegRow->setStretchFactor(ffmpegEdit, 1);
+
+    auto *panelLayout = new QVBoxLayout(this);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(settingsGroup);
+    panelLayout->addLayout(outputRow);
+    panelLayout->addLayout(ffmpegRow);
+
+    restoreSettings();
+}
+
+QSize SettingsPanel::outputSize() const
+{
+    return QSize(widthSpin->value(), heightSpin->value());
+}
+
+int SettingsPanel::fps() const
+{
+    return fpsSpin->value();
+}
+
+int SettingsPanel::fitMode() const
+{
+    if (stretchRadio->isChecked())
+        return VideoBuilder::Stretch;
+    if (cropRadio->isChecked())
+        return VideoBuilder::Crop;
+    return VideoBuilder::Letterbox;
+}
+
+QString SettingsPanel::ffmpegPath() const
+{
+    return ffmpegEdit->text().trimmed();
+}
+
+QString SettingsPanel::outputPathForBuild()
+{
+    QString outputPath = outputEdit->text().trimmed();
+    if (outputPath.isEmpty()) {
+        showMessage(window(), QMessageBox::Warning, tr("No Output File"),
+            tr("Choose an output .mp4 file."));
+        return {};
+    }
+    const OutputPathCheck check = checkOutputPath(outputPath);
+    if (!check.problem.isEmpty()) {
+        showMessage(window(), QMessageBox::Warning, tr("Invalid Output File"), check.problem);
+        return {};
+    }
+    const QString typedPath = outputPath;
+    outputPath = check.path;
+    if (QFileInfo::exists(outputPath) && outputPath != confirmedOutputPath
+        && !askToReplace(window(), outputPath))
+        return {};
+    Preferences::setLastOutputFolder(QFileInfo(outputPath).absolutePath());
+    // The field shows where the video really goes, as the Done box will.
+    if (QDir::toNativeSeparators(outputPath) != typedPath)
+        outputEdit->setText(QDir::toNativeSeparators(outputPath));
+    confirmedOutputPath.clear();
+    return outputPath;
+}
+
+void SettingsPanel::restoreSettings()
+{
+    const int fitMode = Preferences::fitMode();
+    if (fitMode == VideoBuilder::Stretch)
+        stretchRadio->setChecked(true);
+    else if (fitMode == VideoBuilder::Crop)
+        cropRadio->setChecked(true);
+    else
+        letterboxRadio->setChecked(true);
+    ffmpegEdit->setText(Preferences::ffmpegPath());
+    widthSpin->setValue(Preferences::outputWidth());
+    heightSpin->setValue(Preferences::outputHeight());
+    fpsSpin->setValue(Preferences::outputFps());
+}
+
+void SettingsPanel::saveFitMode()
+{
+    Preferences::setFitMode(fitMode());
+}
+
+void SettingsPanel::browseOutputFile()
+{
+    const QString fileName
+        = askForOutputFile(window(), outputEdit->text().trimmed(), Preferences::lastOutputFolder());
+    if (fileName.isEmpty())
+        return;
+    outputEdit->setText(QDir::toNativeSeparators(fileName));
+    // The dialog has asked about replacing it; the build does not ask again.
+    confirmedOutputPath = fileName;
+}
+
+void SettingsPanel::browseFfmpeg()
+{
+    const QString fileName = askForFfmpeg(window());
+    if (fileName.isEmpty())
+        return;
+    const QString shown = QDir::toNativeSeparators(fileName);
+    ffmpegEdit->setText(shown);
+    Preferences::setFfmpegPath(shown);
+}

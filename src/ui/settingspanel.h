@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+class QRadioButton;
+class QSpinBox;
+
+// The video's settings: its size and frame rate, how an image of another shape is fitted, where
+// the video goes and which ffmpeg makes it. Each is remembered as it changes, except the output,
+// whose folder is remembered once a build takes it.
+class SettingsPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsPanel(QWidget *parent = nullptr);
+
+    QSize outputSize() const;
+    int fps() const;
+    // One of VideoBuilder::FitMode.
+    int fitMode() const;
+    // Empty for the `ffmpeg` on the PATH.
+    QString ffmpegPath() const;
+
+    // Where a build writes the video, made absolute and shown so in the field; empty, after
+    // telling the user why, when the field names no place a video can go, or when the user chose
+    // not to replace the file there.
+    QString outputPathForBuild();
+
+private slots:
+    void browseOutputFile();
+    void browseFfmpeg();
+
+private:
+    void restoreSettings();
+    void saveFitMode();
+
+    QSpinBox *widthSpin = nullptr;
+    QSpinBox *heightSpin = nullptr;
+    QSpinBox *fpsSpin = nullptr;
+    QRadioButton *stretchRadio = nullptr;
+    QRadioButton *letterboxRadio = nullptr;
+    QRadioButton *cropRadio = nullptr;
+    QLineEdit *outputEdit = nullptr;
+    QLineEdit *ffmpegEdit = nullptr;
+    // The output just chosen in the Save dialog, which has asked about replacing it itself; the
+    // next build does not ask again.
+    QString confirmedOutputPath;
+};

@@ -1,0 +1,142 @@
+#include "buildmessages.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+// What the window adds to a build's message: which listed image failed and why, and the size a
+// video of an odd width or height really has.
+class TestBuildMessages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void failedImage_data();
+    void failedImage();
+    void whyImageFailed_data();
+    void whyImageFailed();
+    void oddSizeNote_data();
+    void oddSizeNote();
+
+private:
+    QTemporaryDir files;
+};
+
+void TestBuildMessages::initTestCase()
+{
+    QVERIFY(files.isValid());
+}
+
+void TestBuildMessages::failedImage_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("failed");
+    const QStringList paths { "/p/a.png", "/p/b.png", "/p/b.png.png" };
+    QTest::newRow("a listed image") << paths << "Failed to load image: /p/b.png"
+                                    << "/p/b.png";
+    QTest::newRow("the first") << paths << "Failed to load image: /p/a.png"
+                               << "/p/a.png";
+    // A name that another one begins with is not taken for it.
+    QTest::newRow("a longer name") << paths << "Failed to load image: /p/b.png.png"
+                                   << "/p/b.png.png";
+    QTest::newRow("an image not listed") << paths << "Failed to load image: /p/c.png"
+                                         << "";
+    QTest::newRow("another failure") << paths << "ffmpeg failed with exit code 1."
+                                     << "";
+    QTest::newRow("a message that names an image")
+        << paths << "The temporary folder /p/a.png does not exist."
+        << "";
+    QTest::newRow("no images") << QStringList() << "Failed to load image: /p/a.png"
+                               << "";
+}
+
+void TestBuildMessages::failedImage()
+{
+    QFETCH(QStringList, paths);
+    QFETCH(QString, message);
+    QTEST(::failedImage(paths, message), "failed");
+}
+
+void TestBuildMessages::whyImageFailed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    const QString gone = QStringLiteral("The file is no longer there: it was moved, renamed or "
+                                        "deleted.");
+    const QString unreadable = QStringLiteral("The file cannot be read.");
+    const QString notImage = QStringLiteral("The file is not an image, or it is damaged.");
+    QTest::newRow("gone") << "gone" << gone;
+    QTest::newRow("a folder now") << "folder" << unreadable;
+    QTest::newRow("unreadable") << "unreadable" << unreadable;
+#ifdef Q_OS_UNIX
+    QTest::newRow("a FIFO") << "fifo" << unreadable;
+#endif
+    QTest::newRow("empty") << "empty" << notImage;
+    QTest::newRow("damaged") << "damaged" << notImage;
+    QTest::newRow("not an image") << "text" << notImage;
+}
+
+void TestBuildMessages::whyImageFailed()
+{
+    QFETCH(QString, kind);
+    const QString path = files.filePath(kind + QStringLiteral(".png"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("fifo")) {
+#ifdef Q_OS_UNIX
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+#endif
+    } else if (kind != QLatin1String("gone")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (kind == QLatin1String("damaged")) {
+            QImage image(32, 32, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            QVERIFY(image.save(&file, "PNG"));
+            QVERIFY(file.resize(file.size() / 2));
+        } else if (kind == QLatin1String("text") || kind == QLatin1String("unreadable")) {
+            QVERIFY(file.write("holiday notes\n") > 0);
+        }
+        file.close();
+        if (kind == QLatin1String("unreadable")) {
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+            if (QFile(path).open(QIODevice::ReadOnly))
+                QSKIP("This user reads files whatever their permissions");
+        }
+    }
+    QTEST(::whyImageFailed(path), "reason");
+}
+
+void TestBuildMessages::oddSizeNote_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("note");
+    const auto note = [](int width, int height) {
+        return QStringLiteral("\nThe video is %1 × %2: MP4 video needs an even width and height, "
+                              "so a black edge was added.")
+            .arg(width)
+            .arg(height);
+    };
+    QTest::newRow("even") << QSize(1920, 1080) << QString();
+    QTest::newRow("odd width") << QSize(321, 240) << note(322, 240);
+    QTest::newRow("odd height") << QSize(320, 241) << note(320, 242);
+    QTest::newRow("both odd") << QSize(1919, 1079) << note(1920, 1080);
+    QTest::newRow("smallest") << QSize(1, 1) << note(2, 2);
+}
+
+void TestBuildMessages::oddSizeNote()
+{
+    QFETCH(QSize, size);
+    QTEST(::oddSizeNote(size), "note");
+}
+
+QTEST_MAIN(TestBuildMessages)
+#include "tst_buildmessages.moc"
