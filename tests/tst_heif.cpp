@@ -4,6 +4,7 @@
 // encoders (for the transforms and the choice of primary image, which heif-enc cannot set),
 // heif-enc, ImageMagick and exiftool; the checked-in ones in tests/data (see make-fixtures.sh
 // there) are for Windows, where those tools cannot run.
+#include "framecomposer.h"
 #include "imageloader.h"
 #include "testsupport.h"
 #include "videobuilder.h"
@@ -394,7 +395,7 @@ void TestHeif::alpha()
     QCOMPARE(qAlpha(image.pixel(84, 32)), 255);
     QVERIFY(similar(image.pixel(84, 32), green));
 
-    const QImage frame = VideoBuilder().composeFrame(image, 96, 64, VideoBuilder::Stretch);
+    const QImage frame = composeFrame(image, QSize(96, 64), FitMode::Stretch);
     QCOMPARE(corners(frame), QStringLiteral("black green black green"));
 }
 
@@ -522,17 +523,19 @@ void TestHeif::video()
         photos.append(path);
     }
     const QString output = work->filePath(QStringLiteral("from heic.mp4"));
-    VideoBuilder builder;
-    builder.setImagePaths(photos);
-    builder.setOutputSize(size.width(), size.height());
-    builder.setFps(5);
-    builder.setFitMode(VideoBuilder::Stretch);
-    builder.setOutputPath(output);
-    builder.setFfmpegPath(ffmpeg);
+    BuildSettings settings;
+    settings.images = photos;
+    settings.size = size;
+    settings.fps = 5;
+    settings.fitMode = FitMode::Stretch;
+    settings.output = output;
+    settings.ffmpeg = ffmpeg;
+    VideoBuilder builder(settings);
     QSignalSpy finished(&builder, &VideoBuilder::finished);
     builder.run();
     QCOMPARE(finished.count(), 1);
-    QVERIFY2(finished.at(0).at(0).toBool(), qPrintable(finished.at(0).at(1).toString()));
+    const auto outcome = finished.at(0).at(0).value<BuildOutcome>();
+    QVERIFY2(outcome.result == BuildOutcome::Result::Done, qPrintable(outcome.message));
     QCOMPARE(probeStream(ffprobe, output, QStringLiteral("nb_read_frames,width,height")),
         QStringLiteral("96,64,15"));
 

@@ -13,16 +13,6 @@ QString tr(const char *text)
 
 } // namespace
 
-QString failedImage(const QStringList &paths, const QString &message)
-{
-    for (const QString &path : paths) {
-        if (message
-            == QCoreApplication::translate("VideoBuilder", "Failed to load image: %1").arg(path))
-            return path;
-    }
-    return {};
-}
-
 QString whyImageFailed(const QString &path)
 {
     switch (fileProblem(path)) {

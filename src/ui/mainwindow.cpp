@@ -2,13 +2,13 @@
 
 #include "addedfiles.h"
 #include "buildmessages.h"
+#include "buildrunner.h"
 #include "filedialogs.h"
 #include "imagelistwidget.h"
 #include "messagebox.h"
 #include "messagetext.h"
 #include "outputpath.h"
 #include "preferences.h"
-#include "videobuilder.h"
 #include "windowsize.h"
 
 #include <QApplication>
@@ -27,7 +27,6 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSpinBox>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -64,14 +63,23 @@ MainWindow::MainWindow(QWidget *parent)
         endingSession = true;
         qApp->installEventFilter(this);
     });
+    runner = new BuildRunner(this);
+    runner->setObjectName(QStringLiteral("buildRunner"));
+    connect(runner, &BuildRunner::framesPrepared, this, &MainWindow::onFramesPrepared);
+    connect(runner, &BuildRunner::ffmpegFound, this, &MainWindow::onFfmpegFound);
+    connect(runner, &BuildRunner::encodingStarted, this, &MainWindow::onEncodingStarted);
+    connect(runner, &BuildRunner::encodingProgress, this, &MainWindow::onEncodingProgress);
+    connect(runner, &BuildRunner::finished, this, &MainWindow::onEncodeFinished);
     buildUi();
     restoreSettings();
     resize(firstWindowSize(this));
 }
 
+// A build still running when the window goes away stops, within a moment, before the window's
+// parts go.
 MainWindow::~MainWindow()
 {
-    stopBuilds();
+    delete runner;
 }
 
 // Closing is the user's way to stop a build: it stops at once, before the application quits,
@@ -91,9 +99,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
     }
     closing = true;
-    const QList<QThread *> threads = findChildren<QThread *>(Qt::FindDirectChildrenOnly);
-    for (QThread *thread : threads)
-        thread->requestInterruption();
+    runner->stop();
     QWidget::closeEvent(event);
 }
 
@@ -113,20 +119,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-// A build still running when the window goes away is asked to stop: it leaves the frame loop or
-// ends ffmpeg, removes its temporary files and keeps whatever file the output path held, within
-// a moment. The builder's request to quit is queued to an event loop that has already ended, so
-// the thread is told to quit here; it ends as soon as the build returns.
-void MainWindow::stopBuilds()
-{
-    const QList<QThread *> threads = findChildren<QThread *>(Qt::FindDirectChildrenOnly);
-    for (QThread *thread : threads) {
-        thread->requestInterruption();
-        thread->quit();
-        thread->wait();
-    }
 }
 
 void MainWindow::buildUi()
@@ -329,9 +321,9 @@ QStringList MainWindow::imagePaths() const
 void MainWindow::restoreSettings()
 {
     const int fitMode = Preferences::fitMode();
-    if (fitMode == VideoBuilder::Stretch)
+    if (fitMode == int(FitMode::Stretch))
         stretchRadio->setChecked(true);
-    else if (fitMode == VideoBuilder::Crop)
+    else if (fitMode == int(FitMode::Crop))
         cropRadio->setChecked(true);
     else
         letterboxRadio->setChecked(true);
@@ -343,7 +335,7 @@ void MainWindow::restoreSettings()
 
 void MainWindow::saveFitMode()
 {
-    Preferences::setFitMode(currentFitMode());
+    Preferences::setFitMode(int(currentFitMode()));
 }
 
 void MainWindow::browseOutputFile()
@@ -367,13 +359,13 @@ void MainWindow::browseFfmpeg()
     Preferences::setFfmpegPath(shown);
 }
 
-int MainWindow::currentFitMode() const
+FitMode MainWindow::currentFitMode() const
 {
     if (stretchRadio->isChecked())
-        return VideoBuilder::Stretch;
+        return FitMode::Stretch;
     if (cropRadio->isChecked())
-        return VideoBuilder::Crop;
-    return VideoBuilder::Letterbox;
+        return FitMode::Crop;
+    return FitMode::Letterbox;
 }
 
 void MainWindow::startEncode()
@@ -425,32 +417,19 @@ void MainWindow::launchBuild(const QString &outputPath)
     QStringList paths = imagePaths();
     for (QString &path : paths)
         path = QDir::toNativeSeparators(path);
-    auto *builder = new VideoBuilder;
-    builder->setImagePaths(paths);
-    builder->setOutputSize(widthSpin->value(), heightSpin->value());
-    builder->setFps(fpsSpin->value());
-    builder->setFitMode(currentFitMode());
-    builder->setOutputPath(QDir::toNativeSeparators(outputPath));
-    builder->setFfmpegPath(ffmpegEdit->text().trimmed());
+    BuildSettings settings;
+    settings.images = paths;
+    settings.size = QSize(widthSpin->value(), heightSpin->value());
+    settings.fps = fpsSpin->value();
+    settings.fitMode = currentFitMode();
+    settings.output = QDir::toNativeSeparators(outputPath);
+    settings.ffmpeg = ffmpegEdit->text().trimmed();
+    runner->start(settings);
 
-    auto *thread = new QThread(this);
-    builder->moveToThread(thread);
-
-    connect(thread, &QThread::started, builder, &VideoBuilder::run);
-    connect(builder, &VideoBuilder::progressChanged, this, &MainWindow::onProgressChanged);
-    connect(builder, &VideoBuilder::ffmpegFound, this, &MainWindow::onFfmpegFound);
-    connect(builder, &VideoBuilder::encodingStarted, this, &MainWindow::onEncodingStarted);
-    connect(builder, &VideoBuilder::encodingProgress, this, &MainWindow::onEncodingProgress);
-    connect(builder, &VideoBuilder::finished, this, &MainWindow::onEncodeFinished);
-    connect(builder, &VideoBuilder::finished, thread, &QThread::quit);
-    connect(builder, &VideoBuilder::finished, builder, &QObject::deleteLater);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-
-    const bool overlapping = builder->transport() == VideoBuilder::FramePipes;
-    build = std::make_unique<BuildState>(BuildState { BuildStatus(fpsSpin->value(), overlapping),
-        paths, QSize(widthSpin->value(), heightSpin->value()), outputPath, false });
+    const bool overlapping = runner->transport() == FrameTransport::Pipes;
+    build = std::make_unique<BuildState>(BuildState {
+        BuildStatus(settings.fps, overlapping), paths, settings.size, outputPath, false });
     statusLabel->setText(build->status.text());
-    thread->start(QThread::InheritPriority);
 }
 
 // Stops the build as closing does, and keeps the window: the file at the output path stays as
@@ -468,15 +447,13 @@ void MainWindow::stopEncode()
         return;
     build->stopped = true;
     statusLabel->setText(tr("Stopping..."));
-    const QList<QThread *> threads = findChildren<QThread *>(Qt::FindDirectChildrenOnly);
-    for (QThread *thread : threads)
-        thread->requestInterruption();
+    runner->stop();
 }
 
-void MainWindow::onProgressChanged(int percent, const QString &message)
+void MainWindow::onFramesPrepared(int prepared, int total)
 {
     if (build && !build->stopped) {
-        build->status.framesPrepared(percent, message);
+        build->status.framesPrepared(prepared, total);
         showProgress();
     }
 }
@@ -514,8 +491,9 @@ void MainWindow::showProgress()
     statusLabel->setText(build->status.text());
 }
 
-void MainWindow::onEncodeFinished(bool success, const QString &message)
+void MainWindow::onEncodeFinished(const BuildOutcome &outcome)
 {
+    const bool success = outcome.result == BuildOutcome::Result::Done;
     // The question whether to stop the build has no subject any more: it goes, and the outcome
     // shows as after any build. It is the window's only message box while it is open.
     if (askingToClose) {
@@ -532,11 +510,11 @@ void MainWindow::onEncodeFinished(bool success, const QString &message)
         statusLabel->setText(tr("The build was stopped."));
         return;
     }
-    QString text = message;
+    QString text = outcome.message;
     if (success && ended)
         text += oddSizeNote(ended->size);
     if (!success && ended)
-        text += showFailedImage(ended->imagePaths, message);
+        text += showFailedImage(ended->imagePaths, outcome.failedImage);
     statusLabel->setText(screenful(text));
     if (closing)
         return;
@@ -548,11 +526,11 @@ void MainWindow::onEncodeFinished(bool success, const QString &message)
 
 // The row of an image that failed to load is selected and shown; what is returned says why it
 // failed.
-QString MainWindow::showFailedImage(const QStringList &paths, const QString &message)
+QString MainWindow::showFailedImage(const QStringList &paths, int index)
 {
-    const QString path = failedImage(paths, message);
-    if (path.isEmpty())
+    if (index < 0 || index >= paths.size())
         return {};
+    const QString &path = paths.at(index);
     imageList->selectImage(QDir::fromNativeSeparators(path));
     return QLatin1Char('\n') + whyImageFailed(path);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "buildoutcome.h"
+#include "buildsettings.h"
 #include "buildstatus.h"
 
 #include <QSize>
@@ -9,6 +11,7 @@
 
 #include <memory>
 
+class BuildRunner;
 class ImageListWidget;
 class QCloseEvent;
 class QLabel;
@@ -44,24 +47,23 @@ private slots:
     void browseOutputFile();
     void browseFfmpeg();
     void startEncode();
-    void onProgressChanged(int percent, const QString &message);
+    void onFramesPrepared(int prepared, int total);
     void onFfmpegFound(const QString &version);
     void onEncodingStarted();
     void onEncodingProgress(qint64 framesWritten, qint64 totalFrames);
     void stopEncode();
-    void onEncodeFinished(bool success, const QString &message);
+    void onEncodeFinished(const BuildOutcome &outcome);
 
 private:
     void buildUi();
-    void stopBuilds();
     void showAddingState();
     void launchBuild(const QString &outputPath);
     void showProgress();
-    QString showFailedImage(const QStringList &paths, const QString &message);
+    QString showFailedImage(const QStringList &paths, int index);
     void restoreSettings();
     void saveFitMode();
     QStringList imagePaths() const;
-    int currentFitMode() const;
+    FitMode currentFitMode() const;
 
     ImageListWidget *imageList = nullptr;
     QSpinBox *widthSpin = nullptr;
@@ -89,8 +91,9 @@ private:
     // The output of a build that waits for files still being added.
     QString waitingOutputPath;
 
+    BuildRunner *runner = nullptr;
     // What the window knows of the build running; the build itself is only reached through
-    // its signals and its thread.
+    // the runner.
     struct BuildState
     {
         BuildStatus status;

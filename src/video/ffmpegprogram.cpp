@@ -1,5 +1,6 @@
 #include "ffmpegprogram.h"
 
+#include "buildsettings.h"
 #include "ffmpegprocess.h"
 
 #include <QCoreApplication>
@@ -39,12 +40,13 @@ FfmpegProgram findFfmpeg(
     const QString &command, int timeoutMs, const std::function<bool()> &stopRequested)
 {
     FfmpegProgram found;
-    const QString name = command.trimmed().isEmpty() ? QStringLiteral("ffmpeg") : command.trimmed();
+    const QString name = command.trimmed().isEmpty() ? QString::fromLatin1(defaultFfmpegCommand)
+                                                     : command.trimmed();
     const bool bareName = !name.contains(u'/') && !name.contains(QDir::separator());
     if (bareName) {
         found.path = QStandardPaths::findExecutable(name);
         if (found.path.isEmpty()) {
-            found.problem = (name == QLatin1String("ffmpeg")
+            found.problem = (name == QLatin1String(defaultFfmpegCommand)
                                     ? tr("No ffmpeg was found on the PATH.")
                                     : tr("No program %1 was found on the PATH.").arg(name))
                 + QLatin1Char(' ') + tr("Install ffmpeg, or choose the program with Browse…")
