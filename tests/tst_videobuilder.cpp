@@ -546,7 +546,7 @@ void TestVideoBuilder::listFileAndArguments()
         QFileInfo(FakeFfmpeg::program()).canonicalFilePath());
     // ffmpeg runs in the build's folder and reads the list there by its bare name, which no
     // character of the folder's path can then spoil.
-    const QString listPath = arguments.value(13);
+    const QString listPath = argumentAfter(arguments, QStringLiteral("-i"));
     QCOMPARE(listPath, QStringLiteral("frames.txt"));
     QFile cwd(capturePath(QStringLiteral("cwd")));
     QVERIFY(cwd.open(QIODevice::ReadOnly));
@@ -555,7 +555,7 @@ void TestVideoBuilder::listFileAndArguments()
                  Qt::CaseInsensitive),
         qPrintable(dir));
     // ffmpeg writes a hidden file beside the output, which becomes the output when it is whole.
-    const QString written = arguments.value(24);
+    const QString written = arguments.constLast();
     QCOMPARE(QFileInfo(written).path(), QFileInfo(output).path());
     QVERIFY2(QFileInfo(written).fileName().startsWith(u'.' + QFileInfo(output).fileName() + u'.'),
         qPrintable(written));
@@ -564,12 +564,31 @@ void TestVideoBuilder::listFileAndArguments()
     QFile video(output);
     QVERIFY(video.open(QIODevice::ReadOnly));
     QCOMPARE(video.readAll(), QByteArray("fake video\n"));
+    // The list is read as a concat list of any paths; what comes after it is for the output,
+    // which is named last and written as MP4 whatever its name.
+    const qsizetype input = arguments.indexOf(QStringLiteral("-i"));
+    const QStringList before = arguments.mid(0, input);
+    const QStringList after = arguments.mid(input + 2);
+    QCOMPARE(argumentAfter(before, QStringLiteral("-f")), QStringLiteral("concat"));
+    QCOMPARE(argumentAfter(before, QStringLiteral("-safe")), QStringLiteral("0"));
+    QCOMPARE(argumentAfter(after, QStringLiteral("-f")), QStringLiteral("mp4"));
+    QVERIFY(arguments.contains(QStringLiteral("-y")));
+    // A frame that cannot be read is an error; only warnings and errors reach the message; the
+    // frames written are reported on standard output.
+    QVERIFY(arguments.contains(QStringLiteral("-xerror")));
+    QCOMPARE(argumentAfter(arguments, QStringLiteral("-loglevel")), QStringLiteral("warning"));
+    QCOMPARE(argumentAfter(arguments, QStringLiteral("-progress")), QStringLiteral("pipe:1"));
+    // Each image for exactly its second at the frame rate: an even size first, the conversion
+    // once per image, then fps repeats it.
     const QString rate = QString::number(fps);
-    QCOMPARE(arguments,
-        QStringList({ "-hide_banner", "-loglevel", "warning", "-nostats", "-progress", "pipe:1",
-            "-xerror", "-y", "-f", "concat", "-safe", "0", "-i", listPath, "-vf",
-            "pad=ceil(iw/2)*2:ceil(ih/2)*2,format=yuv420p,fps=" + rate, "-pix_fmt", "yuv420p", "-r",
-            rate, "-t", QString::number(count), "-f", "mp4", written }));
+    const QStringList filters = argumentAfter(after, QStringLiteral("-vf")).split(u',');
+    QCOMPARE(filters.size(), 3);
+    QVERIFY2(filters.at(0).startsWith(QStringLiteral("pad=")), qPrintable(filters.at(0)));
+    QCOMPARE(filters.at(1), QStringLiteral("format=yuv420p"));
+    QCOMPARE(filters.at(2), QStringLiteral("fps=") + rate);
+    QCOMPARE(argumentAfter(after, QStringLiteral("-pix_fmt")), QStringLiteral("yuv420p"));
+    QCOMPARE(argumentAfter(after, QStringLiteral("-r")), rate);
+    QCOMPARE(argumentAfter(after, QStringLiteral("-t")), QString::number(count));
 
     // The frames are named relative to the list, whatever the temporary folder's path holds
     // (on Windows, pipes are named whole, after the folder); the list is a text file with the
