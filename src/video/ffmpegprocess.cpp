@@ -174,10 +174,11 @@ FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int
 
 namespace {
 
-QString translated(const char *text)
+// Its messages are the build's.
+class Texts
 {
-    return QCoreApplication::translate("VideoBuilder", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(VideoBuilder)
+};
 
 // ffmpeg catches the requests to terminate, finishes its file and ends with this exit code; its
 // text then is what the interruption left behind ("100 buffers queued"), not a cause.
@@ -187,22 +188,22 @@ constexpr int ffmpegInterruptedExitCode = 255;
 QString abnormalEnd(const FfmpegResult &result)
 {
     if (result.stopped)
-        return translated("The build was stopped.");
+        return Texts::tr("The build was stopped.");
     if (!result.started)
-        return translated("Could not start ffmpeg. Check the ffmpeg path field.");
+        return Texts::tr("Could not start ffmpeg. Check the ffmpeg path field.");
     if (result.crashed && !result.endedBy.isEmpty())
-        return translated("ffmpeg was ended by %1.").arg(result.endedBy);
+        return Texts::tr("ffmpeg was ended by %1.").arg(result.endedBy);
     if (result.crashed)
-        return translated("ffmpeg stopped unexpectedly (%1).\n%2")
+        return Texts::tr("ffmpeg stopped unexpectedly (%1).\n%2")
             .arg(result.crashDescription, result.errorText)
             .trimmed();
     if (result.succeeded)
         return {};
     if (result.exitCode == ffmpegInterruptedExitCode)
-        return translated("ffmpeg was ended by a signal.");
+        return Texts::tr("ffmpeg was ended by a signal.");
     if (result.errorText.trimmed().isEmpty())
-        return translated("ffmpeg failed with exit code %1.").arg(result.exitCode);
-    return translated("ffmpeg failed:\n%1").arg(result.errorText);
+        return Texts::tr("ffmpeg failed with exit code %1.").arg(result.exitCode);
+    return Texts::tr("ffmpeg failed:\n%1").arg(result.errorText);
 }
 
 } // namespace
@@ -217,10 +218,10 @@ QString ffmpegFailure(const FfmpegResult &result, int imageCount, int fps)
     if (result.framesWritten == expectedFrames)
         return {};
     if (result.framesWritten < expectedFrames && result.framesWritten % fps == 0)
-        return translated("ffmpeg wrote %1 of %2 images.")
+        return Texts::tr("ffmpeg wrote %1 of %2 images.")
             .arg(result.framesWritten / fps)
             .arg(imageCount);
-    return translated("ffmpeg wrote %1 frames instead of %2.")
+    return Texts::tr("ffmpeg wrote %1 frames instead of %2.")
         .arg(result.framesWritten)
         .arg(expectedFrames);
 }
@@ -233,12 +234,12 @@ QString writtenVideoFailure(const FfmpegResult &count, int imageCount, int fps)
         const QString why = count.crashed || count.errorText.trimmed().isEmpty()
             ? abnormalEnd(count)
             : count.errorText.trimmed();
-        return translated("The video ffmpeg wrote cannot be read back:\n%1").arg(why);
+        return Texts::tr("The video ffmpeg wrote cannot be read back:\n%1").arg(why);
     }
     const qint64 expectedFrames = qint64(imageCount) * fps;
     if (count.framesWritten == expectedFrames)
         return {};
-    return translated("The video ffmpeg wrote holds %1 of its %2 frames.")
+    return Texts::tr("The video ffmpeg wrote holds %1 of its %2 frames.")
         .arg(count.framesWritten)
         .arg(expectedFrames);
 }
