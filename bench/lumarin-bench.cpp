@@ -1,6 +1,6 @@
 // Measures a build against ffmpeg alone, on 8 cores and on 2 (each measured program pinned to
 // them with taskset, where there is one). For each configuration a child process makes the
-// video the way the window does (a VideoBuilder on a worker thread, a 10 ms timer on the main
+// video the way the window does (a BuildRunner, a 10 ms timer on the main
 // thread), so its peak memory is the build's own, and ffmpeg's beside it; then ffmpeg alone
 // makes the same video from the same photos with its own scaling and padding; and x264 alone
 // encodes the same frames, already composed and converted, read raw from a file: the floor
@@ -8,12 +8,13 @@
 // GUI thread is kept busy.
 //
 //   lumarin-bench [--quick] [--ffmpeg PATH]
+#include "buildrunner.h"
 #include "ffmpegcommand.h"
+#include "framecomposer.h"
 #include "imagelistwidget.h"
 #include "imageloader.h"
 #include "mainwindow.h"
 #include "storedpng.h"
-#include "videobuilder.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -51,7 +52,7 @@
 
 namespace {
 
-const QSize outputSize(1920, 1080);
+const QSize outputSize = defaultVideoSize;
 const QSize photoSize(4000, 3000);
 // The standard deviation of the photos' sensor noise, in levels of 255.
 constexpr double noiseSigma = 9.0;
@@ -160,37 +161,29 @@ qint64 folderBytes(const QString &path)
 // ffmpegPeakKiB temporaryBytes".
 int runBuild(const QStringList &photos, int fps, const QString &ffmpeg, const QString &output)
 {
-    auto *builder = new VideoBuilder;
-    builder->setImagePaths(photos);
-    builder->setOutputSize(outputSize.width(), outputSize.height());
-    builder->setFps(fps);
-    builder->setFitMode(VideoBuilder::Letterbox);
-    builder->setOutputPath(output);
-    builder->setFfmpegPath(ffmpeg);
+    BuildSettings settings;
+    settings.images = photos;
+    settings.size = outputSize;
+    settings.fps = fps;
+    settings.fitMode = FitMode::Letterbox;
+    settings.output = output;
+    settings.ffmpeg = ffmpeg;
 
-    QThread thread;
-    builder->moveToThread(&thread);
+    BuildRunner runner;
     QElapsedTimer clock;
     qint64 encodingAt = 0;
     qint64 finishedAt = 0;
     bool success = false;
     QString message;
-    // Timed on the worker thread, where the build happens.
-    QObject::connect(&thread, &QThread::started, builder, &VideoBuilder::run);
+    // Timed as the window sees them, on the main thread.
     QObject::connect(
-        builder, &VideoBuilder::encodingStarted, builder,
-        [&] { encodingAt = clock.nsecsElapsed(); }, Qt::DirectConnection);
-    QObject::connect(
-        builder, &VideoBuilder::finished, builder,
-        [&](bool ok, const QString &text) {
-            finishedAt = clock.nsecsElapsed();
-            success = ok;
-            message = text;
-        },
-        Qt::DirectConnection);
-    QObject::connect(builder, &VideoBuilder::finished, &thread, &QThread::quit);
-    QObject::connect(builder, &VideoBuilder::finished, builder, &QObject::deleteLater);
-    QObject::connect(&thread, &QThread::finished, qApp, &QCoreApplication::quit);
+        &runner, &BuildRunner::encodingStarted, [&] { encodingAt = clock.nsecsElapsed(); });
+    QObject::connect(&runner, &BuildRunner::finished, [&](const BuildOutcome &outcome) {
+        finishedAt = clock.nsecsElapsed();
+        success = outcome.result == BuildOutcome::Result::Done;
+        message = outcome.message;
+        QCoreApplication::quit();
+    });
 
     // The GUI thread's view: how late a 10 ms timer fires while the build runs.
     QElapsedTimer tick;
@@ -213,9 +206,8 @@ int runBuild(const QStringList &photos, int fps, const QString &ffmpeg, const QS
     clock.start();
     tick.start();
     timer.start();
-    thread.start();
+    runner.start(settings);
     QCoreApplication::exec();
-    thread.wait();
     if (!success) {
         std::fprintf(stderr, "build failed: %s\n", qPrintable(message));
         return 1;
@@ -297,9 +289,7 @@ int runAdd(TimedApplication &app, const QStringList &photos)
 // for the README. Prints one line each.
 void frameCost(const QString &photo)
 {
-    const VideoBuilder builder;
-    const QImage frame = builder.composeFrame(
-        loadImage(photo), outputSize.width(), outputSize.height(), VideoBuilder::Letterbox);
+    const QImage frame = composeFrame(loadImage(photo), outputSize, FitMode::Letterbox);
     QElapsedTimer clock;
     clock.start();
     const QByteArray stored = storedPng(frame);
@@ -427,10 +417,7 @@ QString rawFrames(const QString &ffmpeg, const QStringList &photos, const QStrin
     QThreadPool composers;
     for (int i = 0; i < photos.size(); ++i)
         composers.start([&, i] {
-            const VideoBuilder builder;
-            builder
-                .composeFrame(loadImage(photos.at(i)), outputSize.width(), outputSize.height(),
-                    VideoBuilder::Letterbox)
+            composeFrame(loadImage(photos.at(i)), outputSize, FitMode::Letterbox)
                 .save(QStringLiteral("%1/frame_%2.png").arg(folder).arg(i, 5, 10, QLatin1Char('0')),
                     "PNG", 100);
         });
@@ -542,8 +529,7 @@ int main(int argc, char **argv)
     };
     // 20 photos at 24 fps are 480 frames, past what x264 holds in its lookahead, as 100 are:
     // memory between those two is what grows with the photos.
-    const QList<Run> runs
-        = { { fewer, 1 }, { photoCount, 1 }, { fewer, 24 }, { photoCount, 24 } };
+    const QList<Run> runs = { { fewer, 1 }, { photoCount, 1 }, { fewer, 24 }, { photoCount, 24 } };
     // Without taskset (Windows) the one pass runs on every core.
     const bool canPin = !QStandardPaths::findExecutable(QStringLiteral("taskset")).isEmpty();
     const QList<int> coreCounts = canPin ? QList<int> { 8, 2 } : QList<int> { 0 };

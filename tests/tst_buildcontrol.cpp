@@ -16,7 +16,6 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -259,7 +258,7 @@ void TestBuildControl::stop()
         [&] { boxShown |= bool(QApplication::activeModalWidget()); });
     watch.start(5);
     stopButton->click();
-    QTRY_VERIFY_WITH_TIMEOUT(window->findChildren<QThread *>().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!buildRuns(window.get()), 10000);
     QTest::qWait(50); // a box, were one to follow, would be open by now
     watch.stop();
 
@@ -318,7 +317,7 @@ void TestBuildControl::closeQuestion()
 
     if (stopAndClose) {
         QVERIFY(!window->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(window->findChildren<QThread *>().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!buildRuns(window.get()), 10000);
         QVERIFY(!QFile::exists(output()));
         return;
     }
@@ -326,10 +325,10 @@ void TestBuildControl::closeQuestion()
     QVERIFY(window->isVisible());
     QCOMPARE(control<ImageListWidget>("imageList")->count(), 2);
     QTest::qWait(300);
-    QCOMPARE(window->findChildren<QThread *>().size(), 1);
+    QVERIFY(buildRuns(window.get()));
     QVERIFY(status->text().startsWith(QStringLiteral("Encoding with ffmpeg ")));
     control<QPushButton>("stopButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(window->findChildren<QThread *>().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!buildRuns(window.get()), 10000);
 }
 
 // The build ends while the user thinks about closing: the question goes, the Done box follows
@@ -375,7 +374,7 @@ void TestBuildControl::buildEndsUnderCloseQuestion()
     QVERIFY(window->isVisible());
     QVERIFY(QFile::exists(output()));
     QVERIFY(control<QPushButton>("createButton")->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(window->findChildren<QThread *>().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!buildRuns(window.get()), 10000);
 }
 
 void TestBuildControl::closeAfterLogOut_data()
@@ -419,7 +418,7 @@ void TestBuildControl::closeAfterLogOut()
     QVERIFY(window->close());
     QCOMPARE(question.title, asks ? QStringLiteral("Stop the Video?") : QString());
     QVERIFY(!window->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(window->findChildren<QThread *>().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!buildRuns(window.get()), 10000);
 }
 
 void TestBuildControl::wrongFfmpegBeforeAnyFrame()

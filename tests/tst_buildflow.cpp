@@ -19,7 +19,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <QThread>
 #include <QUrl>
 
 #include <memory>
@@ -215,7 +214,7 @@ void TestBuildFlow::clickCreateAndAnswer(SeenBox *box)
     const ModalWatch answer = answerNextMessageBox(box);
     createButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!box->title.isEmpty(), 60000);
-    QTRY_VERIFY(window->findChildren<QThread *>().isEmpty());
+    QTRY_VERIFY(!buildRuns(window.get()));
 }
 
 // WORK and HOME stand for the test's own folder and the home folder it has set.
@@ -292,7 +291,7 @@ void TestBuildFlow::missingInputs()
     QCOMPARE(box.buttonCount, 1);
     QCOMPARE(box.parent, window.get());
     // Nothing started and nothing changed.
-    QVERIFY(window->findChildren<QThread *>().isEmpty());
+    QVERIFY(!buildRuns(window.get()));
     QCOMPARE(control<QLineEdit>(window.get(), "outputEdit")->text(), output);
     QCOMPARE(status()->text(), statusBefore);
     QVERIFY(createButton()->isEnabled());
@@ -481,7 +480,7 @@ void TestBuildFlow::refusedOutput()
     QCOMPARE(box.parent, window.get());
     // Refused before anything started: no build, no ffmpeg, the field as typed, and nothing
     // written into the folder.
-    QVERIFY(window->findChildren<QThread *>().isEmpty());
+    QVERIFY(!buildRuns(window.get()));
     QVERIFY(createButton()->isEnabled());
     QCOMPARE(status()->text(), statusBefore);
     QCOMPARE(control<QLineEdit>(window.get(), "outputEdit")->text(), typed);
@@ -529,7 +528,7 @@ void TestBuildFlow::replaceQuestion()
     QCOMPARE(question.escapeButton, QMessageBox::Cancel);
 
     if (!replace) {
-        QVERIFY(window->findChildren<QThread *>().isEmpty());
+        QVERIFY(!buildRuns(window.get()));
         QVERIFY(createButton()->isEnabled());
         QCOMPARE(status()->text(), statusBefore);
         QCOMPARE(control<QLineEdit>(window.get(), "outputEdit")->text(), typed);
@@ -540,7 +539,7 @@ void TestBuildFlow::replaceQuestion()
     SeenBox outcome;
     const ModalWatch answerOutcome = answerNextMessageBox(&outcome);
     QTRY_VERIFY_WITH_TIMEOUT(!outcome.title.isEmpty(), 30000);
-    QTRY_VERIFY(window->findChildren<QThread *>().isEmpty());
+    QTRY_VERIFY(!buildRuns(window.get()));
     QCOMPARE(outcome.title, QStringLiteral("Done"));
     QCOMPARE(outcome.text, "Video created: " + QDir::toNativeSeparators(output));
     QCOMPARE(
@@ -562,7 +561,7 @@ void TestBuildFlow::confirmedInSaveDialog()
     const ModalWatch answerTyped = answerNextMessageBox(&typed, QMessageBox::RejectRole);
     createButton()->click();
     QCOMPARE(typed.title, QStringLiteral("Replace File?"));
-    QVERIFY(window->findChildren<QThread *>().isEmpty());
+    QVERIFY(!buildRuns(window.get()));
 
     // The dialog asks itself, about "holiday" with the extension the video gets; "No" there
     // keeps the dialog open, and cancelling it keeps the field.
@@ -592,7 +591,7 @@ void TestBuildFlow::confirmedInSaveDialog()
     const ModalWatch answerFirst = answerNextMessageBox(&first, QMessageBox::RejectRole);
     createButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!first.title.isEmpty(), 30000);
-    QTRY_VERIFY(window->findChildren<QThread *>().isEmpty());
+    QTRY_VERIFY(!buildRuns(window.get()));
     QCOMPARE(first.title, QStringLiteral("Done"));
     QCOMPARE(readFile(output), fakeVideo);
 
@@ -601,7 +600,7 @@ void TestBuildFlow::confirmedInSaveDialog()
     const ModalWatch answerAgain = answerNextMessageBox(&again, QMessageBox::RejectRole);
     createButton()->click();
     QCOMPARE(again.title, QStringLiteral("Replace File?"));
-    QVERIFY(window->findChildren<QThread *>().isEmpty());
+    QVERIFY(!buildRuns(window.get()));
 }
 
 void TestBuildFlow::parametersReachBuilder()
@@ -674,7 +673,7 @@ void TestBuildFlow::endToEnd()
     QVERIFY(box.title.isEmpty());
     QVERIFY(writeFile(release, QByteArray()));
     QTRY_VERIFY_WITH_TIMEOUT(!box.title.isEmpty(), 60000);
-    QTRY_VERIFY(window->findChildren<QThread *>().isEmpty());
+    QTRY_VERIFY(!buildRuns(window.get()));
 
     const QString output = typed + QStringLiteral(".mp4");
     QCOMPARE(box.title, QStringLiteral("Done"));
@@ -757,8 +756,7 @@ void TestBuildFlow::closeDuringBuild()
     QTRY_COMPARE(QDir(videos).entryList(QDir::Files | QDir::Hidden).size(), 2);
     const qint64 ffmpeg = pidFromFile(pidFile);
     QVERIFY(processAlive(ffmpeg));
-    const QPointer<QThread> thread = window->findChild<QThread *>();
-    QVERIFY(thread);
+    QVERIFY(buildRuns(window.get()));
     // Closing asks first; the user stops the build.
     SeenBox closeQuestion;
     const ModalWatch stopAndClose
@@ -772,9 +770,9 @@ void TestBuildFlow::closeDuringBuild()
         boxShown = modal->windowTitle();
         modal->close();
     });
-    // The thread goes once it has ended, after the builder's last signal has reached the window
-    // (both are queued to it in that order), so any box would have opened by then.
-    QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 10000);
+    // The build has ended once its outcome has reached the window, so any box would have opened
+    // by then.
+    QTRY_VERIFY_WITH_TIMEOUT(!buildRuns(window.get()), 10000);
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY2(boxShown.isEmpty(), qPrintable(boxShown));
     QVERIFY(!processAlive(ffmpeg));

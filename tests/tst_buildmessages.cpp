@@ -10,16 +10,14 @@
 #include <sys/stat.h>
 #endif
 
-// What the window adds to a build's message: which listed image failed and why, and the size a
-// video of an odd width or height really has.
+// What the window adds to a build's message: why a listed image failed, and the size a video of
+// an odd width or height really has. Which image failed comes with the build's outcome.
 class TestBuildMessages : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void failedImage_data();
-    void failedImage();
     void whyImageFailed_data();
     void whyImageFailed();
     void oddSizeNote_data();
@@ -32,37 +30,6 @@ private:
 void TestBuildMessages::initTestCase()
 {
     QVERIFY(files.isValid());
-}
-
-void TestBuildMessages::failedImage_data()
-{
-    QTest::addColumn<QStringList>("paths");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("failed");
-    const QStringList paths { "/p/a.png", "/p/b.png", "/p/b.png.png" };
-    QTest::newRow("a listed image") << paths << "Failed to load image: /p/b.png"
-                                    << "/p/b.png";
-    QTest::newRow("the first") << paths << "Failed to load image: /p/a.png"
-                               << "/p/a.png";
-    // A name that another one begins with is not taken for it.
-    QTest::newRow("a longer name") << paths << "Failed to load image: /p/b.png.png"
-                                   << "/p/b.png.png";
-    QTest::newRow("an image not listed") << paths << "Failed to load image: /p/c.png"
-                                         << "";
-    QTest::newRow("another failure") << paths << "ffmpeg failed with exit code 1."
-                                     << "";
-    QTest::newRow("a message that names an image")
-        << paths << "The temporary folder /p/a.png does not exist."
-        << "";
-    QTest::newRow("no images") << QStringList() << "Failed to load image: /p/a.png"
-                               << "";
-}
-
-void TestBuildMessages::failedImage()
-{
-    QFETCH(QStringList, paths);
-    QFETCH(QString, message);
-    QTEST(::failedImage(paths, message), "failed");
 }
 
 void TestBuildMessages::whyImageFailed_data()

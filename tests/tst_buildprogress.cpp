@@ -61,10 +61,10 @@ void TestBuildProgress::wholeBuild()
     BuildProgress progress(fps, overlapping);
     int last = 0;
     QString firstLeft;
-    // Every frame at an even pace; reported as the builder does, in fifty steps of the bar.
+    // Every frame at an even pace, reported as the builder does: frames prepared of all.
     for (int i = 1; i <= images; ++i) {
         const qint64 at = prepareMs * i / images;
-        progress.framesPrepared(int(i * 50.0 / images) / 50.0, at);
+        progress.framesPrepared(double(i) / images, at);
         QVERIFY(progress.percent() >= last);
         last = progress.percent();
         QVERIFY(!progress.waitingForEncoder());

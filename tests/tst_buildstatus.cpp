@@ -7,7 +7,7 @@
 
 namespace {
 
-// Hands `status` a build's reports, written as "prepared PERCENT MESSAGE", "found VERSION",
+// Hands `status` a build's reports, written as "prepared PREPARED TOTAL", "found VERSION",
 // "encoding" and "encoded WRITTEN TOTAL".
 void report(BuildStatus *status, const QStringList &reports)
 {
@@ -15,7 +15,7 @@ void report(BuildStatus *status, const QStringList &reports)
         const QStringList words = line.split(u' ');
         const QString kind = words.constFirst();
         if (kind == QLatin1String("prepared"))
-            status->framesPrepared(words.at(1).toInt(), words.mid(2).join(u' '));
+            status->framesPrepared(words.at(1).toInt(), words.at(2).toInt());
         else if (kind == QLatin1String("found"))
             status->ffmpegFound(words.at(1));
         else if (kind == QLatin1String("encoding"))
@@ -30,7 +30,7 @@ void report(BuildStatus *status, const QStringList &reports)
 } // namespace
 
 // What the window shows of a build from the builder's reports: the status line, and the bar's
-// value or a busy bar. The builder reports the frames prepared as 0 to 50 per cent.
+// value or a busy bar. The builder reports the frames prepared as counts.
 class TestBuildStatus : public QObject
 {
     Q_OBJECT
@@ -57,17 +57,17 @@ void TestBuildStatus::text_data()
     QTest::newRow("before any report") << QStringList() << "Checking ffmpeg..." << false;
     QTest::newRow("ffmpeg found") << QStringList { "found 5.1.6" } << "Checking ffmpeg..." << false;
     QTest::newRow("a frame prepared")
-        << QStringList { "found 5.1.6", "prepared 10 Preparing frame 1 of 5" }
+        << QStringList { "found 5.1.6", "prepared 1 5" }
         << "Preparing frame 1 of 5" << false;
     QTest::newRow("the latest frame") << QStringList { "found 5.1.6",
-        "prepared 10 Preparing frame 1 of 5", "prepared 20 Preparing frame 2 of 5" }
+        "prepared 1 5", "prepared 2 5" }
                                       << "Preparing frame 2 of 5" << false;
     // Until ffmpeg says how far it is, the bar has no value to show.
     QTest::newRow("encoding, nothing counted yet")
-        << QStringList { "found 5.1.6", "prepared 50 Preparing frame 5 of 5", "encoding" }
+        << QStringList { "found 5.1.6", "prepared 5 5", "encoding" }
         << "Encoding with ffmpeg 5.1.6..." << true;
     QTest::newRow("encoding, counted")
-        << QStringList { "found 5.1.6", "prepared 50 Preparing frame 5 of 5", "encoding",
+        << QStringList { "found 5.1.6", "prepared 5 5", "encoding",
                "encoded 1200 4800" }
         << "Encoding with ffmpeg 5.1.6: 1,200 of 4,800 frames" << false;
     QTest::newRow("the latest count")
@@ -76,7 +76,7 @@ void TestBuildStatus::text_data()
     // ffmpeg reading the frames as they are made counts them while they are still prepared;
     // its counts are what the line says then.
     QTest::newRow("counted while preparing") << QStringList { "found 5.1.6", "encoding",
-        "encoded 24 240", "prepared 30 Preparing frame 6 of 10" }
+        "encoded 24 240", "prepared 6 10" }
                                              << "Preparing frame 6 of 10" << false;
 }
 
@@ -89,8 +89,8 @@ void TestBuildStatus::text()
     QTEST(status.busy(), "busy");
 }
 
-// The bar's value is the one BuildProgress gives for the same build, the builder's half scale
-// read as the share of the frames prepared.
+// The bar's value is the one BuildProgress gives for the same build, the builder's counts read
+// as the share of the frames prepared.
 void TestBuildStatus::bar_data()
 {
     QTest::addColumn<int>("fps");
@@ -101,23 +101,23 @@ void TestBuildStatus::bar_data()
     QTest::addColumn<qint64>("total");
     QTest::newRow("nothing yet") << 1 << false << QStringList() << 0.0 << qint64(-1) << qint64(0);
     QTest::newRow("a fifth of the frames")
-        << 1 << false << QStringList { "prepared 10 Preparing frame 1 of 5" } << 0.2 << qint64(-1)
+        << 1 << false << QStringList { "prepared 1 5" } << 0.2 << qint64(-1)
         << qint64(0);
     QTest::newRow("half the frames at 24 fps")
-        << 24 << false << QStringList { "prepared 25 Preparing frame 2 of 4" } << 0.5 << qint64(-1)
+        << 24 << false << QStringList { "prepared 2 4" } << 0.5 << qint64(-1)
         << qint64(0);
     QTest::newRow("all frames") << 1 << false
-                                << QStringList { "prepared 50 Preparing frame 5 of 5" } << 1.0
+                                << QStringList { "prepared 5 5" } << 1.0
                                 << qint64(-1) << qint64(0);
     QTest::newRow("all frames, through pipes")
-        << 24 << true << QStringList { "prepared 50 Preparing frame 5 of 5" } << 1.0 << qint64(-1)
+        << 24 << true << QStringList { "prepared 5 5" } << 1.0 << qint64(-1)
         << qint64(0);
     QTest::newRow("half encoded") << 1 << false
-                                  << QStringList { "prepared 50 Preparing frame 5 of 5", "encoding",
+                                  << QStringList { "prepared 5 5", "encoding",
                                          "encoded 100 200" }
                                   << 1.0 << qint64(100) << qint64(200);
     QTest::newRow("all encoded") << 24 << false
-                                 << QStringList { "prepared 50 Preparing frame 5 of 5", "encoding",
+                                 << QStringList { "prepared 5 5", "encoding",
                                         "encoded 120 120" }
                                  << 1.0 << qint64(120) << qint64(120);
 }

@@ -1,4 +1,4 @@
-#include "videobuilder.h"
+#include "framecomposer.h"
 
 #include <QImage>
 #include <QRect>
@@ -78,8 +78,6 @@ void TestComposeFrame::placement_data()
     QTest::newRow("small source cropped") << QSize(100, 50) << hd << 2 << all << false << QPoint();
     QTest::newRow("portrait letterboxed")
         << QSize(3000, 4000) << hd << 1 << QRect(555, 0, 810, 1080) << false << QPoint();
-    QTest::newRow("fit mode 3") << QSize(1920, 1080) << hd << 3 << QRect() << false << QPoint();
-    QTest::newRow("fit mode -1") << QSize(640, 480) << hd << -1 << QRect() << false << QPoint();
 }
 
 void TestComposeFrame::placement()
@@ -91,7 +89,6 @@ void TestComposeFrame::placement()
     QFETCH(bool, unscaled);
     QFETCH(QPoint, origin);
 
-    const VideoBuilder builder;
     const QRgb colour = qRgb(200, 120, 40);
     QImage source;
     if (unscaled) {
@@ -101,8 +98,7 @@ void TestComposeFrame::placement()
         source.fill(colour);
     }
 
-    const QImage frame
-        = builder.composeFrame(source, outputSize.width(), outputSize.height(), fitMode);
+    const QImage frame = composeFrame(source, outputSize, FitMode(fitMode));
     QCOMPARE(frame.size(), outputSize);
     QCOMPARE(frame.format(), QImage::Format_RGB32);
     QVERIFY(!frame.hasAlphaChannel());
@@ -134,7 +130,7 @@ void TestComposeFrame::transparency()
         for (int x = 0; x < 200; ++x)
             source.setPixel(x, y, x < 100 ? qRgba(255, 0, 0, 0) : qRgba(255, 255, 255, 128));
     }
-    const QImage frame = VideoBuilder().composeFrame(source, 200, 100, 0);
+    const QImage frame = composeFrame(source, QSize(200, 100), FitMode::Stretch);
     QCOMPARE(frame.format(), QImage::Format_RGB32);
     QCOMPARE(frame.pixel(10, 50), qRgb(0, 0, 0));
     QCOMPARE(frame.pixel(99, 50), qRgb(0, 0, 0));

@@ -4,6 +4,7 @@
 // encoders (for the transforms and the choice of primary image, which heif-enc cannot set),
 // heif-enc, ImageMagick and exiftool; the checked-in ones in tests/data (see make-fixtures.sh
 // there) are for Windows, where those tools cannot run.
+#include "framecomposer.h"
 #include "imageloader.h"
 #include "testsupport.h"
 #include "thumbnailloader.h"
@@ -490,7 +491,7 @@ void TestHeif::alpha()
     QCOMPARE(qAlpha(image.pixel(84, 32)), 255);
     QVERIFY(similar(image.pixel(84, 32), green));
 
-    const QImage frame = VideoBuilder().composeFrame(image, 96, 64, VideoBuilder::Stretch);
+    const QImage frame = composeFrame(image, QSize(96, 64), FitMode::Stretch);
     QCOMPARE(corners(frame), QStringLiteral("black green black green"));
 }
 
@@ -618,17 +619,19 @@ void TestHeif::video()
         photos.append(path);
     }
     const QString output = work->filePath(QStringLiteral("from heic.mp4"));
-    VideoBuilder builder;
-    builder.setImagePaths(photos);
-    builder.setOutputSize(size.width(), size.height());
-    builder.setFps(5);
-    builder.setFitMode(VideoBuilder::Stretch);
-    builder.setOutputPath(output);
-    builder.setFfmpegPath(ffmpeg);
+    BuildSettings settings;
+    settings.images = photos;
+    settings.size = size;
+    settings.fps = 5;
+    settings.fitMode = FitMode::Stretch;
+    settings.output = output;
+    settings.ffmpeg = ffmpeg;
+    VideoBuilder builder(settings);
     QSignalSpy finished(&builder, &VideoBuilder::finished);
     builder.run();
     QCOMPARE(finished.count(), 1);
-    QVERIFY2(finished.at(0).at(0).toBool(), qPrintable(finished.at(0).at(1).toString()));
+    const auto outcome = finished.at(0).at(0).value<BuildOutcome>();
+    QVERIFY2(outcome.result == BuildOutcome::Result::Done, qPrintable(outcome.message));
     QCOMPARE(probeStream(ffprobe, output, QStringLiteral("nb_read_frames,width,height")),
         QStringLiteral("96,64,15"));
 
@@ -713,12 +716,13 @@ void TestHeif::gridBomb()
     QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
 
     const QString output = work->filePath(QStringLiteral("bomb.mp4"));
-    VideoBuilder builder;
-    builder.setImagePaths({ photo, bomb });
-    builder.setOutputSize(frame.width(), frame.height());
-    builder.setFitMode(VideoBuilder::Letterbox);
-    builder.setOutputPath(output);
-    builder.setFfmpegPath(ffmpeg);
+    BuildSettings settings;
+    settings.images = QStringList { photo, bomb };
+    settings.size = frame;
+    settings.fitMode = FitMode::Letterbox;
+    settings.output = output;
+    settings.ffmpeg = ffmpeg;
+    VideoBuilder builder(settings);
     QSignalSpy finished(&builder, &VideoBuilder::finished);
     QVERIFY(clearPeakMemory());
     timer.restart();
@@ -728,14 +732,15 @@ void TestHeif::gridBomb()
     qInfo("Built in %lld ms, at most %lld MiB in all", elapsed, peak / mib);
     QVERIFY2(peak > 0 && peak < 1536 * mib, qPrintable(QString::number(peak / mib)));
     QCOMPARE(finished.count(), 1);
+    const auto outcome = finished.at(0).at(0).value<BuildOutcome>();
     if (!built) {
-        QCOMPARE(
-            finished.at(0).at(1).toString(), QStringLiteral("Image too large to decode: ") + bomb);
-        QVERIFY(!finished.at(0).at(0).toBool());
+        QCOMPARE(outcome.message, QStringLiteral("Image too large to decode: ") + bomb);
+        QCOMPARE(outcome.result, BuildOutcome::Result::Failed);
+        QCOMPARE(outcome.failedImage, 1);
         QVERIFY(!QFile::exists(output));
         return;
     }
-    QVERIFY2(finished.at(0).at(0).toBool(), qPrintable(finished.at(0).at(1).toString()));
+    QVERIFY2(outcome.result == BuildOutcome::Result::Done, qPrintable(outcome.message));
     QCOMPARE(probeStream(ffprobe, output, QStringLiteral("nb_read_frames,width,height")),
         QStringLiteral("320,180,2"));
 }

@@ -3,10 +3,10 @@
 // still run, in this program or in another, stay. The test program starts itself in a second
 // role, a build in a process of its own that the test kills.
 #include "buildfolder.h"
+#include "buildrunner.h"
 #include "imageloader.h"
 #include "privatefolder.h"
 #include "testsupport.h"
-#include "videobuilder.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -40,28 +40,22 @@ int runBuild(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
     loadImagePlugins();
     const QStringList arguments = QCoreApplication::arguments().mid(2);
-    auto *builder = new VideoBuilder;
-    builder->setImagePaths(arguments.mid(2));
-    builder->setOutputSize(16, 16);
-    builder->setOutputPath(arguments.at(0));
-    builder->setFfmpegPath(FakeFfmpeg::program());
-    QThread thread;
-    builder->moveToThread(&thread);
-    QObject::connect(&thread, &QThread::started, builder, &VideoBuilder::run);
-    QObject::connect(
-        builder, &VideoBuilder::finished, &thread, &QThread::quit, Qt::DirectConnection);
-    QObject::connect(&thread, &QThread::finished, &app, &QCoreApplication::quit);
+    BuildSettings settings;
+    settings.images = arguments.mid(2);
+    settings.size = QSize(16, 16);
+    settings.output = arguments.at(0);
+    settings.ffmpeg = FakeFfmpeg::program();
+    BuildRunner runner;
+    QObject::connect(&runner, &BuildRunner::finished, &app, &QCoreApplication::quit);
     const QString stopTrigger = arguments.at(1);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
         if (QFileInfo::exists(stopTrigger))
-            thread.requestInterruption();
+            runner.stop();
     });
     poll.start(20);
-    thread.start();
+    runner.start(settings);
     app.exec();
-    thread.wait();
-    delete builder;
     return 0;
 }
 

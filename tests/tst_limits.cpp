@@ -1,6 +1,7 @@
 // A build at the limits: photos and outputs that take more memory than there is room for,
 // names at the file system's limit, stops at the last moment or in the middle of a large image,
 // a video that ffmpeg reports whole but is not, and temporary folders that cannot hold frames.
+#include "buildrunner.h"
 #include "ffmpegprocess.h"
 #include "ffmpegprogram.h"
 #include "imageloader.h"
@@ -75,33 +76,11 @@ QStringList entries(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
-// Runs a builder on a thread of its own, as the window does, so that the test can stop it.
-class ThreadedBuild
+// How a build ended, from a spy on finished().
+BuildOutcome outcomeOf(const QSignalSpy &finished)
 {
-public:
-    explicit ThreadedBuild(VideoBuilder *built)
-        : builder(built)
-        , finished(built, &VideoBuilder::finished)
-    {
-        built->moveToThread(&thread);
-        QObject::connect(&thread, &QThread::started, built, &VideoBuilder::run);
-        QObject::connect(
-            builder, &VideoBuilder::finished, &thread, &QThread::quit, Qt::DirectConnection);
-        QObject::connect(&thread, &QThread::finished, builder, &QObject::deleteLater);
-        thread.start();
-    }
-    ~ThreadedBuild()
-    {
-        thread.requestInterruption();
-        thread.wait();
-    }
-    ThreadedBuild(const ThreadedBuild &) = delete;
-    ThreadedBuild &operator=(const ThreadedBuild &) = delete;
-
-    VideoBuilder *builder;
-    QSignalSpy finished;
-    QThread thread;
-};
+    return finished.constFirst().at(0).value<BuildOutcome>();
+}
 
 } // namespace
 
@@ -131,7 +110,7 @@ private slots:
     void overBudgetPhotos();
 
 private:
-    VideoBuilder *newBuilder(const QString &output, int count);
+    BuildSettings newSettings(const QString &output, int count);
 
     std::unique_ptr<QTemporaryDir> work;
     QString outerTemp;
@@ -164,7 +143,8 @@ void TestLimits::cleanup()
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
 }
 
-VideoBuilder *TestLimits::newBuilder(const QString &output, int count)
+// Settings for a build of `count` small images, with no images when they cannot be made.
+BuildSettings TestLimits::newSettings(const QString &output, int count)
 {
     QStringList images;
     for (int i = 0; i < count; ++i) {
@@ -172,15 +152,15 @@ VideoBuilder *TestLimits::newBuilder(const QString &output, int count)
         image.fill(QColor::fromHsv(i * 40 % 360, 200, 200));
         images.append(work->filePath(QStringLiteral("image %1.png").arg(i)));
         if (!image.save(images.constLast()))
-            return nullptr;
+            return {};
     }
-    auto *builder = new VideoBuilder;
-    builder->setImagePaths(images);
-    builder->setOutputSize(16, 16);
-    builder->setFps(3);
-    builder->setOutputPath(output);
-    builder->setFfmpegPath(FakeFfmpeg::program());
-    return builder;
+    BuildSettings settings;
+    settings.images = images;
+    settings.size = QSize(16, 16);
+    settings.fps = 3;
+    settings.output = output;
+    settings.ffmpeg = FakeFfmpeg::program();
+    return settings;
 }
 
 void TestLimits::hiddenNameFits_data()
@@ -262,13 +242,14 @@ void TestLimits::temporaryFolderRefused()
     setTemporaryFolder(named);
     const QStringList rootBefore = QDir(QStringLiteral("/")).entryList({ "Lumarin-*" }, QDir::Dirs);
 
-    std::unique_ptr<VideoBuilder> builder(newBuilder(work->filePath(QStringLiteral("out.mp4")), 2));
-    QVERIFY(builder);
-    QSignalSpy finished(builder.get(), &VideoBuilder::finished);
-    builder->run();
+    const BuildSettings settings = newSettings(work->filePath(QStringLiteral("out.mp4")), 2);
+    QVERIFY(!settings.images.isEmpty());
+    VideoBuilder builder(settings);
+    QSignalSpy finished(&builder, &VideoBuilder::finished);
+    builder.run();
     QCOMPARE(finished.size(), 1);
     message.replace(u'@', QDir::toNativeSeparators(named));
-    const QString seen = finished.constFirst().at(1).toString();
+    const QString seen = outcomeOf(finished).message;
     QVERIFY2(message.endsWith(QLatin1String(": "))
             ? seen.startsWith(message) && seen.size() > message.size()
             : seen == message,
@@ -287,16 +268,17 @@ void TestLimits::stopAfterFfmpegEnded()
     const FakeFfmpeg fake({ "CAPTURE=" + capture, QStringLiteral("CHECK_DELAY_MS=600000") });
     const QString videos = work->filePath(QStringLiteral("videos"));
     QVERIFY(writeFile(videos + QStringLiteral("/out.mp4"), oldVideo));
-    VideoBuilder *builder = newBuilder(videos + QStringLiteral("/out.mp4"), 2);
-    QVERIFY(builder);
-    ThreadedBuild build(builder);
+    const BuildSettings settings = newSettings(videos + QStringLiteral("/out.mp4"), 2);
+    QVERIFY(!settings.images.isEmpty());
+    BuildRunner runner;
+    QSignalSpy finished(&runner, &BuildRunner::finished);
+    QVERIFY(runner.start(settings));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(capture + QStringLiteral("/check-args")), 20000);
     QCOMPARE(entries(videos).size(), 2); // the new video, whole, beside the old one
-    build.thread.requestInterruption();
-    QVERIFY(build.thread.wait(10000));
-    QCOMPARE(build.finished.size(), 1);
-    QCOMPARE(
-        build.finished.constFirst().at(1).toString(), QStringLiteral("The build was stopped."));
+    runner.stop();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(outcomeOf(finished).message, QStringLiteral("The build was stopped."));
     QCOMPARE(entries(videos), QStringList { "out.mp4" });
     QCOMPARE(readFile(videos + QStringLiteral("/out.mp4")), oldVideo);
 }
@@ -326,12 +308,13 @@ void TestLimits::cutVideoRefused()
     const FakeFfmpeg cutting({ "EXEC=" + program, QStringLiteral("CUT=1") });
     const QString videos = work->filePath(QStringLiteral("videos"));
     QVERIFY(writeFile(videos + QStringLiteral("/out.mp4"), oldVideo));
-    std::unique_ptr<VideoBuilder> builder(newBuilder(videos + QStringLiteral("/out.mp4"), 3));
-    QVERIFY(builder);
-    QSignalSpy finished(builder.get(), &VideoBuilder::finished);
-    builder->run();
+    const BuildSettings settings = newSettings(videos + QStringLiteral("/out.mp4"), 3);
+    QVERIFY(!settings.images.isEmpty());
+    VideoBuilder builder(settings);
+    QSignalSpy finished(&builder, &VideoBuilder::finished);
+    builder.run();
     QCOMPARE(finished.size(), 1);
-    const QString message = finished.constFirst().at(1).toString();
+    const QString message = outcomeOf(finished).message;
     QVERIFY2(message.startsWith(QStringLiteral("The video ffmpeg wrote ")), qPrintable(message));
     QCOMPARE(entries(videos), QStringList { "out.mp4" });
     QCOMPARE(readFile(videos + QStringLiteral("/out.mp4")), oldVideo);
@@ -346,15 +329,16 @@ void TestLimits::standardOutputFlood()
     // still read, and the flood never held.
     const FakeFfmpeg flooding({ QStringLiteral("STDOUT_BYTES=536870912") });
     const QString output = work->filePath(QStringLiteral("out.mp4"));
-    std::unique_ptr<VideoBuilder> builder(newBuilder(output, 2));
-    QVERIFY(builder);
-    QSignalSpy finished(builder.get(), &VideoBuilder::finished);
+    const BuildSettings settings = newSettings(output, 2);
+    QVERIFY(!settings.images.isEmpty());
+    VideoBuilder builder(settings);
+    QSignalSpy finished(&builder, &VideoBuilder::finished);
     const qint64 before = (clearPeakMemory(), peakMemory());
     QVERIFY(before > 0);
-    builder->run();
+    builder.run();
     const qint64 peak = peakMemory();
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(finished.constFirst().at(1).toString(), QStringLiteral("Video created: ") + output);
+    QCOMPARE(outcomeOf(finished).message, QStringLiteral("Video created: ") + output);
     QVERIFY2(peak - before < 32 * mib,
         qPrintable(QStringLiteral("%1 MiB more at the peak").arg((peak - before) / mib)));
 #endif
@@ -414,14 +398,15 @@ void TestLimits::ffmpegCheckWaitsForSlowStart()
     // ffmpeg, and the build goes on.
     const FakeFfmpeg slow({ QStringLiteral("VERSION_DELAY_MS=6000") });
     const QString output = work->filePath(QStringLiteral("out.mp4"));
-    std::unique_ptr<VideoBuilder> builder(newBuilder(output, 2));
-    QVERIFY(builder);
-    QSignalSpy found(builder.get(), &VideoBuilder::ffmpegFound);
-    QSignalSpy finished(builder.get(), &VideoBuilder::finished);
-    builder->run();
+    const BuildSettings settings = newSettings(output, 2);
+    QVERIFY(!settings.images.isEmpty());
+    VideoBuilder builder(settings);
+    QSignalSpy found(&builder, &VideoBuilder::ffmpegFound);
+    QSignalSpy finished(&builder, &VideoBuilder::finished);
+    builder.run();
     QCOMPARE(found.size(), 1);
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(finished.constFirst().at(1).toString(), QStringLiteral("Video created: ") + output);
+    QCOMPARE(outcomeOf(finished).message, QStringLiteral("Video created: ") + output);
 }
 
 void TestLimits::thumbnailsWithinBudget()
@@ -470,17 +455,19 @@ void TestLimits::largeFrameStopped()
     QVERIFY(makeLargeImage(photo, 12000, 9000, QImage::Format_RGBX64));
     const QString videos = work->filePath(QStringLiteral("videos"));
     QVERIFY(writeFile(videos + QStringLiteral("/out.mp4"), oldVideo));
-    auto *builder = new VideoBuilder;
-    builder->setImagePaths({ photo });
-    builder->setOutputSize(7680, 4320);
-    builder->setOutputPath(videos + QStringLiteral("/out.mp4"));
-    builder->setFfmpegPath(FakeFfmpeg::program());
+    BuildSettings settings;
+    settings.images = QStringList { photo };
+    settings.size = QSize(7680, 4320);
+    settings.output = videos + QStringLiteral("/out.mp4");
+    settings.ffmpeg = FakeFfmpeg::program();
     // 864 MB decoded and not decodable smaller: within a budget that holds it, it is decoded.
-    builder->setMemoryBudget(2048 * mib);
+    settings.memoryBudget = 2048 * mib;
 #ifdef Q_OS_LINUX
     const qint64 before = currentMemory();
 #endif
-    ThreadedBuild build(builder);
+    BuildRunner runner;
+    QSignalSpy finished(&runner, &BuildRunner::finished);
+    QVERIFY(runner.start(settings));
     const QStringList builds = { QStringLiteral("Lumarin-*") };
     QTRY_VERIFY_WITH_TIMEOUT(
         !QDir(PrivateFolder::usualPath(tempRoot)).entryList(builds, QDir::Dirs).isEmpty(), 20000);
@@ -490,13 +477,12 @@ void TestLimits::largeFrameStopped()
 #endif
     QElapsedTimer timer;
     timer.start();
-    build.thread.requestInterruption();
-    QVERIFY(build.thread.wait(20000));
+    runner.stop();
+    QVERIFY(finished.wait(20000));
     const qint64 elapsed = timer.elapsed();
     qInfo("Stopped %lld ms after the request", elapsed);
-    QCOMPARE(build.finished.size(), 1);
-    QCOMPARE(
-        build.finished.constFirst().at(1).toString(), QStringLiteral("The build was stopped."));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(outcomeOf(finished).message, QStringLiteral("The build was stopped."));
     QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
     QCOMPARE(readFile(videos + QStringLiteral("/out.mp4")), oldVideo);
 }
@@ -557,16 +543,17 @@ void TestLimits::overBudgetPhotos()
     // A build within that budget makes its frame from the reduced photo, or names it.
     const QString output = work->filePath(QStringLiteral("out.mp4"));
     const FakeFfmpeg ffmpeg;
-    VideoBuilder builder;
-    builder.setImagePaths({ path });
-    builder.setOutputSize(320, 180);
-    builder.setOutputPath(output);
-    builder.setFfmpegPath(FakeFfmpeg::program());
-    builder.setMemoryBudget(budget);
+    BuildSettings settings;
+    settings.images = QStringList { path };
+    settings.size = QSize(320, 180);
+    settings.output = output;
+    settings.ffmpeg = FakeFfmpeg::program();
+    settings.memoryBudget = budget;
+    VideoBuilder builder(settings);
     QSignalSpy finished(&builder, &VideoBuilder::finished);
     builder.run();
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(finished.constFirst().at(1).toString(),
+    QCOMPARE(finished.constFirst().at(0).value<BuildOutcome>().message,
         loaded.isValid() ? QStringLiteral("Video created: ") + output
                          : QStringLiteral("Image too large to decode: ") + path);
 }

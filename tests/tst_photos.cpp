@@ -442,21 +442,23 @@ void TestPhotos::cutShortJpeg()
 
     // A listed photo cut short later fails the build, which names it.
     const QString output = work->filePath(QStringLiteral("out.mp4"));
-    VideoBuilder builder;
-    builder.setImagePaths({ path });
-    builder.setOutputSize(160, 120);
-    builder.setOutputPath(output);
-    builder.setFfmpegPath(ffmpeg);
+    BuildSettings settings;
+    settings.images = QStringList { path };
+    settings.size = QSize(160, 120);
+    settings.output = output;
+    settings.ffmpeg = ffmpeg;
+    VideoBuilder builder(settings);
     QSignalSpy finished(&builder, &VideoBuilder::finished);
     builder.run();
     QCOMPARE(finished.size(), 1);
-    const QString message = finished.constFirst().at(1).toString();
+    const auto outcome = finished.constFirst().at(0).value<BuildOutcome>();
+    const QString message = outcome.message;
     if (!cut) {
         QCOMPARE(message, QStringLiteral("Video created: ") + output);
         return;
     }
     QCOMPARE(message, QStringLiteral("Image cut short (damaged): ") + path);
-    QCOMPARE(failedImage({ path }, message), path);
+    QCOMPARE(outcome.failedImage, 0);
     QCOMPARE(whyImageFailed(path),
         QStringLiteral("The file is damaged: it ends before its image does."));
 }

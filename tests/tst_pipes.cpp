@@ -1,7 +1,6 @@
+#include "buildrunner.h"
 #include "ffmpegcommand.h"
-#include "framepipeline.h"
 #include "imageloader.h"
-#include "storedpng.h"
 #include "testsupport.h"
 #include "videobuilder.h"
 
@@ -11,7 +10,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -139,8 +137,6 @@ private slots:
     void init();
     void cleanup();
 
-    void storedPngKeepsPixels_data();
-    void storedPngKeepsPixels();
     void filterChainKeepsFrames_data();
     void filterChainKeepsFrames();
     void pipesMatchFiles_data();
@@ -152,7 +148,6 @@ private slots:
     void replacedPipeNotWritten_data();
     void replacedPipeNotWritten();
     void memoryBoundedWhileFfmpegIsSlow();
-    void framesStayNearTheirReader();
 
 private:
     std::unique_ptr<QTemporaryDir> work;
@@ -183,39 +178,6 @@ void TestPipes::cleanup()
     const QStringList left
         = QDir(tempRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
-}
-
-void TestPipes::storedPngKeepsPixels_data()
-{
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("one pixel") << QSize(1, 1);
-    QTest::newRow("odd size") << QSize(161, 91);
-    // A row of 65539 bytes: one stored block ends inside it.
-    QTest::newRow("row longer than a block") << QSize(21846, 2);
-    QTest::newRow("1080p") << QSize(1920, 1080);
-}
-
-void TestPipes::storedPngKeepsPixels()
-{
-    // The uncompressed frames read back, by libpng and zlib, which check both checksums, as
-    // the very pixels written, with the frame's resolution.
-    QFETCH(QSize, size);
-    QImage frame(size, QImage::Format_RGB32);
-    QRandomGenerator random(size.width() * 7 + size.height());
-    for (int y = 0; y < size.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(frame.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            line[x] = 0xff000000u | (random.generate() & 0xffffffu);
-    }
-    frame.setDotsPerMeterX(2835);
-    frame.setDotsPerMeterY(3780);
-    const QByteArray png = storedPng(frame);
-    QImage read;
-    QVERIFY(read.loadFromData(png, "PNG"));
-    QCOMPARE(read.size(), size);
-    QCOMPARE(read.convertToFormat(QImage::Format_RGB32), frame);
-    QCOMPARE(read.dotsPerMeterX(), 2835);
-    QCOMPARE(read.dotsPerMeterY(), 3780);
 }
 
 void TestPipes::filterChainKeepsFrames_data()
@@ -289,7 +251,7 @@ void TestPipes::pipesMatchFiles()
     QFETCH(int, fps);
     if (ffmpeg.isEmpty())
         QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with npm)");
-    if (VideoBuilder().transport() != VideoBuilder::FramePipes)
+    if (VideoBuilder(BuildSettings()).transport() != FrameTransport::Pipes)
         QSKIP("No named pipes here");
     REQUIRE_TOOL(systemFfmpeg, "ffmpeg");
     const int count = 5;
@@ -298,29 +260,29 @@ void TestPipes::pipesMatchFiles()
     QCOMPARE(photos.size(), count);
     QStringList sums[2];
     QStringList logs[2];
-    for (int transport : { int(VideoBuilder::FrameFiles), int(VideoBuilder::FramePipes) }) {
-        const QString output = work->filePath(QStringLiteral("video %1.mp4").arg(transport));
-        VideoBuilder builder;
-        builder.setFrameTransport(transport);
-        builder.setImagePaths(photos);
-        builder.setOutputSize(161, 91);
-        builder.setFps(fps);
-        builder.setOutputPath(output);
-        builder.setFfmpegPath(ffmpeg);
-        QStringList &log = logs[transport];
-        connect(&builder, &VideoBuilder::progressChanged, [&log](int percent, const QString &text) {
-            log.append(QString::number(percent) + u' ' + text);
+    for (const FrameTransport transport : { FrameTransport::Files, FrameTransport::Pipes }) {
+        const QString output = work->filePath(QStringLiteral("video %1.mp4").arg(int(transport)));
+        BuildSettings settings;
+        settings.transport = transport;
+        settings.images = photos;
+        settings.size = QSize(161, 91);
+        settings.fps = fps;
+        settings.output = output;
+        settings.ffmpeg = ffmpeg;
+        QStringList &log = logs[int(transport)];
+        VideoBuilder builder(settings);
+        connect(&builder, &VideoBuilder::framesPrepared, [&log](int prepared, int total) {
+            log.append(QStringLiteral("%1 of %2").arg(prepared).arg(total));
         });
         connect(
             &builder, &VideoBuilder::encodingStarted, [&log] { log.append("encodingStarted"); });
-        connect(
-            &builder, &VideoBuilder::finished, [&log, &output](bool success, const QString &text) {
-                log.append(
-                    QString::number(success) + u' ' + QString(text).replace(output, "OUTPUT"));
-            });
+        connect(&builder, &VideoBuilder::finished, [&log, &output](const BuildOutcome &outcome) {
+            log.append(QString::number(outcome.result == BuildOutcome::Result::Done) + u' '
+                + QString(outcome.message).replace(output, "OUTPUT"));
+        });
         builder.run();
         QCOMPARE(log.constLast(), QStringLiteral("1 Video created: OUTPUT"));
-        sums[transport] = frameSums(systemFfmpeg, output);
+        sums[int(transport)] = frameSums(systemFfmpeg, output);
     }
     QCOMPARE(sums[1].size(), count * fps);
     QCOMPARE(sums[1], sums[0]);
@@ -376,7 +338,7 @@ void TestPipes::pipeFailures()
     QFETCH(bool, thirdFails);
     QFETCH(QString, finished);
     QFETCH(int, stallLimitMs);
-    if (VideoBuilder().transport() != VideoBuilder::FramePipes)
+    if (VideoBuilder(BuildSettings()).transport() != FrameTransport::Pipes)
         QSKIP("No named pipes here");
     const QString pidFile = work->filePath(QStringLiteral("pid"));
     const FakeFfmpeg fake(behaviour + QStringList { "PIDFILE=" + pidFile });
@@ -389,16 +351,18 @@ void TestPipes::pipeFailures()
         QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
         text.write("not an image\n");
     }
-    VideoBuilder builder;
-    builder.setImagePaths(photos);
-    builder.setOutputSize(640, 640);
-    builder.setOutputPath(work->filePath(QStringLiteral("out.mp4")));
-    builder.setFfmpegPath(FakeFfmpeg::program());
+    BuildSettings settings;
+    settings.images = photos;
+    settings.size = QSize(640, 640);
+    settings.output = work->filePath(QStringLiteral("out.mp4"));
+    settings.ffmpeg = FakeFfmpeg::program();
     if (stallLimitMs > 0)
-        builder.setStallLimit(stallLimitMs);
+        settings.stallLimitMs = stallLimitMs;
+    VideoBuilder builder(settings);
     QStringList messages;
-    connect(&builder, &VideoBuilder::finished, [&messages](bool success, const QString &text) {
-        messages.append(QString::number(success) + u' ' + text);
+    connect(&builder, &VideoBuilder::finished, [&messages](const BuildOutcome &outcome) {
+        messages.append(
+            QString::number(outcome.result == BuildOutcome::Result::Done) + u' ' + outcome.message);
     });
     QElapsedTimer timer;
     timer.start();
@@ -431,7 +395,7 @@ void TestPipes::stopWhileWriteWaits()
     // A stop ends the build at once, ffmpeg and the writer with it, however long ffmpeg leaves
     // a frame unread.
     QFETCH(QStringList, behaviour);
-    if (VideoBuilder().transport() != VideoBuilder::FramePipes)
+    if (VideoBuilder(BuildSettings()).transport() != FrameTransport::Pipes)
         QSKIP("No named pipes here");
     const QString pidFile = work->filePath(QStringLiteral("pid"));
     const FakeFfmpeg fake(behaviour + QStringList { "PIDFILE=" + pidFile });
@@ -439,19 +403,15 @@ void TestPipes::stopWhileWriteWaits()
         = makePhotos(work->filePath(QStringLiteral("photos")), 4, QSize(200, 200));
     QCOMPARE(photos.size(), 4);
 
-    auto *builder = new VideoBuilder;
-    builder->setImagePaths(photos);
-    builder->setOutputSize(1000, 1000);
-    builder->setOutputPath(work->filePath(QStringLiteral("out.mp4")));
-    builder->setFfmpegPath(FakeFfmpeg::program());
-    QThread thread;
-    builder->moveToThread(&thread);
-    connect(&thread, &QThread::started, builder, &VideoBuilder::run);
-    connect(builder, &VideoBuilder::finished, &thread, &QThread::quit, Qt::DirectConnection);
-    connect(&thread, &QThread::finished, builder, &QObject::deleteLater);
-    QSignalSpy progress(builder, &VideoBuilder::progressChanged);
-    QSignalSpy finished(builder, &VideoBuilder::finished);
-    thread.start();
+    BuildSettings settings;
+    settings.images = photos;
+    settings.size = QSize(1000, 1000);
+    settings.output = work->filePath(QStringLiteral("out.mp4"));
+    settings.ffmpeg = FakeFfmpeg::program();
+    BuildRunner runner;
+    QSignalSpy progress(&runner, &BuildRunner::framesPrepared);
+    QSignalSpy finished(&runner, &BuildRunner::finished);
+    QVERIFY(runner.start(settings));
     // The first frame was read; the second waits.
     QTRY_COMPARE(progress.size(), 1);
     QTRY_VERIFY(pidFromFile(pidFile) > 0);
@@ -460,11 +420,13 @@ void TestPipes::stopWhileWriteWaits()
     QCOMPARE(progress.size(), 1);
     QElapsedTimer timer;
     timer.start();
-    thread.requestInterruption();
-    QVERIFY(thread.wait(10000));
+    runner.stop();
+    QVERIFY(finished.wait(10000));
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(finished.constFirst().at(1).toString(), QStringLiteral("The build was stopped."));
+    const auto outcome = finished.constFirst().at(0).value<BuildOutcome>();
+    QCOMPARE(outcome.result, BuildOutcome::Result::Stopped);
+    QCOMPARE(outcome.message, QStringLiteral("The build was stopped."));
     QVERIFY(!processAlive(ffmpeg));
 }
 
@@ -483,7 +445,7 @@ void TestPipes::replacedPipeNotWritten()
     QSKIP("Windows' pipes live in the pipe namespace, held by Lumarin from their making");
 #else
     QFETCH(bool, symbolic);
-    if (VideoBuilder().transport() != VideoBuilder::FramePipes)
+    if (VideoBuilder(BuildSettings()).transport() != FrameTransport::Pipes)
         QSKIP("No named pipes here");
     const QString mark = work->filePath(QStringLiteral("mark"));
     const FakeFfmpeg fake(
@@ -497,22 +459,15 @@ void TestPipes::replacedPipeNotWritten()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(letter) == letter.size());
     file.close();
 
-    auto *builder = new VideoBuilder;
-    builder->setImagePaths(photos);
-    builder->setOutputSize(100, 100);
-    builder->setOutputPath(work->filePath(QStringLiteral("out.mp4")));
-    builder->setFfmpegPath(FakeFfmpeg::program());
-    QThread thread;
-    builder->moveToThread(&thread);
-    connect(&thread, &QThread::started, builder, &VideoBuilder::run);
-    connect(builder, &VideoBuilder::finished, &thread, &QThread::quit, Qt::DirectConnection);
-    connect(&thread, &QThread::finished, builder, &QObject::deleteLater);
-    QSignalSpy finished(builder, &VideoBuilder::finished);
-    const auto ended = qScopeGuard([&thread] {
-        thread.requestInterruption();
-        thread.wait();
-    });
-    thread.start();
+    BuildSettings settings;
+    settings.images = photos;
+    settings.size = QSize(100, 100);
+    settings.output = work->filePath(QStringLiteral("out.mp4"));
+    settings.ffmpeg = FakeFfmpeg::program();
+    // Going away, the runner stops the build and waits for its end.
+    BuildRunner runner;
+    QSignalSpy finished(&runner, &BuildRunner::finished);
+    QVERIFY(runner.start(settings));
     // The first frame is read; the writer of the second waits for ffmpeg to open it.
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), 20000);
     QDirIterator found(tempRoot, { QStringLiteral("frame_00001.png") },
@@ -520,21 +475,23 @@ void TestPipes::replacedPipeNotWritten()
     QVERIFY(found.hasNext());
     const QString pipe = found.next();
     QVERIFY(QFileInfo(pipe).isFile() == false);
-    QVERIFY(QFile::remove(pipe));
+    // Made beside it and renamed over it, so that the writer never finds the name missing.
     const QByteArray from = QFile::encodeName(target);
     const QByteArray to = QFile::encodeName(pipe);
-    QCOMPARE(symbolic ? ::symlink(from.constData(), to.constData())
-                      : ::link(from.constData(), to.constData()),
+    const QByteArray beside = to + ".new";
+    QCOMPARE(symbolic ? ::symlink(from.constData(), beside.constData())
+                      : ::link(from.constData(), beside.constData()),
         0);
+    QCOMPARE(::rename(beside.constData(), to.constData()), 0);
 
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
-    QCOMPARE(finished.constFirst().at(0).toBool(), false);
-    QCOMPARE(finished.constFirst().at(1).toString(),
+    const auto outcome = finished.constFirst().at(0).value<BuildOutcome>();
+    QCOMPARE(outcome.result, BuildOutcome::Result::Failed);
+    QCOMPARE(outcome.message,
         QStringLiteral("The frame pipe %1 was replaced by another file; nothing was written to it.")
             .arg(pipe));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), letter);
-    QVERIFY(thread.wait(10000));
 #endif
 }
 
@@ -543,7 +500,7 @@ void TestPipes::memoryBoundedWhileFfmpegIsSlow()
 #ifndef Q_OS_LINUX
     QSKIP("The peak memory since a given moment is read from /proc (Linux)");
 #else
-    if (VideoBuilder().transport() != VideoBuilder::FramePipes)
+    if (VideoBuilder(BuildSettings()).transport() != FrameTransport::Pipes)
         QSKIP("No named pipes here");
     // 32 frames of 12 megapixels, 36 MB each as uncompressed PNG: a queue without a limit in
     // front of an ffmpeg that takes 400 ms to open each pipe would hold most of them, over
@@ -552,15 +509,16 @@ void TestPipes::memoryBoundedWhileFfmpegIsSlow()
     const QStringList photos
         = makePhotos(work->filePath(QStringLiteral("photos")), 32, QSize(40, 30));
     QCOMPARE(photos.size(), 32);
-    VideoBuilder builder;
-    builder.setMaxWorkers(8);
-    builder.setImagePaths(photos);
-    builder.setOutputSize(4000, 3000);
-    builder.setOutputPath(work->filePath(QStringLiteral("out.mp4")));
-    builder.setFfmpegPath(FakeFfmpeg::program());
+    BuildSettings settings;
+    settings.workers = 8;
+    settings.images = photos;
+    settings.size = QSize(4000, 3000);
+    settings.output = work->filePath(QStringLiteral("out.mp4"));
+    settings.ffmpeg = FakeFfmpeg::program();
+    VideoBuilder builder(settings);
     QStringList messages;
     connect(&builder, &VideoBuilder::finished,
-        [&messages](bool, const QString &text) { messages.append(text); });
+        [&messages](const BuildOutcome &outcome) { messages.append(outcome.message); });
     const qint64 before = (clearPeakMemory(), peakMemory());
     QVERIFY(before > 0);
     builder.run();
@@ -573,31 +531,6 @@ void TestPipes::memoryBoundedWhileFfmpegIsSlow()
                        .arg(before / mib)
                        .arg(peak / mib)));
 #endif
-}
-
-void TestPipes::framesStayNearTheirReader()
-{
-    // Frames that cost no budget still wait for their reader: with four workers, no more than
-    // eight run ahead of the first frame not yet handed on, however long the reader dawdles.
-    std::atomic<int> started { 0 };
-    const int workers = 4;
-    FramePipeline pipeline(
-        0, 100, [&started](int) { return int(++started > 0); }, [](int) { return qint64(0); },
-        qint64(1) << 40, workers, [](int) { return qint64(1); });
-    const auto never = [] { return false; };
-    for (int i = 0; i < 2 * workers; ++i)
-        QCOMPARE(pipeline.outcome(i, never), std::optional<int>(1));
-    for (int wait = 0; wait < 50; ++wait) {
-        QCOMPARE(pipeline.outcome(2 * workers - 1, never), std::optional<int>(1));
-        QThread::msleep(2);
-    }
-    QCOMPARE(started.load(), 2 * workers);
-    for (int i = 0; i < 100; ++i) {
-        QCOMPARE(pipeline.outcome(i, never), std::optional<int>(1));
-        pipeline.release(i);
-        QVERIFY2(started.load() <= i + 1 + 2 * workers, qPrintable(QString::number(started)));
-    }
-    QCOMPARE(started.load(), 100);
 }
 
 QTEST_MAIN(TestPipes)

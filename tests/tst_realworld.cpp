@@ -17,7 +17,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace {
 
@@ -440,7 +439,7 @@ void TestRealWorld::cases()
     });
     control<QPushButton>(&window, "createButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!seenTitle.isEmpty(), 120000);
-    QTRY_VERIFY(window.findChildren<QThread *>().isEmpty());
+    QTRY_VERIFY(!buildRuns(&window));
 
     QCOMPARE(seenTitle, title);
     message.replace(u'@', output);

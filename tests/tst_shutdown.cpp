@@ -2,13 +2,13 @@
 // it exits with 0 within two seconds, ffmpeg ends with it, and nothing is left behind. The test
 // program starts itself in a second role, which is the application as main() sets it up, with
 // a build running.
+#include "buildsettings.h"
 #include "imagelistwidget.h"
 #include "imageloader.h"
 #include "mainwindow.h"
 #include "privatefolder.h"
 #include "terminationsignals.h"
 #include "testsupport.h"
-#include "videobuilder.h"
 #include "windowsupport.h"
 
 #include <QApplication>
@@ -203,7 +203,7 @@ void TestShutdown::stopEndsProgram()
         QTRY_VERIFY_WITH_TIMEOUT(QDir(frames).entryList(QDir::Files).size() >= 2, 20000);
     }
     // Through pipes ffmpeg starts with the first frame.
-    const bool ffmpegRuns = whileEncoding || VideoBuilder().transport() == VideoBuilder::FramePipes;
+    const bool ffmpegRuns = whileEncoding || BuildSettings().transport == FrameTransport::Pipes;
     const qint64 ffmpeg = pidFromFile(run.pidFile);
     if (ffmpegRuns)
         QTRY_VERIFY_WITH_TIMEOUT(pidFromFile(run.pidFile) > 0, 20000);
@@ -257,7 +257,7 @@ void TestShutdown::stopEndsWait()
     QFETCH(QString, how);
     QFETCH(QString, state);
     const bool unread = state == QLatin1String("unread");
-    if (unread && VideoBuilder().transport() != VideoBuilder::FramePipes)
+    if (unread && BuildSettings().transport != FrameTransport::Pipes)
         QSKIP("No named pipes here");
     Run run;
     const QString checkPid = run.work.filePath(QStringLiteral("check.pid"));

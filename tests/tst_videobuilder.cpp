@@ -1,3 +1,5 @@
+#include "buildrunner.h"
+#include "framecomposer.h"
 #include "framepipe.h"
 #include "imageloader.h"
 #include "privatefolder.h"
@@ -54,16 +56,20 @@ struct SignalLog
 
     void attach(VideoBuilder *builder)
     {
-        QObject::connect(
-            builder, &VideoBuilder::progressChanged, [this](int percent, const QString &message) {
-                lines.append(QStringLiteral("progress %1 %2").arg(percent).arg(message));
-            });
+        QObject::connect(builder, &VideoBuilder::framesPrepared, [this](int prepared, int total) {
+            lines.append(QStringLiteral("prepared %1 of %2").arg(prepared).arg(total));
+        });
         QObject::connect(builder, &VideoBuilder::encodingStarted,
             [this] { lines.append(QStringLiteral("encodingStarted")); });
-        QObject::connect(
-            builder, &VideoBuilder::finished, [this](bool success, const QString &message) {
-                lines.append(QStringLiteral("finished %1 %2").arg(success).arg(message));
-            });
+        QObject::connect(builder, &VideoBuilder::finished,
+            [this](const BuildOutcome &outcome) { lines.append(finishedLine(outcome)); });
+    }
+
+    static QString finishedLine(const BuildOutcome &outcome)
+    {
+        return QStringLiteral("finished %1 %2")
+            .arg(outcome.result == BuildOutcome::Result::Done)
+            .arg(outcome.message);
     }
 };
 
@@ -71,22 +77,19 @@ QStringList frameProgress(int count)
 {
     QStringList lines;
     for (int k = 1; k <= count; ++k)
-        lines.append(QStringLiteral("progress %1 Preparing frame %2 of %3")
-                         .arg(k * 50 / count)
-                         .arg(k)
-                         .arg(count));
+        lines.append(QStringLiteral("prepared %1 of %2").arg(k).arg(count));
     return lines;
 }
 
 // How the builders of this run hand their frames to ffmpeg (LUMARIN_FRAMES chooses).
-int builderTransport()
+FrameTransport builderTransport()
 {
-    return VideoBuilder().transport();
+    return VideoBuilder(BuildSettings()).transport();
 }
 
 QStringList encodeStart()
 {
-    return { QStringLiteral("progress 50 Starting ffmpeg..."), QStringLiteral("encodingStarted") };
+    return { QStringLiteral("encodingStarted") };
 }
 
 } // namespace
@@ -103,10 +106,12 @@ private slots:
     void signalsReachAnotherThread();
     void defaults();
     void emptyList();
-    void progressPercentages_data();
-    void progressPercentages();
+    void progressCounts_data();
+    void progressCounts();
     void failures_data();
     void failures();
+    void failingImage_data();
+    void failingImage();
     void listFileAndArguments_data();
     void listFileAndArguments();
     void processOutcome_data();
@@ -216,37 +221,35 @@ void TestVideoBuilder::signalsReachAnotherThread()
 {
     makeImages(2, QSize(16, 16));
     const QString output = work->filePath(QStringLiteral("threaded.mp4"));
-    auto *builder = new VideoBuilder;
-    builder->setImagePaths(images);
-    builder->setOutputSize(16, 16);
-    builder->setOutputPath(output);
-    builder->setFfmpegPath(FakeFfmpeg::program());
-    QThread thread;
-    builder->moveToThread(&thread);
-    connect(&thread, &QThread::started, builder, &VideoBuilder::run);
-    connect(builder, &VideoBuilder::finished, &thread, &QThread::quit);
-    connect(&thread, &QThread::finished, builder, &QObject::deleteLater);
+    BuildSettings settings;
+    settings.images = images;
+    settings.size = QSize(16, 16);
+    settings.output = output;
+    settings.ffmpeg = FakeFfmpeg::program();
+    BuildRunner runner;
     QStringList lines;
     bool onThisThread = true;
     const auto note = [&](const QString &line) {
-        onThisThread = onThisThread && QThread::currentThread() == thread.thread();
+        onThisThread = onThisThread && QThread::currentThread() == thread();
         lines.append(line);
     };
-    connect(
-        builder, &VideoBuilder::progressChanged, this, [&](int percent, const QString &message) {
-            note(QStringLiteral("progress %1 %2").arg(percent).arg(message));
-        });
-    connect(builder, &VideoBuilder::encodingStarted, this,
-        [&] { note(QStringLiteral("encodingStarted")); });
-    connect(builder, &VideoBuilder::finished, this, [&](bool success, const QString &message) {
-        note(QStringLiteral("finished %1 %2").arg(success).arg(message));
+    connect(&runner, &BuildRunner::framesPrepared, this, [&](int prepared, int total) {
+        note(QStringLiteral("prepared %1 of %2").arg(prepared).arg(total));
     });
-    thread.start();
-    QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 30000);
-    QTRY_COMPARE(lines.size(), frameProgress(2).size() + encodeStart().size() + 2);
+    connect(&runner, &BuildRunner::encodingStarted, this,
+        [&] { note(QStringLiteral("encodingStarted")); });
+    connect(&runner, &BuildRunner::finished, this,
+        [&](const BuildOutcome &outcome) { note(SignalLog::finishedLine(outcome)); });
+    QSignalSpy finished(&runner, &BuildRunner::finished);
+    QVERIFY(runner.start(settings));
+    QVERIFY(runner.isRunning());
+    // One build at a time.
+    QVERIFY(!runner.start(settings));
+    QVERIFY(finished.wait(30000));
+    QVERIFY(!runner.isRunning());
     QVERIFY(onThisThread);
-    const QStringList expected = frameProgress(2) + encodeStart()
-        + QStringList { "progress 100 Done.", "finished 1 Video created: " + output };
+    const QStringList expected
+        = frameProgress(2) + encodeStart() + QStringList { "finished 1 Video created: " + output };
     QCOMPARE(lines, expected);
 }
 
@@ -259,13 +262,14 @@ void TestVideoBuilder::defaults()
     const QString bin = work->filePath(QStringLiteral("bin"));
     QVERIFY(!FakeFfmpeg::copyTo(bin, QStringLiteral("ffmpeg")).isEmpty());
 
-    VideoBuilder builder;
-    builder.setImagePaths(images);
-    builder.setOutputPath(output);
+    BuildSettings settings;
+    settings.images = images;
+    settings.output = output;
     SignalLog log;
-    log.attach(&builder);
     {
         const PathPrefix onPath(bin);
+        VideoBuilder builder(settings);
+        log.attach(&builder);
         builder.run();
     }
 
@@ -285,14 +289,15 @@ void TestVideoBuilder::defaults()
 
 void TestVideoBuilder::emptyList()
 {
-    VideoBuilder builder;
+    BuildSettings settings;
     SignalLog log;
+    VideoBuilder builder(settings);
     log.attach(&builder);
     builder.run();
     QCOMPARE(log.lines, QStringList { "finished 0 No images to process." });
 }
 
-void TestVideoBuilder::progressPercentages_data()
+void TestVideoBuilder::progressCounts_data()
 {
     QTest::addColumn<int>("count");
     QTest::newRow("one") << 1;
@@ -300,30 +305,30 @@ void TestVideoBuilder::progressPercentages_data()
     QTest::newRow("two hundred") << 200;
 }
 
-void TestVideoBuilder::progressPercentages()
+void TestVideoBuilder::progressCounts()
 {
     QFETCH(int, count);
     makeImages(count, QSize(8, 8));
-    VideoBuilder builder;
-    builder.setImagePaths(images);
-    builder.setOutputSize(8, 8);
-    builder.setFfmpegPath(FakeFfmpeg::program());
+    BuildSettings settings;
+    settings.images = images;
+    settings.size = QSize(8, 8);
+    settings.ffmpeg = FakeFfmpeg::program();
     const QString output = work->filePath(QStringLiteral("out.mp4"));
-    builder.setOutputPath(output);
+    settings.output = output;
     SignalLog log;
+    VideoBuilder builder(settings);
     log.attach(&builder);
     builder.run();
 
     const QStringList expected = frameProgress(count) + encodeStart()
-        + QStringList { "progress 100 Done.", "finished 1 Video created: " + output };
+        + QStringList { "finished 1 Video created: " + output };
     QCOMPARE(log.lines, expected);
     if (count == 3)
         QCOMPARE(log.lines.mid(0, 3),
-            QStringList({ "progress 16 Preparing frame 1 of 3",
-                "progress 33 Preparing frame 2 of 3", "progress 50 Preparing frame 3 of 3" }));
+            QStringList({ "prepared 1 of 3", "prepared 2 of 3", "prepared 3 of 3" }));
     if (count == 200) {
-        QCOMPARE(log.lines.first(), QStringLiteral("progress 0 Preparing frame 1 of 200"));
-        QCOMPARE(log.lines.at(199), QStringLiteral("progress 50 Preparing frame 200 of 200"));
+        QCOMPARE(log.lines.first(), QStringLiteral("prepared 1 of 200"));
+        QCOMPARE(log.lines.at(199), QStringLiteral("prepared 200 of 200"));
     }
 }
 
@@ -349,10 +354,10 @@ void TestVideoBuilder::failures()
 {
     QFETCH(QString, failure);
     makeImages(5, QSize(16, 16));
-    VideoBuilder builder;
-    builder.setOutputSize(16, 16);
-    builder.setOutputPath(work->filePath(QStringLiteral("out.mp4")));
-    builder.setFfmpegPath(FakeFfmpeg::program());
+    BuildSettings settings;
+    settings.size = QSize(16, 16);
+    settings.output = work->filePath(QStringLiteral("out.mp4"));
+    settings.ffmpeg = FakeFfmpeg::program();
     QStringList expected;
 
     if (failure == QLatin1String("unloadable") || failure == QLatin1String("missing")
@@ -370,11 +375,10 @@ void TestVideoBuilder::failures()
         } else {
             QVERIFY(QFile::remove(images.at(2)));
         }
-        expected = QStringList { "progress 10 Preparing frame 1 of 5",
-            "progress 20 Preparing frame 2 of 5",
+        expected = QStringList { "prepared 1 of 5", "prepared 2 of 5",
             "finished 0 Failed to load image: " + images.at(2) };
     } else if (failure == QLatin1String("frame")) {
-        builder.setOutputSize(0, 0); // a null frame cannot be saved
+        settings.size = QSize(0, 0); // a null frame cannot be saved
         expected = QStringList { "finished 0 Failed to write temporary frame: " };
     } else {
         QString program = capturePath(executableName(QStringLiteral("no-such-ffmpeg")));
@@ -402,9 +406,9 @@ void TestVideoBuilder::failures()
             program = FakeFfmpeg::program();
             problem = QStringLiteral("%1 did not answer in time. Try again, or choose the ffmpeg "
                                      "program with Browse…");
-            builder.setFfmpegCheckTimeout(1000);
+            settings.ffmpegCheckTimeoutMs = 1000;
         }
-        builder.setFfmpegPath(program);
+        settings.ffmpeg = program;
         expected = QStringList { "finished 0 "
             + (problem.contains(QStringLiteral("%1"))
                     ? problem.arg(QDir::toNativeSeparators(program))
@@ -419,8 +423,9 @@ void TestVideoBuilder::failures()
     const QString path = qEnvironmentVariable("PATH");
     if (failure == QLatin1String("notonpath"))
         setEnvironment("PATH", capture->path());
-    builder.setImagePaths(images);
+    settings.images = images;
     SignalLog log;
+    VideoBuilder builder(settings);
     log.attach(&builder);
     builder.run();
     setEnvironment("PATH", path);
@@ -437,7 +442,7 @@ void TestVideoBuilder::failures()
         QString frameAt = PrivateFolder::usualPath(tempRoot);
         QString frameName = QStringLiteral("/frame_00000.png");
 #ifdef Q_OS_WIN
-        if (builderTransport() == VideoBuilder::FramePipes) {
+        if (builderTransport() == FrameTransport::Pipes) {
             frameAt = QStringLiteral("\\\\.\\pipe\\Lumarin-");
             frameName = QStringLiteral("-frame_00000.png");
         }
@@ -447,6 +452,55 @@ void TestVideoBuilder::failures()
     } else {
         QCOMPARE(log.lines, expected);
     }
+}
+
+void TestVideoBuilder::failingImage_data()
+{
+    QTest::addColumn<int>("transport");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("broken");
+    for (const FrameTransport transport : { FrameTransport::Files, FrameTransport::Pipes }) {
+        const char *name = transport == FrameTransport::Files ? "files" : "pipes";
+        QTest::addRow("%s: the first of 4", name) << int(transport) << 4 << 0;
+        QTest::addRow("%s: the third of 4", name) << int(transport) << 4 << 2;
+        QTest::addRow("%s: the last of 4", name) << int(transport) << 4 << 3;
+        QTest::addRow("%s: the only one", name) << int(transport) << 1 << 0;
+    }
+}
+
+// The outcome names the image that did not load by its place in the list, whichever frame
+// fails and however the frames reach ffmpeg; the frames before it were all prepared.
+void TestVideoBuilder::failingImage()
+{
+    QFETCH(int, transport);
+    QFETCH(int, count);
+    QFETCH(int, broken);
+    if (transport == int(FrameTransport::Pipes) && !FramePipe::supported())
+        QSKIP("No named pipes here");
+    makeImages(count, QSize(16, 16));
+    QFile damaged(images.at(broken));
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("not an image");
+    damaged.close();
+
+    BuildSettings settings;
+    settings.images = images;
+    settings.size = QSize(16, 16);
+    settings.output = work->filePath(QStringLiteral("out.mp4"));
+    settings.ffmpeg = FakeFfmpeg::program();
+    settings.transport = FrameTransport(transport);
+    VideoBuilder builder(settings);
+    QSignalSpy prepared(&builder, &VideoBuilder::framesPrepared);
+    QSignalSpy finished(&builder, &VideoBuilder::finished);
+    builder.run();
+
+    QCOMPARE(finished.size(), 1);
+    const auto outcome = finished.constFirst().at(0).value<BuildOutcome>();
+    QCOMPARE(outcome.result, BuildOutcome::Result::Failed);
+    QCOMPARE(outcome.failedImage, broken);
+    QCOMPARE(outcome.message, QStringLiteral("Failed to load image: ") + images.at(broken));
+    QCOMPARE(prepared.size(), broken);
+    QVERIFY(!QFileInfo::exists(settings.output));
 }
 
 void TestVideoBuilder::listFileAndArguments_data()
@@ -475,13 +529,14 @@ void TestVideoBuilder::listFileAndArguments()
     setTemporaryFolder(tempRoot);
 
     makeImages(count, QSize(16, 16));
-    VideoBuilder builder;
-    builder.setImagePaths(images);
-    builder.setOutputSize(16, 16);
-    builder.setFps(fps);
-    builder.setOutputPath(output);
-    builder.setFfmpegPath(FakeFfmpeg::program());
+    BuildSettings settings;
+    settings.images = images;
+    settings.size = QSize(16, 16);
+    settings.fps = fps;
+    settings.output = output;
+    settings.ffmpeg = FakeFfmpeg::program();
     SignalLog log;
+    VideoBuilder builder(settings);
     log.attach(&builder);
     builder.run();
     QCOMPARE(log.lines.constLast(), "finished 1 Video created: " + output);
@@ -491,7 +546,7 @@ void TestVideoBuilder::listFileAndArguments()
         QFileInfo(FakeFfmpeg::program()).canonicalFilePath());
     // ffmpeg runs in the build's folder and reads the list there by its bare name, which no
     // character of the folder's path can then spoil.
-    const QString listPath = arguments.value(13);
+    const QString listPath = argumentAfter(arguments, QStringLiteral("-i"));
     QCOMPARE(listPath, QStringLiteral("frames.txt"));
     QFile cwd(capturePath(QStringLiteral("cwd")));
     QVERIFY(cwd.open(QIODevice::ReadOnly));
@@ -500,7 +555,7 @@ void TestVideoBuilder::listFileAndArguments()
                  Qt::CaseInsensitive),
         qPrintable(dir));
     // ffmpeg writes a hidden file beside the output, which becomes the output when it is whole.
-    const QString written = arguments.value(24);
+    const QString written = arguments.constLast();
     QCOMPARE(QFileInfo(written).path(), QFileInfo(output).path());
     QVERIFY2(QFileInfo(written).fileName().startsWith(u'.' + QFileInfo(output).fileName() + u'.'),
         qPrintable(written));
@@ -509,12 +564,31 @@ void TestVideoBuilder::listFileAndArguments()
     QFile video(output);
     QVERIFY(video.open(QIODevice::ReadOnly));
     QCOMPARE(video.readAll(), QByteArray("fake video\n"));
+    // The list is read as a concat list of any paths; what comes after it is for the output,
+    // which is named last and written as MP4 whatever its name.
+    const qsizetype input = arguments.indexOf(QStringLiteral("-i"));
+    const QStringList before = arguments.mid(0, input);
+    const QStringList after = arguments.mid(input + 2);
+    QCOMPARE(argumentAfter(before, QStringLiteral("-f")), QStringLiteral("concat"));
+    QCOMPARE(argumentAfter(before, QStringLiteral("-safe")), QStringLiteral("0"));
+    QCOMPARE(argumentAfter(after, QStringLiteral("-f")), QStringLiteral("mp4"));
+    QVERIFY(arguments.contains(QStringLiteral("-y")));
+    // A frame that cannot be read is an error; only warnings and errors reach the message; the
+    // frames written are reported on standard output.
+    QVERIFY(arguments.contains(QStringLiteral("-xerror")));
+    QCOMPARE(argumentAfter(arguments, QStringLiteral("-loglevel")), QStringLiteral("warning"));
+    QCOMPARE(argumentAfter(arguments, QStringLiteral("-progress")), QStringLiteral("pipe:1"));
+    // Each image for exactly its second at the frame rate: an even size first, the conversion
+    // once per image, then fps repeats it.
     const QString rate = QString::number(fps);
-    QCOMPARE(arguments,
-        QStringList({ "-hide_banner", "-loglevel", "warning", "-nostats", "-progress", "pipe:1",
-            "-xerror", "-y", "-f", "concat", "-safe", "0", "-i", listPath, "-vf",
-            "pad=ceil(iw/2)*2:ceil(ih/2)*2,format=yuv420p,fps=" + rate, "-pix_fmt", "yuv420p", "-r",
-            rate, "-t", QString::number(count), "-f", "mp4", written }));
+    const QStringList filters = argumentAfter(after, QStringLiteral("-vf")).split(u',');
+    QCOMPARE(filters.size(), 3);
+    QVERIFY2(filters.at(0).startsWith(QStringLiteral("pad=")), qPrintable(filters.at(0)));
+    QCOMPARE(filters.at(1), QStringLiteral("format=yuv420p"));
+    QCOMPARE(filters.at(2), QStringLiteral("fps=") + rate);
+    QCOMPARE(argumentAfter(after, QStringLiteral("-pix_fmt")), QStringLiteral("yuv420p"));
+    QCOMPARE(argumentAfter(after, QStringLiteral("-r")), rate);
+    QCOMPARE(argumentAfter(after, QStringLiteral("-t")), QString::number(count));
 
     // The frames are named relative to the list, whatever the temporary folder's path holds
     // (on Windows, pipes are named whole, after the folder); the list is a text file with the
@@ -523,13 +597,13 @@ void TestVideoBuilder::listFileAndArguments()
     for (int i = 0; i < count; ++i) {
         QString frame = QStringLiteral("frame_%1.png").arg(i, 5, 10, QLatin1Char('0'));
 #ifdef Q_OS_WIN
-        if (builderTransport() == VideoBuilder::FramePipes)
+        if (builderTransport() == FrameTransport::Pipes)
             frame = QDir::toNativeSeparators(FramePipe::pathFor(dir, frame));
 #endif
         expected += QStringLiteral("file '%1'\nduration 1\n").arg(frame);
     }
     // Through pipes, whose frames can be read once, the repeated last entry is a file of its own.
-    if (builderTransport() == VideoBuilder::FramePipes)
+    if (builderTransport() == FrameTransport::Pipes)
         expected += QStringLiteral("file 'last_frame.png'\n");
     else
         expected += QStringLiteral("file 'frame_%1.png'\n").arg(count - 1, 5, 10, QLatin1Char('0'));
@@ -606,21 +680,20 @@ void TestVideoBuilder::processOutcome()
     const QString output = previousVideo(videos + QStringLiteral("/out.mp4"), "the previous video");
     QVERIFY(!output.isEmpty());
     QFile previous(output);
-    VideoBuilder builder;
-    builder.setImagePaths(images);
-    builder.setOutputSize(16, 16);
-    builder.setFps(3);
-    builder.setOutputPath(output);
-    builder.setFfmpegPath(FakeFfmpeg::program());
+    BuildSettings settings;
+    settings.images = images;
+    settings.size = QSize(16, 16);
+    settings.fps = 3;
+    settings.output = output;
+    settings.ffmpeg = FakeFfmpeg::program();
     SignalLog log;
+    VideoBuilder builder(settings);
     log.attach(&builder);
     builder.run();
 
     finished.replace(QStringLiteral("out.mp4"), output);
     const bool success = finished.startsWith(QLatin1String("finished 1"));
     QStringList expected = frameProgress(2) + encodeStart();
-    if (success)
-        expected.append(QStringLiteral("progress 100 Done."));
     expected.append(finished);
     if (finished.endsWith(QLatin1String(": ")) || finished.endsWith(u'\n')) // a reason follows
         QVERIFY2(log.lines.constLast().startsWith(finished), qPrintable(log.lines.constLast()));
@@ -642,16 +715,17 @@ void TestVideoBuilder::waitsForSilentFfmpeg()
     const FakeFfmpeg held({ "PIDFILE=" + pidFile, "WAIT_FOR=" + release });
     makeImages(2, QSize(16, 16));
     const QString output = work->filePath(QStringLiteral("out.mp4"));
-    VideoBuilder builder;
-    builder.setImagePaths(images);
-    builder.setOutputSize(16, 16);
-    builder.setOutputPath(output);
-    builder.setFfmpegPath(FakeFfmpeg::program());
+    BuildSettings settings;
+    settings.images = images;
+    settings.size = QSize(16, 16);
+    settings.output = output;
+    settings.ffmpeg = FakeFfmpeg::program();
     SignalLog log;
-    log.attach(&builder);
     std::atomic<bool> finished { false };
     std::atomic<bool> finishedWhileHeld { false };
     std::atomic<bool> released { false };
+    VideoBuilder builder(settings);
+    log.attach(&builder);
     connect(&builder, &VideoBuilder::finished, [&] {
         finishedWhileHeld = !released;
         finished = true;
@@ -669,8 +743,8 @@ void TestVideoBuilder::waitsForSilentFfmpeg()
     releaser.join();
 
     QVERIFY(!finishedWhileHeld);
-    const QStringList expected = frameProgress(2) + encodeStart()
-        + QStringList { "progress 100 Done.", "finished 1 Video created: " + output };
+    const QStringList expected
+        = frameProgress(2) + encodeStart() + QStringList { "finished 1 Video created: " + output };
     QCOMPARE(log.lines, expected);
 }
 
@@ -701,12 +775,13 @@ void TestVideoBuilder::killedWhileEncoding()
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     });
-    VideoBuilder builder;
-    builder.setImagePaths(images);
-    builder.setOutputSize(16, 16);
-    builder.setOutputPath(output);
-    builder.setFfmpegPath(FakeFfmpeg::program());
+    BuildSettings settings;
+    settings.images = images;
+    settings.size = QSize(16, 16);
+    settings.output = output;
+    settings.ffmpeg = FakeFfmpeg::program();
     SignalLog log;
+    VideoBuilder builder(settings);
     log.attach(&builder);
     builder.run();
     killer.join();
@@ -752,39 +827,35 @@ void TestVideoBuilder::stopRequested()
     const QString output = previousVideo(videos + QStringLiteral("/keep.mp4"), "a good video");
     QVERIFY(!output.isEmpty());
 
-    auto *builder = new VideoBuilder;
-    builder->setImagePaths(images);
+    BuildSettings settings;
+    settings.images = images;
     // Frames large enough that several workers take a while over 300 of them.
     if (whileEncoding)
-        builder->setOutputSize(64, 64);
-    builder->setOutputPath(output);
-    builder->setFfmpegPath(FakeFfmpeg::program());
-    QThread thread;
-    builder->moveToThread(&thread);
-    connect(&thread, &QThread::started, builder, &VideoBuilder::run);
-    // Direct, since this thread blocks in wait() below and runs no queued call.
-    connect(builder, &VideoBuilder::finished, &thread, &QThread::quit, Qt::DirectConnection);
-    connect(&thread, &QThread::finished, builder, &QObject::deleteLater);
-    QSignalSpy progress(builder, &VideoBuilder::progressChanged);
-    QSignalSpy encoding(builder, &VideoBuilder::encodingStarted);
-    QSignalSpy finished(builder, &VideoBuilder::finished);
+        settings.size = QSize(64, 64);
+    settings.output = output;
+    settings.ffmpeg = FakeFfmpeg::program();
+    BuildRunner runner;
+    QSignalSpy progress(&runner, &BuildRunner::framesPrepared);
+    QSignalSpy encoding(&runner, &BuildRunner::encodingStarted);
+    QSignalSpy finished(&runner, &BuildRunner::finished);
     QElapsedTimer timer;
-    thread.start();
+    QVERIFY(runner.start(settings));
     if (whileEncoding) // ffmpeg is writing its part beside the output
         QTRY_COMPARE(QDir(videos).entryList(QDir::Files | QDir::Hidden).size(), 2);
     else
         QTRY_VERIFY(progress.size() >= 2);
     const qint64 ffmpeg = pidFromFile(pidFile);
     timer.start();
-    thread.requestInterruption();
-    QVERIFY(thread.wait(10000));
+    runner.stop();
+    QVERIFY(finished.wait(10000));
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
 
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(finished.constFirst().at(0).toBool(), false);
-    QCOMPARE(finished.constFirst().at(1).toString(), QStringLiteral("The build was stopped."));
+    const auto outcome = finished.constFirst().at(0).value<BuildOutcome>();
+    QCOMPARE(outcome.result, BuildOutcome::Result::Stopped);
+    QCOMPARE(outcome.message, QStringLiteral("The build was stopped."));
     QCOMPARE(encoding.size(), whileEncoding ? 1 : 0);
-    if (whileEncoding || builderTransport() == VideoBuilder::FramePipes)
+    if (whileEncoding || builderTransport() == FrameTransport::Pipes)
         QVERIFY(!processAlive(ffmpeg)); // through pipes ffmpeg starts with the first frame
     else
         QCOMPARE(ffmpeg, 0); // never started
@@ -806,7 +877,7 @@ void TestVideoBuilder::temporaryFolderFull_data()
     QTest::addColumn<int>("transport");
     QTest::addColumn<int>("frameSize");
     QTest::addColumn<QString>("finished");
-    const int files = VideoBuilder::FrameFiles;
+    const int files = int(FrameTransport::Files);
     QTest::newRow("too small for the frames, told at once")
         << "40k" << 20 << 0 << files << 64
         << "finished 0 Not enough space for the temporary frames in @";
@@ -817,7 +888,7 @@ void TestVideoBuilder::temporaryFolderFull_data()
         << "40k" << 9 << 9 << files << 64 << "finished 0 Failed to write the ffmpeg input list.";
     // Through pipes only the last frame's file lands beside the list: a 128 x 128 frame is
     // 48 KiB, and a folder with room for about half of it is told so at once.
-    const int pipes = VideoBuilder::FramePipes;
+    const int pipes = int(FrameTransport::Pipes);
     QTest::newRow("through pipes, too small for the last frame, told at once")
         << "56k" << 20 << 0 << pipes << 128
         << "finished 0 Not enough space for the temporary frames in @";
@@ -837,7 +908,7 @@ void TestVideoBuilder::temporaryFolderFull()
     QFETCH(int, transport);
     QFETCH(int, frameSize);
     QFETCH(QString, finished);
-    if (transport == VideoBuilder::FramePipes && !FramePipe::supported())
+    if (transport == int(FrameTransport::Pipes) && !FramePipe::supported())
         QSKIP("No named pipes here");
     // A file system of its own, mounted over the empty temporary folder.
     QProcess mount;
@@ -866,14 +937,15 @@ void TestVideoBuilder::temporaryFolderFull()
         images.append(QStringLiteral("%1/noise %2.png").arg(folder).arg(i));
         QVERIFY(image.save(images.constLast()));
     }
-    VideoBuilder builder;
+    BuildSettings settings;
     // As frame files every frame fills the folder; through pipes only the last frame does.
-    builder.setFrameTransport(transport);
-    builder.setImagePaths(images);
-    builder.setOutputSize(frameSize, frameSize);
-    builder.setOutputPath(work->filePath(QStringLiteral("out.mp4")));
-    builder.setFfmpegPath(FakeFfmpeg::program());
+    settings.transport = FrameTransport(transport);
+    settings.images = images;
+    settings.size = QSize(frameSize, frameSize);
+    settings.output = work->filePath(QStringLiteral("out.mp4"));
+    settings.ffmpeg = FakeFfmpeg::program();
     SignalLog log;
+    VideoBuilder builder(settings);
     log.attach(&builder);
     builder.run();
 
@@ -896,12 +968,12 @@ void TestVideoBuilder::framesWritten()
     makeImages(2, QSize(300, 100));
     makeImages(1, QSize(50, 80), "JPG");
     images.move(2, 0);
-    VideoBuilder builder;
-    builder.setImagePaths(images);
-    builder.setOutputSize(160, 90);
-    builder.setFitMode(VideoBuilder::Crop);
-    builder.setFfmpegPath(FakeFfmpeg::program());
-    builder.run();
+    BuildSettings settings;
+    settings.images = images;
+    settings.size = QSize(160, 90);
+    settings.fitMode = FitMode::Crop;
+    settings.ffmpeg = FakeFfmpeg::program();
+    VideoBuilder(settings).run();
 
     const QStringList frames = QDir(capturePath(QStringLiteral("frames"))).entryList(QDir::Files);
     QCOMPARE(frames, QStringList({ "frame_00000.png", "frame_00001.png", "frame_00002.png" }));
@@ -1046,8 +1118,7 @@ void TestVideoBuilder::colourKeyedPng()
     }
 
     // In a frame the transparent pixels are black, like any transparency.
-    VideoBuilder builder;
-    const QImage frame = builder.composeFrame(image, w, h, VideoBuilder::Stretch);
+    const QImage frame = composeFrame(image, QSize(w, h), FitMode::Stretch);
     QCOMPARE(frame.pixel(0, 0), qRgb(0, 0, 0));
     const QRgb opaque = frame.pixel(1, 0);
     QVERIFY(qRed(opaque) == 0xff && qAbs(qGreen(opaque) - 0x81) <= 1 && qBlue(opaque) == 0);
@@ -1071,12 +1142,13 @@ void TestVideoBuilder::oddSizes()
     REQUIRE_TOOL(ffprobe, "ffprobe");
     makeImages(2, QSize(100, 100));
     const QString output = work->filePath(QStringLiteral("odd.mp4"));
-    VideoBuilder builder;
-    builder.setImagePaths(images);
-    builder.setOutputSize(requested.width(), requested.height());
-    builder.setFps(5);
-    builder.setOutputPath(output);
+    BuildSettings settings;
+    settings.images = images;
+    settings.size = QSize(requested.width(), requested.height());
+    settings.fps = 5;
+    settings.output = output;
     SignalLog log;
+    VideoBuilder builder(settings);
     log.attach(&builder);
     builder.run();
     QCOMPARE(log.lines.constLast(), "finished 1 Video created: " + output);
@@ -1142,14 +1214,15 @@ void TestVideoBuilder::realVideo()
     makeImages(count, QSize(240, 240), "JPG");
     const QSize size(160, 90);
     const QString output = work->filePath(QStringLiteral("video out.mp4"));
-    VideoBuilder builder;
-    builder.setImagePaths(images);
-    builder.setOutputSize(size.width(), size.height());
-    builder.setFps(fps);
-    builder.setFitMode(fitMode);
-    builder.setOutputPath(output);
-    builder.setFfmpegPath(ffmpeg);
+    BuildSettings settings;
+    settings.images = images;
+    settings.size = QSize(size.width(), size.height());
+    settings.fps = fps;
+    settings.fitMode = FitMode(fitMode);
+    settings.output = output;
+    settings.ffmpeg = ffmpeg;
     SignalLog log;
+    VideoBuilder builder(settings);
     log.attach(&builder);
     builder.run();
     QCOMPARE(log.lines.constLast(), "finished 1 Video created: " + output);
@@ -1182,7 +1255,7 @@ void TestVideoBuilder::realVideo()
         const int image = nearestPaletteIndex(pixel(frame, size.width() / 2, size.height() / 2));
         const QRgb edge = pixel(frame, 4, size.height() / 2);
         const bool black = qRed(edge) < 30 && qGreen(edge) < 30 && qBlue(edge) < 30;
-        QCOMPARE(black, fitMode == VideoBuilder::Letterbox);
+        QCOMPARE(black, fitMode == int(FitMode::Letterbox));
         if (shown.isEmpty() || !shown.constLast().startsWith(QString::number(image) + u'x'))
             shown.append(QStringLiteral("%1x0").arg(image));
         const QStringList run = shown.constLast().split(u'x');
@@ -1238,14 +1311,15 @@ void TestVideoBuilder::parallelMatchesSequential()
     QStringList frameSums;
     for (int workers : { 1, 8 }) {
         const QString output = work->filePath(QStringLiteral("video %1.mp4").arg(workers));
-        VideoBuilder builder;
-        builder.setMaxWorkers(workers);
-        builder.setImagePaths(images);
-        builder.setOutputSize(160, 90);
-        builder.setFps(3);
-        builder.setOutputPath(output);
-        builder.setFfmpegPath(ffmpeg);
+        BuildSettings settings;
+        settings.workers = workers;
+        settings.images = images;
+        settings.size = QSize(160, 90);
+        settings.fps = 3;
+        settings.output = output;
+        settings.ffmpeg = ffmpeg;
         SignalLog log;
+        VideoBuilder builder(settings);
         log.attach(&builder);
         builder.run();
         logs.append(log.lines.join(u'\n').replace(output, QStringLiteral("OUTPUT")));
@@ -1271,9 +1345,8 @@ void TestVideoBuilder::parallelMatchesSequential()
         QCOMPARE(frameSums.at(1), frameSums.at(0));
     } else {
         QCOMPARE(logs.at(0),
-            QStringList(
-                { "progress 10 Preparing frame 1 of 5", "progress 20 Preparing frame 2 of 5",
-                    "finished 0 Failed to load image: " + images.at(2) })
+            QStringList({ "prepared 1 of 5", "prepared 2 of 5",
+                            "finished 0 Failed to load image: " + images.at(2) })
                 .join(u'\n'));
     }
 }
@@ -1300,16 +1373,17 @@ void TestVideoBuilder::memoryStaysWithinBudget()
     }
     allowLargeImages();
 
-    VideoBuilder builder;
-    builder.setMaxWorkers(8);
-    builder.setImagePaths(images);
-    builder.setOutputSize(320, 180);
-    builder.setOutputPath(work->filePath(QStringLiteral("out.mp4")));
-    builder.setFfmpegPath(FakeFfmpeg::program());
+    BuildSettings settings;
+    settings.workers = 8;
+    settings.images = images;
+    settings.size = QSize(320, 180);
+    settings.output = work->filePath(QStringLiteral("out.mp4"));
+    settings.ffmpeg = FakeFfmpeg::program();
     SignalLog log;
-    log.attach(&builder);
     const qint64 before = (clearPeakMemory(), peakMemory());
     QVERIFY(before > 0);
+    VideoBuilder builder(settings);
+    log.attach(&builder);
     builder.run();
     const qint64 peak = peakMemory();
     QCOMPARE(log.lines.constLast(), "finished 1 Video created: " + work->filePath("out.mp4"));
@@ -1346,13 +1420,14 @@ void TestVideoBuilder::ffmpegErrorShowsCause()
     // so ffmpeg cannot write the video.
     const QString folder = work->filePath(QStringLiteral("gone"));
     QVERIFY(QDir().mkpath(folder));
-    VideoBuilder builder;
-    builder.setImagePaths(images);
-    builder.setOutputSize(16, 16);
-    builder.setOutputPath(folder + QStringLiteral("/v.mp4"));
-    builder.setFfmpegPath(ffmpeg);
-    connect(&builder, &VideoBuilder::ffmpegFound, this, [&] { QDir(folder).removeRecursively(); });
+    BuildSettings settings;
+    settings.images = images;
+    settings.size = QSize(16, 16);
+    settings.output = folder + QStringLiteral("/v.mp4");
+    settings.ffmpeg = ffmpeg;
     SignalLog log;
+    VideoBuilder builder(settings);
+    connect(&builder, &VideoBuilder::ffmpegFound, this, [&] { QDir(folder).removeRecursively(); });
     log.attach(&builder);
     builder.run();
 
@@ -1382,15 +1457,16 @@ void TestVideoBuilder::standardErrorFlood()
     const FakeFfmpeg flooding({ "STDERR_BYTES=" + QString::number(kib * 1024),
         QStringLiteral("READ=none"), QStringLiteral("OUTPUT=none"), QStringLiteral("EXIT=1") });
     makeImages(2, QSize(16, 16));
-    VideoBuilder builder;
-    builder.setImagePaths(images);
-    builder.setOutputSize(16, 16);
-    builder.setOutputPath(work->filePath(QStringLiteral("out.mp4")));
-    builder.setFfmpegPath(FakeFfmpeg::program());
+    BuildSettings settings;
+    settings.images = images;
+    settings.size = QSize(16, 16);
+    settings.output = work->filePath(QStringLiteral("out.mp4"));
+    settings.ffmpeg = FakeFfmpeg::program();
     SignalLog log;
-    log.attach(&builder);
     QElapsedTimer timer;
     timer.start();
+    VideoBuilder builder(settings);
+    log.attach(&builder);
     builder.run();
     // The stand-in ends as soon as its text is read: the whole build is well within 2 s.
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buildrunner.h"
 #include "imageloader.h"
 #include "messagebox.h"
 
@@ -22,6 +23,14 @@
 
 #include <functional>
 #include <utility>
+
+// Whether a build of the window's runs: from Create until its outcome has reached the window.
+inline bool buildRuns(const QWidget *window)
+{
+    const auto *runner = window->findChild<BuildRunner *>(QStringLiteral("buildRunner"));
+    Q_ASSERT(runner);
+    return runner->isRunning();
+}
 
 // Gives the tests the application identity and start-up the real program has, and a settings
 // store of their own, so that the user's real preferences are never read or written.

@@ -17,19 +17,6 @@ struct BuildMessages
 
 } // namespace
 
-QString failedImage(const QStringList &paths, const QString &message)
-{
-    for (const char *failure : { "Failed to load image: %1", "Image too large to decode: %1",
-             "Image cut short (damaged): %1" }) {
-        const QString text = QCoreApplication::translate("VideoBuilder", failure);
-        for (const QString &path : paths) {
-            if (message == text.arg(path))
-                return path;
-        }
-    }
-    return {};
-}
-
 QString whyImageFailed(const QString &path)
 {
     switch (fileProblem(path)) {

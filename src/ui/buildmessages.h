@@ -2,12 +2,8 @@
 
 #include <QSize>
 #include <QString>
-#include <QStringList>
 
 // What the window adds to a build's own message. No widgets.
-
-// The image that `message`, a build's failure, says did not load; empty for other failures.
-QString failedImage(const QStringList &paths, const QString &message);
 
 // Why an image that was listed did not load: gone, unreadable, too large, cut short, or not an
 // image (or damaged).

@@ -7,7 +7,7 @@
 #include "messagebox.h"
 #include "messagetext.h"
 #include "settingspanel.h"
-#include "videobuilder.h"
+#include "buildrunner.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -15,7 +15,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -50,6 +49,14 @@ BuildPanel::BuildPanel(ImageListPanel *imagePanel, SettingsPanel *settingsPanel,
     statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     statusLabel->setMaximumHeight(statusLabel->fontMetrics().lineSpacing() * statusLineCount);
 
+    runner = new BuildRunner(this);
+    runner->setObjectName(QStringLiteral("buildRunner"));
+    connect(runner, &BuildRunner::framesPrepared, this, &BuildPanel::onFramesPrepared);
+    connect(runner, &BuildRunner::ffmpegFound, this, &BuildPanel::onFfmpegFound);
+    connect(runner, &BuildRunner::encodingStarted, this, &BuildPanel::onEncodingStarted);
+    connect(runner, &BuildRunner::encodingProgress, this, &BuildPanel::onEncodingProgress);
+    connect(runner, &BuildRunner::finished, this, &BuildPanel::onEncodeFinished);
+
     auto *panelLayout = new QVBoxLayout(this);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->addLayout(buildRow);
@@ -73,23 +80,15 @@ bool BuildPanel::askToClose()
 void BuildPanel::stopForClose()
 {
     closing = true;
-    const QList<QThread *> threads = findChildren<QThread *>(Qt::FindDirectChildrenOnly);
-    for (QThread *thread : threads)
-        thread->requestInterruption();
+    runner->stop();
 }
 
 // The build leaves the frame loop or ends ffmpeg, removes its temporary files and keeps
-// whatever file the output path held, within a moment. The builder's request to quit is queued
-// to an event loop that has already ended, so the thread is told to quit here; it ends as soon
-// as the build returns.
+// whatever file the output path held, within a moment; the runner waits for it.
 void BuildPanel::stopBuilds()
 {
-    const QList<QThread *> threads = findChildren<QThread *>(Qt::FindDirectChildrenOnly);
-    for (QThread *thread : threads) {
-        thread->requestInterruption();
-        thread->quit();
-        thread->wait();
-    }
+    delete runner;
+    runner = nullptr;
 }
 
 void BuildPanel::showStatus(const QString &text)
@@ -144,33 +143,19 @@ void BuildPanel::launchBuild(const QString &outputPath)
     QStringList paths = images->imagePaths();
     for (QString &path : paths)
         path = QDir::toNativeSeparators(path);
-    const QSize size = settings->outputSize();
-    auto *builder = new VideoBuilder;
-    builder->setImagePaths(paths);
-    builder->setOutputSize(size.width(), size.height());
-    builder->setFps(settings->fps());
-    builder->setFitMode(settings->fitMode());
-    builder->setOutputPath(QDir::toNativeSeparators(outputPath));
-    builder->setFfmpegPath(settings->ffmpegPath());
+    BuildSettings job;
+    job.images = paths;
+    job.size = settings->outputSize();
+    job.fps = settings->fps();
+    job.fitMode = settings->fitMode();
+    job.output = QDir::toNativeSeparators(outputPath);
+    job.ffmpeg = settings->ffmpegPath();
+    runner->start(job);
 
-    auto *thread = new QThread(this);
-    builder->moveToThread(thread);
-
-    connect(thread, &QThread::started, builder, &VideoBuilder::run);
-    connect(builder, &VideoBuilder::progressChanged, this, &BuildPanel::onProgressChanged);
-    connect(builder, &VideoBuilder::ffmpegFound, this, &BuildPanel::onFfmpegFound);
-    connect(builder, &VideoBuilder::encodingStarted, this, &BuildPanel::onEncodingStarted);
-    connect(builder, &VideoBuilder::encodingProgress, this, &BuildPanel::onEncodingProgress);
-    connect(builder, &VideoBuilder::finished, this, &BuildPanel::onEncodeFinished);
-    connect(builder, &VideoBuilder::finished, thread, &QThread::quit);
-    connect(builder, &VideoBuilder::finished, builder, &QObject::deleteLater);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-
-    const bool overlapping = builder->transport() == VideoBuilder::FramePipes;
+    const bool overlapping = runner->transport() == FrameTransport::Pipes;
     build = std::make_unique<BuildState>(
-        BuildState { BuildStatus(settings->fps(), overlapping), paths, size, outputPath, false });
+        BuildState { BuildStatus(job.fps, overlapping), paths, job.size, outputPath, false });
     statusLabel->setText(build->status.text());
-    thread->start(QThread::InheritPriority);
 }
 
 // Stops the build as closing does, and keeps the window: the file at the output path stays as
@@ -188,15 +173,13 @@ void BuildPanel::stopEncode()
         return;
     build->stopped = true;
     statusLabel->setText(tr("Stopping..."));
-    const QList<QThread *> threads = findChildren<QThread *>(Qt::FindDirectChildrenOnly);
-    for (QThread *thread : threads)
-        thread->requestInterruption();
+    runner->stop();
 }
 
-void BuildPanel::onProgressChanged(int percent, const QString &message)
+void BuildPanel::onFramesPrepared(int prepared, int total)
 {
     if (build && !build->stopped) {
-        build->status.framesPrepared(percent, message);
+        build->status.framesPrepared(prepared, total);
         showProgress();
     }
 }
@@ -234,8 +217,9 @@ void BuildPanel::showProgress()
     statusLabel->setText(build->status.text());
 }
 
-void BuildPanel::onEncodeFinished(bool success, const QString &message)
+void BuildPanel::onEncodeFinished(const BuildOutcome &outcome)
 {
+    const bool success = outcome.result == BuildOutcome::Result::Done;
     // The question whether to stop the build has no subject any more: it goes, and the outcome
     // shows as after any build. It is the window's only message box while it is open.
     if (askingToClose) {
@@ -253,11 +237,11 @@ void BuildPanel::onEncodeFinished(bool success, const QString &message)
         statusLabel->setText(tr("The build was stopped."));
         return;
     }
-    QString text = message;
+    QString text = outcome.message;
     if (success && ended)
         text += oddSizeNote(ended->size);
     if (!success && ended)
-        text += showFailedImage(ended->imagePaths, message);
+        text += showFailedImage(ended->imagePaths, outcome.failedImage);
     statusLabel->setText(screenful(text));
     if (closing)
         return;
@@ -269,11 +253,11 @@ void BuildPanel::onEncodeFinished(bool success, const QString &message)
 
 // The row of an image that failed to load is selected and shown; what is returned says why it
 // failed.
-QString BuildPanel::showFailedImage(const QStringList &paths, const QString &message)
+QString BuildPanel::showFailedImage(const QStringList &paths, int index)
 {
-    const QString path = failedImage(paths, message);
-    if (path.isEmpty())
+    if (index < 0 || index >= paths.size())
         return {};
+    const QString &path = paths.at(index);
     images->list()->selectImage(QDir::fromNativeSeparators(path));
     return QLatin1Char('\n') + whyImageFailed(path);
 }

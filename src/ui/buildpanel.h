@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buildoutcome.h"
 #include "buildstatus.h"
 
 #include <QSize>
@@ -9,6 +10,7 @@
 
 #include <memory>
 
+class BuildRunner;
 class ImageListPanel;
 class QLabel;
 class QProgressBar;
@@ -41,17 +43,17 @@ public slots:
 
 private slots:
     void startEncode();
-    void onProgressChanged(int percent, const QString &message);
+    void onFramesPrepared(int prepared, int total);
     void onFfmpegFound(const QString &version);
     void onEncodingStarted();
     void onEncodingProgress(qint64 framesWritten, qint64 totalFrames);
     void stopEncode();
-    void onEncodeFinished(bool success, const QString &message);
+    void onEncodeFinished(const BuildOutcome &outcome);
 
 private:
     void launchBuild(const QString &outputPath);
     void showProgress();
-    QString showFailedImage(const QStringList &paths, const QString &message);
+    QString showFailedImage(const QStringList &paths, int index);
 
     ImageListPanel *images;
     SettingsPanel *settings;
@@ -59,6 +61,7 @@ private:
     QPushButton *stopButton = nullptr;
     QProgressBar *progressBar = nullptr;
     QLabel *statusLabel = nullptr;
+    BuildRunner *runner = nullptr;
     // Set once the window closes: a build that ends after that shows no box.
     bool closing = false;
     // While the window asks whether to stop the build and close.
@@ -67,7 +70,7 @@ private:
     QString waitingOutputPath;
 
     // What the window knows of the build running; the build itself is only reached through
-    // its signals and its thread.
+    // the runner.
     struct BuildState
     {
         BuildStatus status;

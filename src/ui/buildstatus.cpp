@@ -9,10 +9,10 @@ BuildStatus::BuildStatus(int fps, bool overlapping)
     clock.start();
 }
 
-void BuildStatus::framesPrepared(int percent, const QString &builderMessage)
+void BuildStatus::framesPrepared(int prepared, int total)
 {
-    progress.framesPrepared(percent / 50.0, clock.elapsed());
-    message = builderMessage;
+    progress.framesPrepared(total > 0 ? double(prepared) / total : 0.0, clock.elapsed());
+    message = tr("Preparing frame %1 of %2").arg(prepared).arg(total);
 }
 
 void BuildStatus::ffmpegFound(const QString &version)

@@ -16,7 +16,7 @@ class BuildStatus
 public:
     BuildStatus(int fps, bool overlapping);
 
-    void framesPrepared(int percent, const QString &message);
+    void framesPrepared(int prepared, int total);
     void ffmpegFound(const QString &version);
     void encodingStarted();
     void framesEncoded(qint64 written, qint64 total);

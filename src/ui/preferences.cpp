@@ -1,6 +1,6 @@
 #include "preferences.h"
 
-#include "videobuilder.h"
+#include "buildsettings.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -39,9 +39,9 @@ int fitMode()
     // converting to 0, which is Stretch.
     bool valid = false;
     const int stored = QSettings().value(fitModeKey).toString().toInt(&valid);
-    if (valid && (stored == VideoBuilder::Stretch || stored == VideoBuilder::Crop))
+    if (valid && (stored == int(FitMode::Stretch) || stored == int(FitMode::Crop)))
         return stored;
-    return VideoBuilder::Letterbox;
+    return int(FitMode::Letterbox);
 }
 
 void setFitMode(int fitMode)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "buildsettings.h"
+
 #include <QString>
 
 // The values Lumarin remembers from one run to the next, in the platform's settings store for
@@ -34,8 +36,8 @@ void setLastOutputFolder(const QString &folder);
 constexpr int maxOutputWidth = 7680;
 constexpr int maxOutputHeight = 4320;
 constexpr int maxOutputFps = 240;
-constexpr int defaultOutputWidth = 1920;
-constexpr int defaultOutputHeight = 1080;
+constexpr int defaultOutputWidth = defaultVideoSize.width();
+constexpr int defaultOutputHeight = defaultVideoSize.height();
 constexpr int defaultOutputFps = 1;
 
 } // namespace Preferences

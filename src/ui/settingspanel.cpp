@@ -5,7 +5,6 @@
 #include "messagebox.h"
 #include "outputpath.h"
 #include "preferences.h"
-#include "videobuilder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -103,13 +102,13 @@ int SettingsPanel::fps() const
     return fpsSpin->value();
 }
 
-int SettingsPanel::fitMode() const
+FitMode SettingsPanel::fitMode() const
 {
     if (stretchRadio->isChecked())
-        return VideoBuilder::Stretch;
+        return FitMode::Stretch;
     if (cropRadio->isChecked())
-        return VideoBuilder::Crop;
-    return VideoBuilder::Letterbox;
+        return FitMode::Crop;
+    return FitMode::Letterbox;
 }
 
 QString SettingsPanel::ffmpegPath() const
@@ -146,9 +145,9 @@ QString SettingsPanel::outputPathForBuild()
 void SettingsPanel::restoreSettings()
 {
     const int fitMode = Preferences::fitMode();
-    if (fitMode == VideoBuilder::Stretch)
+    if (fitMode == int(FitMode::Stretch))
         stretchRadio->setChecked(true);
-    else if (fitMode == VideoBuilder::Crop)
+    else if (fitMode == int(FitMode::Crop))
         cropRadio->setChecked(true);
     else
         letterboxRadio->setChecked(true);
@@ -160,7 +159,7 @@ void SettingsPanel::restoreSettings()
 
 void SettingsPanel::saveFitMode()
 {
-    Preferences::setFitMode(fitMode());
+    Preferences::setFitMode(int(fitMode()));
 }
 
 void SettingsPanel::browseOutputFile()

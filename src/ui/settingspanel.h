@@ -1,5 +1,7 @@
 #pragma once
 
+#include "buildsettings.h"
+
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -20,8 +22,7 @@ public:
 
     QSize outputSize() const;
     int fps() const;
-    // One of VideoBuilder::FitMode.
-    int fitMode() const;
+    FitMode fitMode() const;
     // Empty for the `ffmpeg` on the PATH.
     QString ffmpegPath() const;
 

@@ -12,10 +12,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// Its messages are the build's.
+class Texts
 {
-    return QCoreApplication::translate("VideoBuilder", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(VideoBuilder)
+};
 
 } // namespace
 
@@ -24,11 +25,11 @@ BuildFolder::BuildFolder(const QString &parent)
     const QFileInfo parentInfo(parent);
     const QString shown = QDir::toNativeSeparators(parentInfo.absoluteFilePath());
     if (!parentInfo.exists()) {
-        error = tr("The temporary folder %1 does not exist.").arg(shown);
+        error = Texts::tr("The temporary folder %1 does not exist.").arg(shown);
         return;
     }
     if (!parentInfo.isDir()) {
-        error = tr("The temporary folder %1 is not a folder.").arg(shown);
+        error = Texts::tr("The temporary folder %1 is not a folder.").arg(shown);
         return;
     }
     QString why;
@@ -47,12 +48,13 @@ BuildFolder::BuildFolder(const QString &parent)
         }
     }
     if (folder.isEmpty()) {
-        error = tr("Could not create a folder in the temporary folder %1: %2").arg(shown, why);
+        error
+            = Texts::tr("Could not create a folder in the temporary folder %1: %2").arg(shown, why);
         return;
     }
     auto held = std::make_unique<QLockFile>(filePath(PrivateFolder::lockName));
     if (!held->tryLock(0)) {
-        error = tr("Could not write in the temporary folder %1.").arg(shown);
+        error = Texts::tr("Could not write in the temporary folder %1.").arg(shown);
         PrivateFolder::removeBuild(folder);
         folder.clear();
         return;

@@ -1,22 +1,11 @@
 #include "ffmpegprocess.h"
 
+#include "ffmpegchild.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <cstring>
-#include <unistd.h>
-#endif
-#ifdef Q_OS_LINUX
-#include <sys/prctl.h>
-#endif
 
 namespace {
 
@@ -114,76 +103,6 @@ void endProcess(QProcess &process)
     }
 }
 
-// Why a process that did not end normally ended, for the user.
-QString crashDescription(const QProcess &process)
-{
-#ifdef Q_OS_WIN
-    // Such as 0xC0000005 for an access violation.
-    return QStringLiteral("exit code 0x")
-        + QString::number(quint32(process.exitCode()), 16).toUpper();
-#else
-    // Qt reports the signal that ended a crashed process as its exit code.
-    const int signal = process.exitCode();
-    const char *name = signal > 0 ? strsignal(signal) : nullptr;
-    return name ? QStringLiteral("signal %1, %2").arg(signal).arg(QString::fromLocal8Bit(name))
-                : QStringLiteral("signal %1").arg(signal);
-#endif
-}
-
-// For a process that a request to terminate ended, which signal it was: "signal 15
-// (Terminated)". Empty for a crash or a kill.
-QString terminationRequest(const QProcess &process)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(process);
-    return {};
-#else
-    const int signal = process.exitCode();
-    if (signal != SIGTERM && signal != SIGINT && signal != SIGHUP)
-        return {};
-    return QStringLiteral("signal %1 (%2)")
-        .arg(signal)
-        .arg(QString::fromLocal8Bit(strsignal(signal)));
-#endif
-}
-
-#ifdef Q_OS_WIN
-// A job object that ends every process in it when its last handle closes: when Lumarin closes it,
-// or when Lumarin is killed and the system closes it.
-class KillOnCloseJob
-{
-public:
-    KillOnCloseJob()
-        : job(CreateJobObjectW(nullptr, nullptr))
-    {
-        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
-        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-        if (job
-            && !SetInformationJobObject(
-                job, JobObjectExtendedLimitInformation, &limits, sizeof(limits))) {
-            CloseHandle(job);
-            job = nullptr;
-        }
-    }
-    ~KillOnCloseJob()
-    {
-        if (job)
-            CloseHandle(job);
-    }
-    KillOnCloseJob(const KillOnCloseJob &) = delete;
-    KillOnCloseJob &operator=(const KillOnCloseJob &) = delete;
-
-    void assign(HANDLE process) const
-    {
-        if (job)
-            AssignProcessToJobObject(job, process);
-    }
-
-private:
-    HANDLE job;
-};
-#endif
-
 } // namespace
 
 FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int startTimeoutMs,
@@ -196,28 +115,7 @@ FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int
     process.setArguments(arguments);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
-#ifdef Q_OS_LINUX
-    // ffmpeg ends with Lumarin even when Lumarin is killed and cannot stop it itself; an
-    // orphaned ffmpeg would finish a video nobody waits for. The signal comes when the thread
-    // that started ffmpeg ends, which this one does only after ffmpeg has ended.
-    const pid_t parent = getpid();
-    process.setChildProcessModifier([parent] {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != parent)
-            _exit(127);
-    });
-#endif
-#ifdef Q_OS_WIN
-    // The same on Windows through a job object. ffmpeg starts suspended and runs only once it is
-    // in the job: put there after a normal start, it would outlive a kill of Lumarin in between.
-    const KillOnCloseJob job;
-    PROCESS_INFORMATION *started = nullptr;
-    process.setCreateProcessArgumentsModifier(
-        [&started](QProcess::CreateProcessArguments *creation) {
-            creation->flags |= CREATE_SUSPENDED;
-            started = creation->processInformation;
-        });
-#endif
+    ChildTie tie(process);
     ProgressReader progress;
     ErrorText errors;
     // Read as soon as they arrive, a pipe's worth at a time, also while waiting below.
@@ -231,12 +129,7 @@ FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int
     QObject::connect(&process, &QProcess::readyReadStandardError, &process,
         [&] { errors.add(process.readAllStandardError()); });
     process.start();
-#ifdef Q_OS_WIN
-    if (started && started->hProcess) {
-        job.assign(started->hProcess);
-        ResumeThread(started->hThread);
-    }
-#endif
+    tie.started();
     // A start that an antivirus scan holds up can take seconds; a stop does not wait for it.
     QElapsedTimer starting;
     starting.start();
@@ -281,10 +174,11 @@ FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int
 
 namespace {
 
-QString translated(const char *text)
+// Its messages are the build's.
+class Texts
 {
-    return QCoreApplication::translate("VideoBuilder", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(VideoBuilder)
+};
 
 // ffmpeg catches the requests to terminate, finishes its file and ends with this exit code; its
 // text then is what the interruption left behind ("100 buffers queued"), not a cause.
@@ -294,22 +188,22 @@ constexpr int ffmpegInterruptedExitCode = 255;
 QString abnormalEnd(const FfmpegResult &result)
 {
     if (result.stopped)
-        return translated("The build was stopped.");
+        return Texts::tr("The build was stopped.");
     if (!result.started)
-        return translated("Could not start ffmpeg. Check the ffmpeg path field.");
+        return Texts::tr("Could not start ffmpeg. Check the ffmpeg path field.");
     if (result.crashed && !result.endedBy.isEmpty())
-        return translated("ffmpeg was ended by %1.").arg(result.endedBy);
+        return Texts::tr("ffmpeg was ended by %1.").arg(result.endedBy);
     if (result.crashed)
-        return translated("ffmpeg stopped unexpectedly (%1).\n%2")
+        return Texts::tr("ffmpeg stopped unexpectedly (%1).\n%2")
             .arg(result.crashDescription, result.errorText)
             .trimmed();
     if (result.succeeded)
         return {};
     if (result.exitCode == ffmpegInterruptedExitCode)
-        return translated("ffmpeg was ended by a signal.");
+        return Texts::tr("ffmpeg was ended by a signal.");
     if (result.errorText.trimmed().isEmpty())
-        return translated("ffmpeg failed with exit code %1.").arg(result.exitCode);
-    return translated("ffmpeg failed:\n%1").arg(result.errorText);
+        return Texts::tr("ffmpeg failed with exit code %1.").arg(result.exitCode);
+    return Texts::tr("ffmpeg failed:\n%1").arg(result.errorText);
 }
 
 } // namespace
@@ -324,10 +218,10 @@ QString ffmpegFailure(const FfmpegResult &result, int imageCount, int fps)
     if (result.framesWritten == expectedFrames)
         return {};
     if (result.framesWritten < expectedFrames && result.framesWritten % fps == 0)
-        return translated("ffmpeg wrote %1 of %2 images.")
+        return Texts::tr("ffmpeg wrote %1 of %2 images.")
             .arg(result.framesWritten / fps)
             .arg(imageCount);
-    return translated("ffmpeg wrote %1 frames instead of %2.")
+    return Texts::tr("ffmpeg wrote %1 frames instead of %2.")
         .arg(result.framesWritten)
         .arg(expectedFrames);
 }
@@ -340,12 +234,12 @@ QString writtenVideoFailure(const FfmpegResult &count, int imageCount, int fps)
         const QString why = count.crashed || count.errorText.trimmed().isEmpty()
             ? abnormalEnd(count)
             : count.errorText.trimmed();
-        return translated("The video ffmpeg wrote cannot be read back:\n%1").arg(why);
+        return Texts::tr("The video ffmpeg wrote cannot be read back:\n%1").arg(why);
     }
     const qint64 expectedFrames = qint64(imageCount) * fps;
     if (count.framesWritten == expectedFrames)
         return {};
-    return translated("The video ffmpeg wrote holds %1 of its %2 frames.")
+    return Texts::tr("The video ffmpeg wrote holds %1 of its %2 frames.")
         .arg(count.framesWritten)
         .arg(expectedFrames);
 }

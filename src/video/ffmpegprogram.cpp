@@ -1,5 +1,6 @@
 #include "ffmpegprogram.h"
 
+#include "buildsettings.h"
 #include "ffmpegprocess.h"
 
 #include <QCoreApplication>
@@ -10,19 +11,20 @@
 
 namespace {
 
-QString tr(const char *text)
+// Its messages are the build's.
+class Texts
 {
-    return QCoreApplication::translate("VideoBuilder", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(VideoBuilder)
+};
 
 // Windows comes without ffmpeg, and its users are told where it comes from.
 QString whereToGetFfmpeg()
 {
 #ifdef Q_OS_WIN
     return QLatin1Char('\n')
-        + tr("ffmpeg for Windows is free: download a build linked from "
-             "https://ffmpeg.org/download.html (for example the \"essentials\" build from "
-             "gyan.dev), unpack it, and choose its bin\\ffmpeg.exe with Browse…");
+        + Texts::tr("ffmpeg for Windows is free: download a build linked from "
+                    "https://ffmpeg.org/download.html (for example the \"essentials\" build from "
+                    "gyan.dev), unpack it, and choose its bin\\ffmpeg.exe with Browse…");
 #else
     return {};
 #endif
@@ -39,29 +41,30 @@ FfmpegProgram findFfmpeg(
     const QString &command, int timeoutMs, const std::function<bool()> &stopRequested)
 {
     FfmpegProgram found;
-    const QString name = command.trimmed().isEmpty() ? QStringLiteral("ffmpeg") : command.trimmed();
+    const QString name = command.trimmed().isEmpty() ? QString::fromLatin1(defaultFfmpegCommand)
+                                                     : command.trimmed();
     const bool bareName = !name.contains(u'/') && !name.contains(QDir::separator());
     if (bareName) {
         found.path = QStandardPaths::findExecutable(name);
         if (found.path.isEmpty()) {
-            found.problem = (name == QLatin1String("ffmpeg")
-                                    ? tr("No ffmpeg was found on the PATH.")
-                                    : tr("No program %1 was found on the PATH.").arg(name))
-                + QLatin1Char(' ') + tr("Install ffmpeg, or choose the program with Browse…")
+            found.problem = (name == QLatin1String(defaultFfmpegCommand)
+                                    ? Texts::tr("No ffmpeg was found on the PATH.")
+                                    : Texts::tr("No program %1 was found on the PATH.").arg(name))
+                + QLatin1Char(' ') + Texts::tr("Install ffmpeg, or choose the program with Browse…")
                 + whereToGetFfmpeg();
             return found;
         }
     } else {
         const QFileInfo info(name);
         if (!info.exists()) {
-            found.problem
-                = tr("%1 does not exist. Choose the ffmpeg program with Browse…").arg(shown(name))
+            found.problem = Texts::tr("%1 does not exist. Choose the ffmpeg program with Browse…")
+                                .arg(shown(name))
                 + whereToGetFfmpeg();
             return found;
         }
         if (!info.isFile() || !info.isExecutable()) {
-            found.problem
-                = tr("%1 is not a program. Choose the ffmpeg program with Browse…").arg(shown(name))
+            found.problem = Texts::tr("%1 is not a program. Choose the ffmpeg program with Browse…")
+                                .arg(shown(name))
                 + whereToGetFfmpeg();
             return found;
         }
@@ -92,16 +95,18 @@ FfmpegProgram findFfmpeg(
     // A first start can be held up for seconds, by an antivirus scan for one: such a program
     // may well be ffmpeg.
     if (timedOut)
-        found.problem = tr("%1 did not answer in time. Try again, or choose the ffmpeg program "
-                           "with Browse…")
-                            .arg(shown(found.path));
+        found.problem
+            = Texts::tr("%1 did not answer in time. Try again, or choose the ffmpeg program "
+                        "with Browse…")
+                  .arg(shown(found.path));
     // Windows takes any file named .exe for a program until it fails to start it.
     else if (!answered.started)
-        found.problem = tr("%1 is not a program. Choose the ffmpeg program with Browse…")
+        found.problem = Texts::tr("%1 is not a program. Choose the ffmpeg program with Browse…")
                             .arg(shown(found.path));
     else
-        found.problem = tr("%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…")
-                            .arg(shown(found.path));
+        found.problem
+            = Texts::tr("%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…")
+                  .arg(shown(found.path));
     found.problem += whereToGetFfmpeg();
     found.path.clear();
     return found;

@@ -2,25 +2,45 @@
 
 #include <QThread>
 
-FfmpegRun::FfmpegRun(const QString &program, const QStringList &arguments, int startTimeoutMs,
-    std::function<bool()> stopRequested, const QString &workingDirectory,
-    std::function<void(qint64)> framesWritten)
+FfmpegRun::FfmpegRun(const QString &command, const QStringList &commandArguments, int startTimeout,
+    std::function<bool()> stop, const QString &folder, std::function<void(qint64)> progress)
+    : program(command)
+    , arguments(commandArguments)
+    , startTimeoutMs(startTimeout)
+    , stopRequested(std::move(stop))
+    , workingDirectory(folder)
+    , framesWritten(std::move(progress))
+{ }
+
+FfmpegRun::~FfmpegRun()
 {
-    thread.reset(QThread::create([=] {
+    abandon();
+}
+
+void FfmpegRun::start()
+{
+    if (thread)
+        return;
+    thread.reset(QThread::create([this] {
         result = runFfmpeg(
-            program, arguments, startTimeoutMs, stopRequested, workingDirectory, framesWritten);
+            program, arguments, startTimeoutMs, [this] { return abandoned || stopRequested(); },
+            workingDirectory, framesWritten);
         done = true;
     }));
     thread->start();
 }
 
-FfmpegRun::~FfmpegRun()
-{
-    thread->wait();
-}
-
 const FfmpegResult &FfmpegRun::wait()
 {
-    thread->wait();
+    if (thread)
+        thread->wait();
     return result;
+}
+
+void FfmpegRun::abandon()
+{
+    if (!thread)
+        return;
+    abandoned = !done;
+    thread->wait();
 }

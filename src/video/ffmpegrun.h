@@ -12,22 +12,33 @@ class QThread;
 class FfmpegRun
 {
 public:
-    // Starts ffmpeg at once with runFfmpeg's arguments; `stopRequested` and `framesWritten` are
+    // Ready to run ffmpeg with runFfmpeg's arguments; `stopRequested` and `framesWritten` are
     // called on the run's thread.
     FfmpegRun(const QString &program, const QStringList &arguments, int startTimeoutMs,
         std::function<bool()> stopRequested, const QString &workingDirectory,
         std::function<void(qint64)> framesWritten);
-    // Waits for the end of ffmpeg, which a stop request brings about within moments.
+    // A run that is still going is abandoned.
     ~FfmpegRun();
     FfmpegRun(const FfmpegRun &) = delete;
     FfmpegRun &operator=(const FfmpegRun &) = delete;
 
+    void start();
+    bool started() const { return thread != nullptr; }
     bool ended() const { return done; }
     // Waits for ffmpeg to end and returns what became of it.
     const FfmpegResult &wait();
+    // Ends ffmpeg as a stop request does, within moments, and waits for its end.
+    void abandon();
 
 private:
+    const QString program;
+    const QStringList arguments;
+    const int startTimeoutMs;
+    const std::function<bool()> stopRequested;
+    const QString workingDirectory;
+    const std::function<void(qint64)> framesWritten;
     FfmpegResult result;
+    std::atomic<bool> abandoned { false };
     std::atomic<bool> done { false };
     std::unique_ptr<QThread> thread;
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "memorybudget.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// How an image whose aspect ratio differs from the video's is fitted into its frame.
+enum class FitMode { Stretch, Letterbox, Crop };
+
+// How the frames reach ffmpeg: as files that ffmpeg reads once all are written, or through
+// named pipes that it reads while later frames are prepared.
+enum class FrameTransport { Files, Pipes };
+
+// The size of a video unless the user chooses another.
+inline constexpr QSize defaultVideoSize(1920, 1080);
+// The ffmpeg looked for on the PATH unless the user names another.
+inline constexpr char defaultFfmpegCommand[] = "ffmpeg";
+
+// Pipes where the platform has them, unless the environment variable LUMARIN_FRAMES says
+// "files", for an ffmpeg that cannot read pipes.
+FrameTransport defaultFrameTransport();
+
+// Everything one build is made from.
+struct BuildSettings
+{
+    QStringList images;
+    QSize size = defaultVideoSize;
+    int fps = 1;
+    FitMode fitMode = FitMode::Letterbox;
+    QString output;
+    // What the ffmpeg field holds (see findFfmpeg).
+    QString ffmpeg = QString::fromLatin1(defaultFfmpegCommand);
+    // At most this many frames are prepared at once; 0 means one per core.
+    int workers = 0;
+    // What the images being decoded and the frames waiting for ffmpeg may take together.
+    qint64 memoryBudget = decodeMemoryBudget;
+    // Pipes fall back to files where the platform cannot make them.
+    FrameTransport transport = defaultFrameTransport();
+    // How long the ffmpeg check waits for its answer.
+    int ffmpegCheckTimeoutMs = 15000;
+    // How long ffmpeg may take nothing of a frame's pipe while it runs before the build fails.
+    int stallLimitMs = 30000;
+};
