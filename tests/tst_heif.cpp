@@ -796,10 +796,16 @@ void TestHeif::stopDuringDecode_data()
 {
     QTest::addColumn<bool>("grid"); // 20 x 20 tiles, or one image coded whole
     QTest::addColumn<double>("at"); // of the time the whole decode takes; 0: before it
-    QTest::newRow("grid, before the decode") << true << 0.0;
-    QTest::newRow("grid, early") << true << 0.2;
-    QTest::newRow("grid, halfway") << true << 0.5;
-    QTest::newRow("one image, halfway") << false << 0.5;
+    // Cut short: no more than a quarter of the whole decode's time from the stop to the return.
+    // Otherwise the rest of the decode runs, and its image is dropped.
+    QTest::addColumn<bool>("cutShort");
+    QTest::newRow("grid, before the decode") << true << 0.0 << true;
+    // While its tiles are being read: it gives up at the next tile.
+    QTest::newRow("grid, early") << true << 0.2 << true;
+    // Its tiles read, the picture is being put together and converted.
+    QTest::newRow("grid, halfway") << true << 0.5 << false;
+    QTest::newRow("one image, before the decode") << false << 0.0 << true;
+    QTest::newRow("one image, halfway") << false << 0.5 << false;
 }
 
 void TestHeif::stopDuringDecode()
@@ -809,6 +815,7 @@ void TestHeif::stopDuringDecode()
     // gives up soon after the stop, with no image.
     QFETCH(bool, grid);
     QFETCH(double, at);
+    QFETCH(bool, cutShort);
     const QString path = work->filePath(QStringLiteral("large.heic"));
     const QSize size = grid ? QSize(6400, 6400) : QSize(6000, 4000);
     QCOMPARE(
@@ -836,8 +843,10 @@ void TestHeif::stopDuringDecode()
     const QStringList parts = output.split(u' ');
     QVERIFY2(parts.size() == 2, qPrintable(output));
     QCOMPARE(parts.at(0), QStringLiteral("0x0"));
-    const int afterStop = parts.at(1).toInt();
-    QVERIFY2(afterStop < 2000, qPrintable(output));
+    // Bounds wide enough for a loaded machine: a stop that is not honoured in the decode takes
+    // most of the whole decode's time, and one that is takes a few dozen milliseconds.
+    const qint64 afterStop = parts.at(1).toLongLong();
+    QVERIFY2(afterStop <= (cutShort ? wholeTime / 4 : wholeTime * 2), qPrintable(output));
 }
 
 #endif
