@@ -1,9 +1,9 @@
 // HEIF (HEIC) and AVIF photos through loadImage, decodedBytes and loadThumbnail: upright by the
 // file's own transforms whatever its EXIF says, the primary image of several, 10 bits, alpha,
-// damaged files, and a video made from HEIC photos. The fixtures are made here, with libheif's
-// encoders (for the transforms and the choice of primary image, which heif-enc cannot set),
-// heif-enc, ImageMagick and exiftool; the checked-in ones in tests/data (see make-fixtures.sh
-// there) are for Windows, where those tools cannot run.
+// damaged files, a stop in the middle of a large one, and a video made from HEIC photos. The
+// fixtures are made here, with libheif's encoders (for the transforms and the choice of primary
+// image, which heif-enc cannot set), heif-enc, ImageMagick and exiftool; the checked-in ones in
+// tests/data (see make-fixtures.sh there) are for Windows, where those tools cannot run.
 #include "imageloader.h"
 #include "testsupport.h"
 #include "thumbnailloader.h"
@@ -821,14 +821,18 @@ void TestHeif::stopDuringDecode()
     QCOMPARE(
         grid ? writeGridBomb(path, 20, false) : writeHeif(path, { { upright(size), 1, 0, true } }),
         QString());
-    QElapsedTimer timer;
-    timer.start();
-    const QImage whole = loadImage(path, [] { return false; });
-    const qint64 wholeTime = timer.elapsed();
-    QCOMPARE(whole.size(), size);
-    // A grid repeats its tile: its corners are those of the tile.
-    QCOMPARE(
-        corners(grid ? whole.copy(0, 0, 320, 320) : whole), QStringLiteral("red blue green green"));
+    // Whole, it decodes, in the time the stops are timed by; released before the child runs.
+    qint64 wholeTime = 0;
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const QImage whole = loadImage(path, [] { return false; });
+        wholeTime = timer.elapsed();
+        QCOMPARE(whole.size(), size);
+        // A grid repeats its tile: its corners are those of the tile.
+        QCOMPARE(corners(grid ? whole.copy(0, 0, 320, 320) : whole),
+            QStringLiteral("red blue green green"));
+    }
 
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
