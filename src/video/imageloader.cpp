@@ -283,8 +283,8 @@ QImage decodeHeifImage(const heif_image_handle *handle)
 }
 
 // Once libheif has read what it decodes, it decodes and converts it to the end, whatever the
-// stop (most of a grid's time goes into converting the whole picture): the stop is asked before
-// and after, and what was decoded meanwhile is dropped.
+// stop (for a grid: its last tiles, then the whole picture to RGBA, a third of its time): the
+// stop is asked before and after, and what was decoded meanwhile is dropped.
 QImage loadHeif(QFile &file, const std::function<bool()> &stopRequested, const DecodeLimit &limit,
     ImageProblem *problem)
 {
