@@ -1,27 +1,77 @@
 // HEIF (HEIC) and AVIF photos through loadImage, decodedBytes and loadThumbnail: upright by the
 // file's own transforms whatever its EXIF says, the primary image of several, 10 bits, alpha,
-// damaged files, and a video made from HEIC photos. The fixtures are made here, with libheif's
-// encoders (for the transforms and the choice of primary image, which heif-enc cannot set),
-// heif-enc, ImageMagick and exiftool; the checked-in ones in tests/data (see make-fixtures.sh
-// there) are for Windows, where those tools cannot run.
+// damaged files, a stop in the middle of a large one, and a video made from HEIC photos. The
+// fixtures are made here, with libheif's encoders (for the transforms and the choice of primary
+// image, which heif-enc cannot set), heif-enc, ImageMagick and exiftool; the checked-in ones in
+// tests/data (see make-fixtures.sh there) are for Windows, where those tools cannot run.
 #include "framecomposer.h"
 #include "imageloader.h"
 #include "testsupport.h"
 #include "thumbnailloader.h"
 #include "videobuilder.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <QTransform>
 #include <QtEndian>
 
 #include <libheif/heif.h>
 
+#include <atomic>
+#include <cstdio>
+#include <memory>
+
 namespace {
+
+const char decodeRole[] = "--decode";
+
+// The second role: decodes the file named after the role on a thread of its own, as a build
+// does, and asks for a stop the given number of milliseconds after the decode began (before it,
+// for 0). Prints the image's size and the milliseconds from the stop to loadImage's return, or
+// "ended before the stop". A decode that aborts the program ends this process, not the test's.
+int decodeStopped(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString path = arguments.at(2);
+    const int delay = arguments.at(3).toInt();
+    std::atomic<bool> stop { delay <= 0 };
+    QImage image;
+    QElapsedTimer clock;
+    qint64 stoppedAt = 0;
+    qint64 returnedAt = 0;
+    const std::unique_ptr<QThread> decoder(QThread::create([&] {
+        image = loadImage(path, [&stop] { return stop.load(); });
+        returnedAt = clock.nsecsElapsed();
+    }));
+    QObject::connect(decoder.get(), &QThread::finished, &app, &QCoreApplication::quit);
+    QTimer stopTimer;
+    stopTimer.setSingleShot(true);
+    QObject::connect(&stopTimer, &QTimer::timeout, &app, [&] {
+        stoppedAt = clock.nsecsElapsed();
+        stop = true;
+    });
+    clock.start();
+    decoder->start();
+    if (!stop)
+        stopTimer.start(delay);
+    app.exec();
+    decoder->wait();
+    if (!stop) {
+        std::puts("ended before the stop");
+    } else {
+        std::printf(
+            "%dx%d %lld\n", image.width(), image.height(), (returnedAt - stoppedAt) / 1000000);
+    }
+    return 0;
+}
 
 const QRgb red = qRgb(220, 30, 30);
 const QRgb blue = qRgb(30, 40, 220);
@@ -319,6 +369,8 @@ private slots:
     void video();
     void gridBomb_data();
     void gridBomb();
+    void stopDuringDecode_data();
+    void stopDuringDecode();
 #endif
 
 private:
@@ -745,7 +797,76 @@ void TestHeif::gridBomb()
         QStringLiteral("320,180,2"));
 }
 
+void TestHeif::stopDuringDecode_data()
+{
+    QTest::addColumn<bool>("grid"); // 20 x 20 tiles, or one image coded whole
+    QTest::addColumn<double>("at"); // of the time the whole decode takes; 0: before it
+    // Cut short: no more than a quarter of the whole decode's time from the stop to the return.
+    // Otherwise the rest of the decode runs, and its image is dropped.
+    QTest::addColumn<bool>("cutShort");
+    QTest::newRow("grid, before the decode") << true << 0.0 << true;
+    // While its tiles are being read: it gives up at the next tile.
+    QTest::newRow("grid, early") << true << 0.2 << true;
+    // Its tiles read, the picture is being put together and converted.
+    QTest::newRow("grid, halfway") << true << 0.5 << false;
+    QTest::newRow("one image, before the decode") << false << 0.0 << true;
+    QTest::newRow("one image, halfway") << false << 0.5 << false;
+}
+
+void TestHeif::stopDuringDecode()
+{
+    // A build stopped while a large HEIF is being decoded: libheif reads the file on as it
+    // decodes, and must not find its reads failing (it aborts the program then). The decode
+    // gives up soon after the stop, with no image.
+    QFETCH(bool, grid);
+    QFETCH(double, at);
+    QFETCH(bool, cutShort);
+    const QString path = work->filePath(QStringLiteral("large.heic"));
+    const QSize size = grid ? QSize(6400, 6400) : QSize(6000, 4000);
+    QCOMPARE(
+        grid ? writeGridBomb(path, 20, false) : writeHeif(path, { { upright(size), 1, 0, true } }),
+        QString());
+    // Whole, it decodes, in the time the stops are timed by; released before the child runs.
+    qint64 wholeTime = 0;
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const QImage whole = loadImage(path, [] { return false; });
+        wholeTime = timer.elapsed();
+        QCOMPARE(whole.size(), size);
+        // A grid repeats its tile: its corners are those of the tile.
+        QCOMPARE(corners(grid ? whole.copy(0, 0, 320, 320) : whole),
+            QStringLiteral("red blue green green"));
+    }
+
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+        { QString::fromLatin1(decodeRole), path, QString::number(qRound(wholeTime * at)) });
+    QVERIFY(child.waitForFinished(120000));
+    const QString output = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+        qPrintable(QStringLiteral("The stopped decode ended the program (exit code %1): %2")
+                       .arg(child.exitCode())
+                       .arg(QString::fromLocal8Bit(child.readAllStandardError()).trimmed())));
+    qInfo("Whole in %lld ms; stopped at %g of that: %s", wholeTime, at, qPrintable(output));
+    const QStringList parts = output.split(u' ');
+    QVERIFY2(parts.size() == 2, qPrintable(output));
+    QCOMPARE(parts.at(0), QStringLiteral("0x0"));
+    // Bounds wide enough for a loaded machine: a stop that is not honoured in the decode takes
+    // most of the whole decode's time, and one that is takes a few dozen milliseconds.
+    const qint64 afterStop = parts.at(1).toLongLong();
+    QVERIFY2(afterStop <= (cutShort ? wholeTime / 4 : wholeTime * 2), qPrintable(output));
+}
+
 #endif
 
-QTEST_GUILESS_MAIN(TestHeif)
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], decodeRole) == 0)
+        return decodeStopped(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestHeif test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_heif.moc"

@@ -19,8 +19,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -107,28 +109,43 @@ bool isHeif(QFile &file)
     return false;
 }
 
+// What libheif reads a HEIF file through: the file, which is a plain one whose reads never fail
+// because of a stop, and the stop that a decode honours.
+struct HeifSource
+{
+    QFile &file;
+    std::function<bool()> stopRequested;
+};
+
 // libheif reads the file through Qt, so that a path in any script opens on Windows as well
 // (libheif's own file reader takes a narrow path), and only the parts libheif needs are read.
 // Refusing reads is no way to bound a decode: libheif 1.15 asserts that an item's data within
-// the file reads, and aborts the program otherwise.
+// the file reads, and aborts the program otherwise. It has no way to cancel a decode either (its
+// progress callbacks return nothing), but it asks whether the file reaches far enough before it
+// reads an item's data, as it does for a file still being downloaded, and a file that ends short
+// is an error it returns. So a stop is told as the end of the file: a grid gives up at its next
+// tile, and a single image before its data is read.
 const heif_reader *qfileReader()
 {
     static const heif_reader reader = {
         1,
-        [](void *file) -> int64_t { return static_cast<QFile *>(file)->pos(); },
-        [](void *data, size_t size, void *file) -> int {
-            return static_cast<QFile *>(file)->read(static_cast<char *>(data), qint64(size))
+        [](void *source) -> int64_t { return static_cast<HeifSource *>(source)->file.pos(); },
+        [](void *data, size_t size, void *source) -> int {
+            return static_cast<HeifSource *>(source)->file.read(
+                       static_cast<char *>(data), qint64(size))
                     == qint64(size)
                 ? 0
                 : 1;
         },
-        [](int64_t position, void *file) -> int {
-            return static_cast<QFile *>(file)->seek(position) ? 0 : 1;
+        [](int64_t position, void *source) -> int {
+            return static_cast<HeifSource *>(source)->file.seek(position) ? 0 : 1;
         },
-        [](int64_t size, void *file) {
-            return size > static_cast<QFile *>(file)->size()
-                ? heif_reader_grow_status_size_beyond_eof
-                : heif_reader_grow_status_size_reached;
+        [](int64_t size, void *source) {
+            const auto *heif = static_cast<HeifSource *>(source);
+            if (heif->stopRequested && heif->stopRequested())
+                return heif_reader_grow_status_size_beyond_eof;
+            return size > heif->file.size() ? heif_reader_grow_status_size_beyond_eof
+                                            : heif_reader_grow_status_size_reached;
         },
     };
     return &reader;
@@ -148,11 +165,11 @@ using HeifHandle = std::unique_ptr<heif_image_handle, HeifHandleDeleter>;
 // An open HEIF file's context, which reads the file as long as it lives.
 struct HeifFile
 {
-    explicit HeifFile(QFile &file)
-        : source(file)
+    explicit HeifFile(QFile &file, std::function<bool()> stopRequested = {})
+        : source { file, std::move(stopRequested) }
     { }
 
-    QFile &source;
+    HeifSource source;
     HeifContext context;
 };
 
@@ -265,14 +282,24 @@ QImage decodeHeifImage(const heif_image_handle *handle)
         [](void *image) { heif_image_release(static_cast<heif_image *>(image)); }, decoded);
 }
 
-QImage loadHeif(QFile &file, const DecodeLimit &limit, ImageProblem *problem)
+// Once libheif has read what it decodes, it decodes and converts it to the end, whatever the
+// stop (for a grid: its last tiles, then the whole picture to RGBA, a third of its time): the
+// stop is asked before and after, and what was decoded meanwhile is dropped.
+QImage loadHeif(QFile &file, const std::function<bool()> &stopRequested, const DecodeLimit &limit,
+    ImageProblem *problem)
 {
-    HeifFile heif(file);
+    const auto stopping = [&stopRequested] { return stopRequested && stopRequested(); };
+    if (stopping())
+        return {};
+    HeifFile heif(file, stopRequested);
     bool tooLarge = false;
     const HeifHandle handle = heifImageWithin(heif, limit, &tooLarge);
     if (tooLarge)
         *problem = ImageProblem::TooLarge;
-    return handle ? decodeHeifImage(handle.get()) : QImage();
+    if (!handle || stopping())
+        return {};
+    const QImage image = decodeHeifImage(handle.get());
+    return stopping() ? QImage() : image;
 }
 
 // The file's own thumbnail, when it has one of at least `least` (phones store one of 320 ×
@@ -422,13 +449,19 @@ QImage loadImage(const QString &path, const std::function<bool()> &stopRequested
     *problem = ImageProblem::None;
     if (!isRegularFile(path))
         return {};
+    {
+        // libheif must find every read it makes succeed, stop or not (see qfileReader).
+        QFile heifFile(path);
+        if (!heifFile.open(QIODevice::ReadOnly))
+            return {};
+        if (isHeif(heifFile))
+            return loadHeif(heifFile, stopRequested, limit, problem);
+    }
     // A QFile still tells the reader the file's name, whose suffix it uses as QImageReader's own
     // file does.
     StoppableFile file(path, stopRequested);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    if (isHeif(file))
-        return loadHeif(file, limit, problem);
     QtDecodePlan plan;
     {
         QImageReader header(&file);

@@ -42,7 +42,9 @@ struct DecodeLimit
 // a channel. Returns a null image when the file does not decode or is not a regular file.
 QImage loadImage(const QString &path);
 // The same, giving up with a null image soon after `stopRequested` turns true, also in the
-// middle of a large image. Both decode within the default DecodeLimit.
+// middle of a large image (a HEIF's decode, once libheif has read what it needs, runs to its end
+// and is dropped then). `stopRequested` may be called on libheif's own threads as well. Both
+// decode within the default DecodeLimit.
 QImage loadImage(const QString &path, const std::function<bool()> &stopRequested);
 // The same within `limit`; `problem`, when given, tells why a null image is null.
 QImage loadImage(const QString &path, const std::function<bool()> &stopRequested,
