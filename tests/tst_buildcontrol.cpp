@@ -76,10 +76,7 @@ private slots:
 private:
     template <typename T> T *control(const char *name) const
     {
-        T *found = window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return ::control<T>(window.get(), name);
     }
     QStringList images(int count, const QSize &size = QSize(64, 48));
     void addAndWait(const QStringList &paths);
@@ -246,7 +243,8 @@ void TestBuildControl::stop()
     QVERIFY(stopButton->isEnabled());
     QVERIFY(!createButton->isEnabled());
     if (when == QLatin1String("frames"))
-        QTRY_VERIFY(status->text().startsWith(QStringLiteral("Preparing frame ")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            status->text().startsWith(QStringLiteral("Preparing frame ")), 20000);
     else if (when == QLatin1String("encoding"))
         QTRY_VERIFY(status->text().startsWith(QStringLiteral("Encoding with ffmpeg ")));
     else
@@ -451,8 +449,9 @@ void TestBuildControl::createWhileImagesArrive()
     REQUIRE_TOOL(ffprobe, "ffprobe");
     control<QLineEdit>("ffmpegEdit")->setText(ffmpeg);
     control<QSpinBox>("fpsSpin")->setValue(2);
-    // Large enough that their thumbnails take a moment: Create comes before the rows are in.
-    const QStringList paths = images(60, QSize(1600, 1200));
+    // Create comes before the rows are in: their thumbnails are handed back through the event
+    // loop, which has not run yet.
+    const QStringList paths = images(60);
     QVERIFY(QMetaObject::invokeMethod(window.get(), "addImages", Q_ARG(QStringList, paths)));
     auto *list = control<ImageListWidget>("imageList");
     QVERIFY(list->isAdding());

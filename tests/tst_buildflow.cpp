@@ -56,18 +56,6 @@ private:
     QString old;
 };
 
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
-}
-
 bool canCreateFileIn(const QString &folder)
 {
     QTemporaryFile probe(folder + QStringLiteral("/probe-XXXXXX"));

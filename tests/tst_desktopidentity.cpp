@@ -2,6 +2,7 @@
 // name and the icon, the installed theme's before the one compiled into the program; on Windows
 // neither, as Qt takes the executable's icon resource there.
 #include "desktopidentity.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,13 +14,6 @@
 #include <QTest>
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &contents)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
-}
 
 #ifndef Q_OS_WIN
 QImage pixels(const QIcon &icon)

@@ -20,9 +20,10 @@ void TestFramePipeline::framesStayNearTheirReader()
     // eight run ahead of the first frame not yet handed on, however long the reader dawdles.
     std::atomic<int> started { 0 };
     const int workers = 4;
+    MemoryBudget budget(qint64(1) << 40);
     FramePipeline pipeline(
         0, 100, [&started](int) { return int(++started > 0); }, [](int) { return qint64(0); },
-        qint64(1) << 40, workers, [](int) { return qint64(1); });
+        budget, workers, [](int) { return qint64(1); });
     const auto never = [] { return false; };
     for (int i = 0; i < 2 * workers; ++i)
         QCOMPARE(pipeline.outcome(i, never), std::optional<int>(1));

@@ -77,12 +77,6 @@ const QRgb red = qRgb(220, 30, 30);
 const QRgb blue = qRgb(30, 40, 220);
 const QRgb green = qRgb(40, 200, 60);
 
-bool similar(QRgb a, QRgb b, int tolerance = 40)
-{
-    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
-        && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
 QString colourName(QRgb colour)
 {
     for (const auto &[known, name] : { std::pair { red, "red" }, std::pair { blue, "blue" },

@@ -58,24 +58,6 @@ bool makeLargeImage(const QString &path, int width, int height, QImage::Format f
 
 constexpr qint64 mib = 1024 * 1024;
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-}
-
 // How a build ended, from a spy on finished().
 BuildOutcome outcomeOf(const QSignalSpy &finished)
 {
@@ -105,12 +87,15 @@ private slots:
     void ffmpegCheckBounded();
     void ffmpegCheckWaitsForSlowStart();
     void thumbnailsWithinBudget();
+    void framesWaitForSharedBudget();
+    void framesAndThumbnailsWithinOneBudget();
     void largeFrameStopped();
     void overBudgetPhotos_data();
     void overBudgetPhotos();
 
 private:
     BuildSettings newSettings(const QString &output, int count);
+    QStringList heavyPhotos(const QString &name, int count, const QSize &size);
 
     std::unique_ptr<QTemporaryDir> work;
     QString outerTemp;
@@ -410,40 +395,123 @@ void TestLimits::ffmpegCheckWaitsForSlowStart()
     QCOMPARE(outcomeOf(finished).message, QStringLiteral("Video created: ") + output);
 }
 
+// Photos of one colour, tiny as files and `size` decoded, which hold the budget for a moment.
+QStringList TestLimits::heavyPhotos(const QString &name, int count, const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(200, 120, 40));
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        paths.append(work->filePath(QStringLiteral("%1 %2.png").arg(name).arg(i)));
+        if (i == 0 ? !image.save(paths.constLast(), "PNG", 0)
+                   : !QFile::copy(paths.constFirst(), paths.constLast()))
+            return {};
+    }
+    return paths;
+}
+
 void TestLimits::thumbnailsWithinBudget()
 {
 #ifndef Q_OS_LINUX
     QSKIP("The peak memory since a given moment is read from /proc (Linux)");
 #else
-    // Four 16000 x 16000 PNGs, under a megabyte each as files and nearly 1 GiB each decoded,
-    // added at once: each is larger than the budget, so they are decoded one at a time.
-    const QString first = work->filePath(QStringLiteral("huge 0.png"));
-    QVERIFY(makeLargeImage(first, 16000, 16000, QImage::Format_RGB32));
-    QStringList paths = { first };
-    for (int i = 1; i < 4; ++i) {
-        paths.append(work->filePath(QStringLiteral("huge %1.png").arg(i)));
-        QVERIFY(QFile::copy(first, paths.constLast()));
-    }
-    const qint64 oneImage = decodedBytes(first);
-    QCOMPARE(oneImage, qint64(16000) * 16000 * 4);
+    // Photos of 40 MiB decoded, added at once within a budget of 48 MiB: they are decoded one
+    // at a time, not one per worker thread.
+    const auto budget = std::make_shared<MemoryBudget>(48 * mib);
+    const QStringList paths = heavyPhotos(QStringLiteral("heavy"), 8, QSize(4096, 2560));
+    QCOMPARE(paths.size(), 8);
+    const qint64 oneImage = decodedBytes(paths.constFirst());
+    QCOMPARE(oneImage, 40 * mib);
 
-    ThumbnailLoader loader;
+    ThumbnailLoader loader(nullptr, budget);
     QList<ThumbnailLoader::Thumbnail> thumbnails;
     connect(&loader, &ThumbnailLoader::loaded, this,
         [&](const QList<ThumbnailLoader::Thumbnail> &some) { thumbnails += some; });
     const qint64 before = (clearPeakMemory(), peakMemory());
     QVERIFY(before > 0);
     loader.load(paths, QSize(64, 64));
-    QTRY_COMPARE_WITH_TIMEOUT(thumbnails.size(), 4, 120000);
+    QTRY_COMPARE_WITH_TIMEOUT(thumbnails.size(), paths.size(), 60000);
     const qint64 peak = peakMemory();
     for (const ThumbnailLoader::Thumbnail &thumbnail : qAsConst(thumbnails)) {
         QVERIFY(thumbnail.decoded);
-        QCOMPARE(thumbnail.image.size(), QSize(64, 64));
+        QCOMPARE(thumbnail.image.size(), QSize(64, 40));
     }
-    qInfo("Peak memory while adding four 16000 x 16000 PNGs: %lld MiB more than before; the "
-          "budget and one image: %lld MiB",
-        (peak - before) / mib, (decodeMemoryBudget + oneImage) / mib);
-    QVERIFY2(peak - before < decodeMemoryBudget + oneImage,
+    qInfo("Peak memory while adding 8 photos of 40 MiB: %lld MiB more than before",
+        (peak - before) / mib);
+    // The budget, and a decoder's working memory: two at once would be 80 MiB.
+    QVERIFY2(peak - before < budget->limit() + 16 * mib,
+        qPrintable(QStringLiteral("%1 MiB more at the peak").arg((peak - before) / mib)));
+#endif
+}
+
+void TestLimits::framesWaitForSharedBudget()
+{
+    // While the list's thumbnails hold the whole budget, a build prepares no frame beside them;
+    // once they are done, it goes on.
+    const auto budget = std::make_shared<MemoryBudget>(mib);
+    const FakeFfmpeg ffmpeg;
+    const QString output = work->filePath(QStringLiteral("out.mp4"));
+    BuildSettings settings = newSettings(output, 2);
+    QVERIFY(!settings.images.isEmpty());
+    settings.memoryBudget = budget;
+    budget->acquire(budget->limit());
+    BuildRunner runner;
+    QSignalSpy found(&runner, &BuildRunner::ffmpegFound);
+    QSignalSpy prepared(&runner, &BuildRunner::framesPrepared);
+    QSignalSpy finished(&runner, &BuildRunner::finished);
+    QVERIFY(runner.start(settings));
+    QVERIFY(found.wait(20000));
+    QTest::qWait(300);
+    QCOMPARE(prepared.size(), 0);
+    budget->release(budget->limit());
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(outcomeOf(finished).message, QStringLiteral("Video created: ") + output);
+    QCOMPARE(prepared.size(), 2);
+    // What the build held is all back.
+    QVERIFY(budget->tryAcquire(budget->limit()));
+}
+
+void TestLimits::framesAndThumbnailsWithinOneBudget()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("The peak memory since a given moment is read from /proc (Linux)");
+#else
+    // A build and the list's thumbnails at once, each of photos of 40 MiB decoded, within one
+    // budget of 48 MiB: one photo is decoded at a time in all, not one for each.
+    const auto budget = std::make_shared<MemoryBudget>(48 * mib);
+    const QStringList framePhotos = heavyPhotos(QStringLiteral("frame"), 6, QSize(4096, 2560));
+    const QStringList listPhotos = heavyPhotos(QStringLiteral("listed"), 6, QSize(4096, 2560));
+    QCOMPARE(framePhotos.size(), 6);
+    QCOMPARE(listPhotos.size(), 6);
+    const FakeFfmpeg ffmpeg;
+    BuildSettings settings;
+    settings.images = framePhotos;
+    settings.size = QSize(64, 40);
+    settings.workers = 8;
+    settings.output = work->filePath(QStringLiteral("out.mp4"));
+    settings.ffmpeg = FakeFfmpeg::program();
+    settings.memoryBudget = budget;
+
+    ThumbnailLoader loader(nullptr, budget);
+    QList<ThumbnailLoader::Thumbnail> thumbnails;
+    connect(&loader, &ThumbnailLoader::loaded, this,
+        [&](const QList<ThumbnailLoader::Thumbnail> &some) { thumbnails += some; });
+    BuildRunner runner;
+    QSignalSpy finished(&runner, &BuildRunner::finished);
+    // The thumbnails start as the frames do.
+    connect(
+        &runner, &BuildRunner::ffmpegFound, this, [&] { loader.load(listPhotos, QSize(64, 64)); });
+    const qint64 before = (clearPeakMemory(), peakMemory());
+    QVERIFY(before > 0);
+    QVERIFY(runner.start(settings));
+    QVERIFY(finished.wait(60000));
+    QTRY_COMPARE_WITH_TIMEOUT(thumbnails.size(), listPhotos.size(), 60000);
+    const qint64 peak = peakMemory();
+    QCOMPARE(outcomeOf(finished).message, QStringLiteral("Video created: ") + settings.output);
+    qInfo("Peak memory while building from 6 photos of 40 MiB and adding 6 more: %lld MiB more "
+          "than before",
+        (peak - before) / mib);
+    QVERIFY2(peak - before < budget->limit() + 16 * mib,
         qPrintable(QStringLiteral("%1 MiB more at the peak").arg((peak - before) / mib)));
 #endif
 }
@@ -462,7 +530,7 @@ void TestLimits::largeFrameStopped()
     settings.output = videos + QStringLiteral("/out.mp4");
     settings.ffmpeg = FakeFfmpeg::program();
     // 864 MB decoded and not decodable smaller: within a budget that holds it, it is decoded.
-    settings.memoryBudget = 2048 * mib;
+    settings.memoryBudget = std::make_shared<MemoryBudget>(2048 * mib);
 #ifdef Q_OS_LINUX
     const qint64 before = currentMemory();
 #endif
@@ -549,7 +617,7 @@ void TestLimits::overBudgetPhotos()
     settings.size = QSize(320, 180);
     settings.output = output;
     settings.ffmpeg = FakeFfmpeg::program();
-    settings.memoryBudget = budget;
+    settings.memoryBudget = std::make_shared<MemoryBudget>(budget);
     VideoBuilder builder(settings);
     QSignalSpy finished(&builder, &VideoBuilder::finished);
     builder.run();

@@ -42,12 +42,6 @@ QMap<QString, QByteArray> checksums(const QString &folder)
     return sums;
 }
 
-bool similar(QRgb a, QRgb b, int tolerance = 40)
-{
-    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
-        && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
 } // namespace
 
 class TestRealWorld : public QObject

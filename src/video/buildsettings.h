@@ -34,8 +34,9 @@ struct BuildSettings
     QString ffmpeg = QString::fromLatin1(defaultFfmpegCommand);
     // At most this many frames are prepared at once; 0 means one per core.
     int workers = 0;
-    // What the images being decoded and the frames waiting for ffmpeg may take together.
-    qint64 memoryBudget = decodeMemoryBudget;
+    // What the images being decoded and the frames waiting for ffmpeg may take together, beside
+    // the list's thumbnails, which share it. Never null.
+    std::shared_ptr<MemoryBudget> memoryBudget = MemoryBudget::shared();
     // Pipes fall back to files where the platform cannot make them.
     FrameTransport transport = defaultFrameTransport();
     // How long the ffmpeg check waits for its answer.

@@ -10,8 +10,8 @@ constexpr int stopPollMs = 20;
 
 } // namespace
 
-FramePipeline::FramePipeline(int firstJob, int endJob, Job run, Cost costOf, qint64 memoryBudget,
-    int workerCount, Cost keptAfter)
+FramePipeline::FramePipeline(int firstJob, int endJob, Job run, Cost costOf,
+    MemoryBudget &memoryBudget, int workerCount, Cost keptAfter)
     : first(firstJob)
     , end(endJob)
     , job(std::move(run))
@@ -21,6 +21,7 @@ FramePipeline::FramePipeline(int firstJob, int endJob, Job run, Cost costOf, qin
     , workers(qMax(1, workerCount))
     , outcomes(qMax(0, endJob - firstJob), pending)
     , keptBytes(qMax(0, endJob - firstJob), 0)
+    , holding(qMax(0, endJob - firstJob), -1)
     , releasedUpTo(firstJob)
     , next(firstJob)
 {
@@ -37,6 +38,10 @@ void FramePipeline::release(int index)
     const QMutexLocker lock(&mutex);
     bytesKept -= keptBytes.at(index - first);
     keptBytes[index - first] = 0;
+    if (holding.at(index - first) >= 0) {
+        budget.release(holding.at(index - first));
+        holding[index - first] = -1;
+    }
     releasedUpTo = qMax(releasedUpTo, index + 1);
 }
 
@@ -49,6 +54,13 @@ void FramePipeline::stop()
     // Jobs handed to the pool but not yet begun are dropped; those begun finish.
     pool.clear();
     pool.waitForDone();
+    // The shared budget gets back what the dropped jobs and the frames never read held.
+    const QMutexLocker lock(&mutex);
+    for (qint64 &bytes : holding) {
+        if (bytes >= 0)
+            budget.release(bytes);
+        bytes = -1;
+    }
 }
 
 std::optional<int> FramePipeline::outcome(int index, const std::function<bool()> &stopRequested)
@@ -77,15 +89,17 @@ void FramePipeline::startJobs()
             const QMutexLocker lock(&mutex);
             // Kept bytes free up only as their reader goes on: with nothing running, they alone
             // can hold a job back.
-            const bool holding = running > 0 || bytesKept > 0;
+            const bool busy = running > 0 || bytesKept > 0;
             // A reader slower than the workers needs no more than one frame from each of them
             // in hand: running further ahead would only fill memory.
             const bool farAhead = kept && next - releasedUpTo >= 2 * workers;
-            if (stopping
-                || (holding
-                    && (running >= workers || farAhead
-                        || bytesRunning + bytesKept + *nextCost > budget)))
+            if (stopping || (busy && (running >= workers || farAhead)))
                 return;
+            // Also with nothing of its own running: the thumbnails may hold the budget. The
+            // waiting thread asks again within stopPollMs.
+            if (!budget.tryAcquire(*nextCost))
+                return;
+            holding[next - first] = *nextCost;
             ++running;
             bytesRunning += *nextCost;
         }
@@ -96,6 +110,13 @@ void FramePipeline::startJobs()
             const int result = job(index);
             const qint64 keeps = kept ? qMax<qint64>(0, kept(index)) : 0;
             const QMutexLocker lock(&mutex);
+            if (keeps > 0) {
+                budget.change(held, keeps);
+                holding[index - first] = keeps;
+            } else {
+                budget.release(held);
+                holding[index - first] = -1;
+            }
             outcomes[index - first] = result;
             keptBytes[index - first] = keeps;
             bytesKept += keeps;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "memorybudget.h"
+
 #include <QList>
 #include <QMutex>
 #include <QThreadPool>
@@ -9,13 +11,13 @@
 #include <optional>
 
 // Runs one job per index on worker threads of its own and hands the outcomes back in index
-// order. A job starts only while fewer than the worker count run and the jobs running hold no
-// more than the memory budget together, so that memory does not grow with the number of jobs;
-// one job always runs, whatever it holds. What a job holds is asked before it starts. A job may
-// also keep bytes after it ends (a frame encoded for a reader that is not ready yet): they count
-// against the budget until release() is called for it, and no job starts more than twice the
-// worker count ahead of the first one not released, so that jobs cannot run ahead of their
-// reader without a limit.
+// order. A job starts only while fewer than the worker count run and what it holds fits in the
+// memory budget beside what others hold, the list's thumbnails among them, so that memory does
+// not grow with the number of jobs; one job runs alone, whatever it holds. What a job holds is
+// asked before it starts. A job may also keep bytes after it ends (a frame encoded for a reader
+// that is not ready yet): they count against the budget until release() is called for it, and no
+// job starts more than twice the worker count ahead of the first one not released, so that jobs
+// cannot run ahead of their reader without a limit.
 class FramePipeline
 {
 public:
@@ -26,7 +28,8 @@ public:
 
     // Jobs `firstJob` to `endJob` - 1; none starts before outcome() is first called.
     // `keptAfter`, when given, is asked on the worker thread once a job has ended.
-    FramePipeline(int firstJob, int endJob, Job run, Cost costOf, qint64 memoryBudget,
+    // The budget outlives the pipeline.
+    FramePipeline(int firstJob, int endJob, Job run, Cost costOf, MemoryBudget &memoryBudget,
         int workerCount, Cost keptAfter = {});
     ~FramePipeline();
 
@@ -49,7 +52,7 @@ private:
     const Job job;
     const Cost cost;
     const Cost kept;
-    const qint64 budget;
+    MemoryBudget &budget;
     const int workers;
 
     QThreadPool pool;
@@ -58,6 +61,8 @@ private:
     // Guarded by the mutex.
     QList<int> outcomes;
     QList<qint64> keptBytes;
+    // What each job holds of the budget, while it runs and then what it keeps; -1 for nothing.
+    QList<qint64> holding;
     int running = 0;
     qint64 bytesRunning = 0;
     qint64 bytesKept = 0;

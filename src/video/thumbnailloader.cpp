@@ -8,10 +8,9 @@ struct ThumbnailLoader::Entry
     bool done = false;
 };
 
-ThumbnailLoader::ThumbnailLoader(QObject *parent, qint64 memoryBudget)
+ThumbnailLoader::ThumbnailLoader(QObject *parent, std::shared_ptr<MemoryBudget> memoryBudget)
     : QObject(parent)
-    , budgetBytes(memoryBudget)
-    , budget(memoryBudget)
+    , budget(std::move(memoryBudget))
 { }
 
 ThumbnailLoader::~ThumbnailLoader()
@@ -30,10 +29,10 @@ void ThumbnailLoader::load(const QStringList &paths, const QSize &box)
         pool.start([this, entry, path, box] {
             bool decoded = false;
             // A photo larger than the budget is decoded within it, alone.
-            const qint64 held = qMin(decodedBytes(path), budgetBytes);
-            budget.acquire(held);
-            QImage image = loadThumbnail(path, box, &decoded, budgetBytes);
-            budget.release(held);
+            const qint64 held = qMin(decodedBytes(path), budget->limit());
+            budget->acquire(held);
+            QImage image = loadThumbnail(path, box, &decoded, budget->limit());
+            budget->release(held);
             QMetaObject::invokeMethod(
                 this,
                 [this, entry, image = std::move(image), decoded] {

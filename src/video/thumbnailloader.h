@@ -28,8 +28,10 @@ public:
         bool decoded = false; // false for a file that is not an image
     };
 
-    // The images being decoded at once hold no more than `memoryBudget` together.
-    explicit ThumbnailLoader(QObject *parent = nullptr, qint64 memoryBudget = decodeMemoryBudget);
+    // The images being decoded at once hold no more than `memoryBudget` together, which builds
+    // share.
+    explicit ThumbnailLoader(QObject *parent = nullptr,
+        std::shared_ptr<MemoryBudget> memoryBudget = MemoryBudget::shared());
     // Drops the files not yet begun and waits for those being decoded.
     ~ThumbnailLoader() override;
 
@@ -50,8 +52,7 @@ private:
     struct Entry;
     void deliver();
 
-    const qint64 budgetBytes;
-    MemoryBudget budget;
+    const std::shared_ptr<MemoryBudget> budget;
     // Declared after the budget, which its jobs use until they are done.
     QThreadPool pool;
     std::deque<std::shared_ptr<Entry>> queue;

@@ -145,7 +145,7 @@ Ending VideoBuilder::makeFrames(FrameSink &sink, FfmpegRun &ffmpeg)
     const int workers
         = buildSettings.workers > 0 ? buildSettings.workers : QThread::idealThreadCount();
     FramePipeline pipeline(
-        first, imageCount(), make, cost, buildSettings.memoryBudget, workers, held);
+        first, imageCount(), make, cost, *buildSettings.memoryBudget, workers, held);
     for (int i = first; i < imageCount(); ++i) {
         const std::optional<int> result = pipeline.outcome(i, [this] { return stopRequested(); });
         if (!result)
@@ -214,7 +214,7 @@ FrameResult VideoBuilder::makeFrame(int index, FrameSink &sink) const
 DecodeLimit VideoBuilder::decodeLimit() const
 {
     DecodeLimit limit;
-    limit.budget = buildSettings.memoryBudget;
+    limit.budget = buildSettings.memoryBudget->limit();
     limit.box = buildSettings.size;
     switch (buildSettings.fitMode) {
     case FitMode::Stretch:

@@ -1,0 +1,256 @@
+#include "testsupport.h"
+
+#include <QFileInfo>
+
+#ifdef Q_OS_WIN
+#include <stdlib.h>
+#include <windows.h>
+#else
+#include <signal.h>
+#endif
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+bool similar(QRgb a, QRgb b, int tolerance)
+{
+    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
+        && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+#ifdef Q_OS_LINUX
+namespace {
+
+// A "VmHWM:"-style line of /proc/self/status, in bytes (-1 where it cannot be read).
+qint64 memoryLine(const QByteArray &key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').constFirst().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+} // namespace
+
+qint64 peakMemory()
+{
+    return memoryLine("VmHWM:");
+}
+
+qint64 currentMemory()
+{
+    return memoryLine("VmRSS:");
+}
+
+bool clearPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+#endif
+
+QString probeStream(const QString &ffprobe, const QString &video, const QString &entries)
+{
+    QProcess probe;
+    probe.start(ffprobe,
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+            QStringLiteral("-show_entries"), QStringLiteral("stream=") + entries,
+            QStringLiteral("-of"), QStringLiteral("csv=p=0"), video });
+    if (!probe.waitForFinished(60000))
+        return QStringLiteral("ffprobe did not finish");
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
+void setEnvironment(const char *name, const QString &value)
+{
+#ifdef Q_OS_WIN
+    _wputenv_s(reinterpret_cast<const wchar_t *>(QString::fromLatin1(name).utf16()),
+        reinterpret_cast<const wchar_t *>(value.utf16()));
+#else
+    qputenv(name, value.toLocal8Bit());
+#endif
+}
+
+void unsetEnvironment(const char *name)
+{
+#ifdef Q_OS_WIN
+    setEnvironment(name, QString());
+#else
+    qunsetenv(name);
+#endif
+}
+
+QString temporaryFolder()
+{
+    return QDir::tempPath();
+}
+
+void setTemporaryFolder(const QString &folder)
+{
+#ifdef Q_OS_WIN
+    setEnvironment("TMP", QDir::toNativeSeparators(folder));
+    setEnvironment("TEMP", QDir::toNativeSeparators(folder));
+#else
+    setEnvironment("TMPDIR", folder);
+#endif
+}
+
+bool killProcess(qint64 pid)
+{
+#ifdef Q_OS_WIN
+    HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, DWORD(pid));
+    if (!process)
+        return false;
+    const bool killed = TerminateProcess(process, 1);
+    CloseHandle(process);
+    return killed;
+#else
+    return ::kill(pid_t(pid), SIGKILL) == 0;
+#endif
+}
+
+bool processAlive(qint64 pid)
+{
+#ifdef Q_OS_WIN
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, DWORD(pid));
+    if (!process)
+        return false;
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return running;
+#else
+    if (pid <= 0 || ::kill(pid_t(pid), 0) != 0)
+        return false;
+#ifdef Q_OS_LINUX
+    // An orphan that has ended waits as a zombie until the system's reaper collects it.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray line = stat.readAll();
+        return line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
+    }
+#endif
+    return true;
+#endif
+}
+
+qint64 pidFromFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+}
+
+QString executableName(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return name + QStringLiteral(".exe");
+#else
+    return name;
+#endif
+}
+
+FakeFfmpeg::FakeFfmpeg(const QStringList &behaviour)
+{
+    for (const QString &entry : behaviour) {
+        const qsizetype equals = entry.indexOf(u'=');
+        set(entry.left(equals).toLatin1(), entry.mid(equals + 1));
+    }
+}
+
+FakeFfmpeg::~FakeFfmpeg()
+{
+    for (const QByteArray &name : qAsConst(names))
+        unsetEnvironment(name.constData());
+}
+
+void FakeFfmpeg::set(const QByteArray &key, const QString &value)
+{
+    const QByteArray name = "LUMARIN_FAKE_" + key;
+    names.append(name);
+    setEnvironment(name.constData(), value);
+}
+
+QString FakeFfmpeg::program()
+{
+    return QCoreApplication::applicationDirPath() + u'/'
+        + executableName(QStringLiteral("fakeffmpeg"));
+}
+
+QString FakeFfmpeg::copyTo(const QString &folder, const QString &name)
+{
+    const QString path = folder + u'/' + executableName(name);
+    QDir().mkpath(folder);
+    QFile::remove(path);
+    return QFile::copy(program(), path) ? path : QString();
+}
+
+QStringList capturedArguments(const QString &captureFolder)
+{
+    QFile file(captureFolder + QStringLiteral("/args"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    lines.removeLast();
+    return lines;
+}
+
+QString argumentAfter(const QStringList &arguments, const QString &option)
+{
+    const qsizetype at = arguments.indexOf(option);
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+}
+
+PathPrefix::PathPrefix(const QString &folder)
+    : old(qEnvironmentVariable("PATH"))
+{
+    setEnvironment("PATH", QDir::toNativeSeparators(folder) + QDir::listSeparator() + old);
+}
+
+PathPrefix::~PathPrefix()
+{
+    setEnvironment("PATH", old);
+}
+
+bool setExifOrientation(const QString &path, int orientation)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray jpeg = file.readAll();
+    file.close();
+    if (!jpeg.startsWith("\xff\xd8"))
+        return false;
+    QByteArray exif("Exif\0\0", 6);
+    exif += QByteArray("MM\0\x2a\0\0\0\x08", 8); // big-endian TIFF header, IFD at offset 8
+    exif += QByteArray("\0\x01", 2); // one entry:
+    exif += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8); // Orientation, SHORT, one value
+    exif += char(0);
+    exif += char(orientation);
+    exif += QByteArray(2, '\0'); // the value's padding
+    exif += QByteArray(4, '\0'); // no further IFD
+    const int length = int(exif.size()) + 2;
+    const QByteArray segment
+        = QByteArray("\xff\xe1", 2) + char(length >> 8) + char(length & 0xff) + exif;
+    jpeg.insert(2, segment);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(jpeg) == jpeg.size();
+}
