@@ -73,13 +73,13 @@ MainWindow::MainWindow(QWidget *parent)
         keptFile, [this] { return imagePaths(); }, this);
     connect(imagePanel->list(), &ImageListWidget::rowsChanged, keptList, &KeptList::changed);
     const KeptList::Restored restored = keptList->restore();
+    imagePanel->restoreImages(restored.paths, [this] { keptList->restoreFinished(); });
     if (!restored.problem.isEmpty()) {
         buildPanel->showStatus(restored.setAside.isEmpty()
                 ? tr("The list of the last session could not be restored: %1").arg(restored.problem)
                 : tr("The list of the last session could not be restored: %1 It was kept as %2.")
                       .arg(restored.problem, QDir::toNativeSeparators(restored.setAside)));
     }
-    imagePanel->restoreImages(restored.paths, [this] { keptList->restoreFinished(); });
 }
 
 MainWindow::~MainWindow()
@@ -88,6 +88,8 @@ MainWindow::~MainWindow()
     buildPanel->stopBuilds();
     if (keptList)
         keptList->flush();
+    // The stack outlives the panels and says it is clean as it goes.
+    commands->disconnect(this);
 }
 
 void MainWindow::makeMenus()
