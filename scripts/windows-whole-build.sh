@@ -48,6 +48,8 @@ fail() {
 
 rm -rf "$photos" "$videos"
 mkdir -p "$photos" "$videos"
+# The list an earlier run left comes back at the start; this run begins with an empty one.
+rm -f "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Lumarin/Lumarin/list.json
 for i in "${!colours[@]}"; do
     convert -size 64x48 "xc:rgb(${colours[i]// /,})" "$photos/${names[i]}"
 done

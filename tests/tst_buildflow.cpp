@@ -159,14 +159,16 @@ void TestBuildFlow::cleanup()
     setTemporaryFolder(outerTemp);
     capturing.reset();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
-    // The output's size and rate are remembered as they change, and the folders of the images
-    // and the video; nothing else is written.
+    // The output's size and rate are remembered as they change, the output and ffmpeg fields as
+    // typed, and the folders of the images and the video; nothing else is written.
     QStringList keys = QSettings().allKeys();
     keys.removeOne(QStringLiteral("outputWidth"));
     keys.removeOne(QStringLiteral("outputHeight"));
     keys.removeOne(QStringLiteral("outputFps"));
     keys.removeOne(QStringLiteral("lastImageFolder"));
     keys.removeOne(QStringLiteral("lastOutputFolder"));
+    keys.removeOne(QStringLiteral("outputPath"));
+    keys.removeOne(QStringLiteral("ffmpegPath"));
     QVERIFY2(keys.isEmpty(), qPrintable(keys.join(u' ')));
 }
 

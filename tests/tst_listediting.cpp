@@ -275,7 +275,7 @@ void TestListEditing::removeAndClear_data()
                                         << "5 image(s) in the project.";
     QTest::newRow("clear") << 5 << QList<int> { 1 } << "clearButton"
                            << ""
-                           << "Drag and drop images onto the list, or use Add Images.";
+                           << "Cleared 5 images. Undo with Ctrl+Z.";
 }
 
 void TestListEditing::removeAndClear()

@@ -263,9 +263,17 @@ void TestPreferences::ffmpegPath()
 
         control<QLineEdit>(&window, "ffmpegEdit")->setText(QStringLiteral("/typed/by/hand/ffmpeg"));
     }
-    MainWindow next(nullptr);
-    QCOMPARE(control<QLineEdit>(&next, "ffmpegEdit")->text(), QDir::toNativeSeparators(chosen));
-    QCOMPARE(QSettings().allKeys(), QStringList { "ffmpegPath" });
+    // Remembered as typed, and an emptied field is the PATH's again, also after Browse.
+    {
+        MainWindow next(nullptr);
+        QCOMPARE(control<QLineEdit>(&next, "ffmpegEdit")->text(),
+            QStringLiteral("/typed/by/hand/ffmpeg"));
+        QCOMPARE(QSettings().allKeys(), QStringList { "ffmpegPath" });
+        control<QLineEdit>(&next, "ffmpegEdit")->clear();
+    }
+    MainWindow last(nullptr);
+    QCOMPARE(control<QLineEdit>(&last, "ffmpegEdit")->text(), QString());
+    QCOMPARE(QSettings().value(QStringLiteral("ffmpegPath")).toString(), QString());
 }
 
 void TestPreferences::outputDialog()
@@ -292,7 +300,11 @@ void TestPreferences::outputDialog()
     QCOMPARE(control<QLineEdit>(&window, "outputEdit")->text(),
         QDir::toNativeSeparators(files.filePath(QStringLiteral("holiday.mp4"))));
     QCOMPARE(control<QLineEdit>(&window, "ffmpegEdit")->text(), QString());
-    QVERIFY(QSettings().allKeys().isEmpty());
+    // The output field is remembered as it changes.
+    QCOMPARE(QSettings().allKeys(), QStringList { "outputPath" });
+    MainWindow next(nullptr);
+    QCOMPARE(control<QLineEdit>(&next, "outputEdit")->text(),
+        QDir::toNativeSeparators(files.filePath(QStringLiteral("holiday.mp4"))));
 }
 
 QTEST_MAIN(TestPreferences)

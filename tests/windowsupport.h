@@ -2,6 +2,7 @@
 
 #include "buildrunner.h"
 #include "imageloader.h"
+#include "keptlist.h"
 #include "messagebox.h"
 
 #include <QAbstractButton>
@@ -46,6 +47,9 @@ inline void useTestSettings(const QString &folder)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
     QSettings().clear();
+    // Each window of a test starts with an empty list; the tests of the kept list name a file
+    // of their own.
+    KeptList::setFile(QString());
 }
 
 // The window's control of that object name (each has its member's name). A missing one fails

@@ -108,7 +108,7 @@ bool isUnreachable(const QString &path)
 
 } // namespace
 
-ExpandedPaths expandFolders(const QStringList &paths)
+ExpandedPaths expandFolders(const QStringList &paths, bool withSubfolders)
 {
     ExpandedPaths expanded;
     for (const QString &path : paths) {
@@ -135,6 +135,14 @@ ExpandedPaths expandFolders(const QStringList &paths)
         std::sort(folders.begin(), folders.end(), naturalLess);
         for (const QString &name : std::as_const(folders)) {
             const QString inside = folder.filePath(name);
+            if (withSubfolders) {
+                if (QFileInfo(inside).isSymLink())
+                    continue;
+                const ExpandedPaths below = expandFolders({ inside }, true);
+                expanded.files += below.files;
+                expanded.skipped += below.skipped;
+                continue;
+            }
             expanded.skipped.append({ inside, whyNotAdded(inside) });
         }
         std::sort(access.unreachableNames.begin(), access.unreachableNames.end(), naturalLess);

@@ -21,7 +21,9 @@ struct ExpandedPaths
     QStringList files;
     QList<SkippedPath> skipped;
 };
-ExpandedPaths expandFolders(const QStringList &paths);
+// With `withSubfolders`, the folders inside a folder are entered too (after its own files, in
+// natural order), except those reached through a link, which could lead back up the tree.
+ExpandedPaths expandFolders(const QStringList &paths, bool withSubfolders = false);
 
 // The files and folders named by the program's arguments (after Qt has taken its own), made
 // absolute against `workingFolder`, in the order given. A file:// URL, as some desktops pass,

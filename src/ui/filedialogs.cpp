@@ -28,6 +28,30 @@ QStringList askForImages(QWidget *parent, const QString &folder)
         FileDialogs::tr("Images (%1)").arg(patterns.join(u' ')));
 }
 
+QString askForFolder(QWidget *parent, const QString &title, const QString &folder)
+{
+    return QFileDialog::getExistingDirectory(parent, title, folder);
+}
+
+QString askForListFile(QWidget *parent, bool save, const QString &start)
+{
+    QFileDialog dialog(parent, save ? FileDialogs::tr("Save List") : FileDialogs::tr("Open List"),
+        QString(), FileDialogs::tr("Lumarin List (*.lumarin)"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("lumarin"));
+    const QFileInfo info(start);
+    if (info.isDir()) {
+        dialog.setDirectory(start);
+    } else if (!start.isEmpty()) {
+        dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 QString askForOutputFile(QWidget *parent, const QString &typed, const QString &lastFolder)
 {
     // With the default suffix the dialog's own replace prompt sees the name the video gets:

@@ -11,6 +11,13 @@ class QWidget;
 // Images of every format Lumarin decodes, starting in `folder`.
 QStringList askForImages(QWidget *parent, const QString &folder);
 
+// A folder of images, starting in `folder`.
+QString askForFolder(QWidget *parent, const QString &title, const QString &folder);
+
+// A saved list (*.lumarin): one to open, or where to save one (the dialog asks before an
+// existing file is replaced), starting at `start`, a folder or a file.
+QString askForListFile(QWidget *parent, bool save, const QString &start);
+
 // Where the video goes: the dialog starts at `typed` (the output field's text, which may be
 // relative or empty), else in `lastFolder`. The dialog itself asks before an existing file is
 // chosen.

@@ -13,6 +13,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 ImageListPanel::ImageListPanel(QWidget *parent)
     : QWidget(parent)
 {
@@ -28,16 +30,32 @@ ImageListPanel::ImageListPanel(QWidget *parent)
         connect(button, &QPushButton::clicked, this, slot);
         buttonColumn->addWidget(button);
     };
+    // The buttons added since the window first had its keyboard walk are left out of it, which
+    // keeps the walk that users and the Windows whole-build script know; the menu and the
+    // list's keys reach what they do.
+    const auto offTheWalk = [this](const char *name) {
+        findChild<QPushButton *>(QLatin1String(name))->setFocusPolicy(Qt::NoFocus);
+    };
     addButton(tr("Add Images..."), "addButton", &ImageListPanel::browseForImages);
+    addButton(tr("Add Folder..."), "addFolderButton", &ImageListPanel::browseForFolder);
+    offTheWalk("addFolderButton");
     addButton(tr("Remove"), "removeButton", &ImageListPanel::removeSelectedImages);
+    addButton(tr("Move to Top"), "moveTopButton", &ImageListPanel::moveSelectedToTop);
+    offTheWalk("moveTopButton");
     addButton(tr("Move Up"), "upButton", &ImageListPanel::moveSelectedUp);
     addButton(tr("Move Down"), "downButton", &ImageListPanel::moveSelectedDown);
+    addButton(tr("Move to Bottom"), "moveBottomButton", &ImageListPanel::moveSelectedToBottom);
+    offTheWalk("moveBottomButton");
     addButton(tr("Clear"), "clearButton", &ImageListPanel::clearImages);
     buttonColumn->addStretch(0);
     // Delete on the list does what "Remove" does; only while the list has the focus, so that it
     // never takes the key from a text field.
     new QShortcut(QKeySequence::Delete, imageList, this, &ImageListPanel::removeSelectedImages,
         Qt::WidgetShortcut);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home), imageList, this,
+        &ImageListPanel::moveSelectedToTop, Qt::WidgetShortcut);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_End), imageList, this,
+        &ImageListPanel::moveSelectedToBottom, Qt::WidgetShortcut);
 
     auto *listRow = new QHBoxLayout(this);
     listRow->setContentsMargins(0, 0, 0, 0);
@@ -50,11 +68,59 @@ QStringList ImageListPanel::imagePaths() const
     return imageList->imagePaths();
 }
 
+// In natural order, as a dropped folder's files come; a folder among them is expanded as a
+// drop's is.
 void ImageListPanel::browseForImages()
 {
-    const QStringList paths = askForImages(window(), Preferences::lastImageFolder());
+    QStringList paths = askForImages(window(), Preferences::imageStartFolder());
+    std::sort(paths.begin(), paths.end(), naturalLess);
     if (!paths.isEmpty())
         addImages(paths);
+}
+
+void ImageListPanel::browseForFolder()
+{
+    addFolder(false);
+}
+
+void ImageListPanel::browseForFolderTree()
+{
+    addFolder(true);
+}
+
+void ImageListPanel::addFolder(bool withSubfolders)
+{
+    const QString folder = askForFolder(window(),
+        withSubfolders ? tr("Add Folder with Subfolders") : tr("Add Folder"),
+        Preferences::imageStartFolder());
+    if (folder.isEmpty())
+        return;
+    Preferences::setLastImageFolder(folder);
+    imageList->addFiles({ folder }, withSubfolders);
+    showAddingState();
+}
+
+void ImageListPanel::restoreImages(const QStringList &paths, const std::function<void()> &done)
+{
+    imageList->loadKept(paths, done);
+    showAddingState();
+}
+
+QString ImageListPanel::markedSummary() const
+{
+    QStringList names;
+    for (int row = 0; row < imageList->count(); ++row) {
+        if (!imageList->item(row)->data(ImageListWidget::problemRole).toString().isEmpty())
+            names.append(QFileInfo(imageList->item(row)->data(Qt::UserRole).toString()).fileName());
+    }
+    if (names.isEmpty())
+        return {};
+    const int count = int(names.size());
+    if (names.size() > 3)
+        names = names.mid(0, 3) << tr("and %n more", nullptr, count - 3);
+    const QString text = count == 1 ? tr("1 image is missing: %1.")
+                                    : tr("%n images are missing: %1.", nullptr, count);
+    return QLatin1Char(' ') + text.arg(names.join(QStringLiteral(", ")));
 }
 
 void ImageListPanel::addImages(const QStringList &paths)
@@ -77,14 +143,16 @@ void ImageListPanel::showAddingState()
         return;
     }
     emit statusChanged(
-        addedSummary(imageList->filesAdded(), imageList->filesSkipped(), imageList->count()));
+        addedSummary(imageList->filesAdded(), imageList->filesSkipped(), imageList->count())
+        + markedSummary());
     emit addingDone();
 }
 
 void ImageListPanel::removeSelectedImages()
 {
     imageList->removeSelected();
-    emit statusChanged(tr("%n image(s) in the project.", nullptr, imageList->count()));
+    emit statusChanged(
+        tr("%n image(s) in the project.", nullptr, imageList->count()) + markedSummary());
 }
 
 void ImageListPanel::moveSelectedUp()
@@ -97,10 +165,27 @@ void ImageListPanel::moveSelectedDown()
     imageList->moveSelected(1);
 }
 
+void ImageListPanel::moveSelectedToTop()
+{
+    imageList->moveSelectedToEnd(true);
+}
+
+void ImageListPanel::moveSelectedToBottom()
+{
+    imageList->moveSelectedToEnd(false);
+}
+
+// Clear asks nothing: it can be undone, and the status line says how.
 void ImageListPanel::clearImages()
 {
+    const int cleared = imageList->count();
     imageList->clearImages();
-    emit statusChanged(emptyListText());
+    if (cleared == 0) {
+        emit statusChanged(emptyListText());
+        return;
+    }
+    emit statusChanged(cleared == 1 ? tr("Cleared 1 image. Undo with Ctrl+Z.")
+                                    : tr("Cleared %n images. Undo with Ctrl+Z.", nullptr, cleared));
 }
 
 QString ImageListPanel::emptyListText()

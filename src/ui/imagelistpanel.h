@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class ImageListWidget;
 
 // The list of the project's images with the buttons beside it that add, remove, move and clear
@@ -20,6 +22,13 @@ public:
     // Says how far adding files is; once the list has no file left to add, also emits addingDone.
     void showAddingState();
 
+    // Brings back the rows of a kept list; a file that is gone comes back as a marked row.
+    // `done` runs once they are all in.
+    void restoreImages(const QStringList &paths, const std::function<void()> &done);
+    // The files that are gone or no longer decode, named: " 2 images are missing: a.jpg, b.jpg."
+    // with a leading space, or nothing.
+    QString markedSummary() const;
+
     // The status line of an empty list, which says how to fill it.
     static QString emptyListText();
 
@@ -27,6 +36,8 @@ public slots:
     // The files are decoded on worker threads; the rows follow in the order given, after those
     // of earlier calls, and the window stays responsive meanwhile.
     void addImages(const QStringList &paths);
+    void browseForFolder();
+    void browseForFolderTree();
 
 signals:
     void statusChanged(const QString &text);
@@ -38,8 +49,12 @@ private slots:
     void removeSelectedImages();
     void moveSelectedUp();
     void moveSelectedDown();
+    void moveSelectedToTop();
+    void moveSelectedToBottom();
     void clearImages();
 
 private:
+    void addFolder(bool withSubfolders);
+
     ImageListWidget *imageList = nullptr;
 };

@@ -1,12 +1,14 @@
 #include "imagelistwidget.h"
 
 #include "addedfiles.h"
+#include "listcommands.h"
 #include "photodate.h"
 #include "thumbnailloader.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QHash>
 #include <QKeySequence>
 #include <QMenu>
@@ -22,10 +24,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSize>
+#include <QStyle>
+#include <QUndoStack>
 #include <QUrl>
 
 #include <algorithm>
 #include <atomic>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -38,6 +43,7 @@ constexpr int thumbnailSize = 64;
 ImageListWidget::ImageListWidget(QWidget *parent)
     : QListWidget(parent)
     , dateReader(photoDateTaken)
+    , undoStack(new QUndoStack(this))
 {
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
@@ -92,6 +98,11 @@ QSize ImageListWidget::thumbnailBox() const
 // starts at the same place, whatever the photo's shape.
 void ImageListWidget::appendImage(const QString &path, const QImage &thumbnail)
 {
+    insertRows(count(), { thumbnailRow(path, thumbnail) });
+}
+
+ListRow ImageListWidget::thumbnailRow(const QString &path, const QImage &thumbnail) const
+{
     const QSize box = thumbnailBox();
     QPixmap square(box);
     square.fill(Qt::transparent);
@@ -100,40 +111,193 @@ void ImageListWidget::appendImage(const QString &path, const QImage &thumbnail)
         (box.width() - thumbnail.width()) / 2, (box.height() - thumbnail.height()) / 2, thumbnail);
     painter.end();
     square.setDevicePixelRatio(devicePixelRatioF());
-
-    auto *item = new QListWidgetItem(QFileInfo(path).fileName());
-    item->setData(Qt::DecorationRole, QIcon(square));
-    item->setData(Qt::UserRole, path);
-    addItem(item);
+    ListRow row;
+    row.path = path;
+    row.icon = QIcon(square);
+    return row;
 }
 
-void ImageListWidget::addFiles(const QStringList &paths)
+// A marked row is named with its problem, greyed, with a warning for its thumbnail: the user
+// sees which photo is gone instead of a list silently shorter.
+QListWidgetItem *ImageListWidget::makeItem(const ListRow &row) const
 {
-    if (!thumbnailLoader) {
-        thumbnailLoader = new ThumbnailLoader(this);
-        connect(thumbnailLoader, &ThumbnailLoader::loaded, this,
-            [this](const QList<ThumbnailLoader::Thumbnail> &thumbnails) {
-                for (const ThumbnailLoader::Thumbnail &thumbnail : thumbnails) {
+    const QString name = QFileInfo(row.path).fileName();
+    auto *item = new QListWidgetItem;
+    item->setData(Qt::UserRole, row.path);
+    if (row.problem.isEmpty()) {
+        item->setText(name);
+        item->setData(Qt::DecorationRole, row.icon);
+    } else {
+        item->setText(tr("%1 (%2)").arg(name, row.problem));
+        item->setData(problemRole, row.problem);
+        item->setData(Qt::DecorationRole,
+            row.icon.isNull() ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : row.icon);
+        item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+        item->setToolTip(tr("%1: %2").arg(QDir::toNativeSeparators(row.path), row.problem));
+    }
+    return item;
+}
+
+ListRows ImageListWidget::rows() const
+{
+    ListRows rows;
+    rows.rows.reserve(count());
+    for (int i = 0; i < count(); ++i) {
+        const QListWidgetItem *at = item(i);
+        ListRow row;
+        row.path = at->data(Qt::UserRole).toString();
+        row.problem = at->data(problemRole).toString();
+        if (row.problem.isEmpty())
+            row.icon = at->data(Qt::DecorationRole).value<QIcon>();
+        row.selected = at->isSelected();
+        rows.rows.append(row);
+    }
+    rows.current = currentRow();
+    return rows;
+}
+
+void ImageListWidget::setRows(const ListRows &rows, bool reorders)
+{
+    if (reorders)
+        reordered();
+    setUpdatesEnabled(false);
+    clear();
+    insertRows(0, rows.rows);
+    if (rows.current >= 0 && rows.current < count())
+        setCurrentRow(rows.current, QItemSelectionModel::NoUpdate);
+    for (int i = 0; i < count(); ++i) {
+        if (rows.rows.at(i).selected)
+            item(i)->setSelected(true);
+    }
+    if (currentItem())
+        scrollToItem(currentItem());
+    setUpdatesEnabled(true);
+    emit rowsChanged();
+}
+
+void ImageListWidget::insertRows(int at, const QList<ListRow> &rows)
+{
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        insertItem(at + int(i), makeItem(rows.at(i)));
+    emit rowsChanged();
+}
+
+void ImageListWidget::removeRows(int at, int rowCount)
+{
+    reordered();
+    for (int i = at + rowCount - 1; i >= at; --i)
+        delete takeItem(i);
+    emit rowsChanged();
+}
+
+int ImageListWidget::markedCount() const
+{
+    int marked = 0;
+    for (int i = 0; i < count(); ++i) {
+        if (!item(i)->data(problemRole).toString().isEmpty())
+            ++marked;
+    }
+    return marked;
+}
+
+void ImageListWidget::ensureLoader()
+{
+    if (thumbnailLoader)
+        return;
+    thumbnailLoader = new ThumbnailLoader(this);
+    connect(thumbnailLoader, &ThumbnailLoader::loaded, this,
+        [this](const QList<ThumbnailLoader::Thumbnail> &thumbnails) {
+            qsizetype next = 0;
+            QList<std::function<void()>> finished;
+            while (next < thumbnails.size() && !loadRuns.empty()) {
+                LoadRun &run = loadRuns.front();
+                const int at = count();
+                QList<ListRow> arrived;
+                for (; next < thumbnails.size() && run.remaining > 0; ++next, --run.remaining) {
+                    const ThumbnailLoader::Thumbnail &thumbnail = thumbnails.at(next);
                     if (thumbnail.decoded) {
-                        appendImage(thumbnail.path, thumbnail.image);
+                        arrived.append(thumbnailRow(thumbnail.path, thumbnail.image));
                         ++added;
+                    } else if (run.keep) {
+                        ListRow marked;
+                        marked.path = thumbnail.path;
+                        marked.problem = whyNotAdded(thumbnail.path);
+                        arrived.append(marked);
                     } else {
                         skip(thumbnail.path, whyNotAdded(thumbnail.path));
                     }
                 }
-                handled += int(thumbnails.size());
-                emit filesHandledChanged();
-            });
-    }
+                if (!arrived.isEmpty())
+                    insertRows(at, arrived);
+                if (!run.keep && !arrived.isEmpty())
+                    undoStack->push(new AddImagesCommand(this, run.id, at, arrived));
+                if (run.remaining == 0) {
+                    if (run.done)
+                        finished.append(run.done);
+                    loadRuns.pop_front();
+                }
+            }
+            handled += int(thumbnails.size());
+            emit filesHandledChanged();
+            for (const std::function<void()> &done : std::as_const(finished))
+                done();
+        });
+}
+
+void ImageListWidget::addFiles(const QStringList &paths, bool withSubfolders)
+{
+    ensureLoader();
     if (thumbnailLoader->isIdle()) {
         requested = handled = added = 0;
         skipped.clear();
     }
-    const ExpandedPaths expanded = expandFolders(paths);
+    const ExpandedPaths expanded = expandFolders(paths, withSubfolders);
     for (const SkippedPath &passedOver : expanded.skipped)
         skip(passedOver.path, passedOver.reason);
     requested += int(expanded.files.size());
+    if (expanded.files.isEmpty())
+        return;
+    loadRuns.push_back({ int(expanded.files.size()), false, nextRunId++, {} });
     thumbnailLoader->load(expanded.files, thumbnailBox());
+}
+
+void ImageListWidget::loadKept(const QStringList &paths, const std::function<void()> &done)
+{
+    ensureLoader();
+    if (thumbnailLoader->isIdle()) {
+        requested = handled = added = 0;
+        skipped.clear();
+    }
+    if (paths.isEmpty()) {
+        if (done)
+            done();
+        return;
+    }
+    requested += int(paths.size());
+    loadRuns.push_back({ int(paths.size()), true, nextRunId++, done });
+    thumbnailLoader->load(paths, thumbnailBox());
+}
+
+void ImageListWidget::openKept(
+    const QString &name, const QStringList &paths, const std::function<void()> &done)
+{
+    const ListRows before = rows();
+    if (thumbnailLoader)
+        thumbnailLoader->cancel();
+    std::deque<LoadRun> dropped;
+    dropped.swap(loadRuns);
+    for (const LoadRun &run : dropped) {
+        if (run.done)
+            run.done();
+    }
+    reordered();
+    clear();
+    emit rowsChanged();
+    loadKept(paths, [this, name, before, done] {
+        undoStack->push(new OpenListCommand(this, name, before, rows()));
+        if (done)
+            done();
+    });
 }
 
 void ImageListWidget::skip(const QString &path, const QString &reason)
@@ -149,18 +313,57 @@ bool ImageListWidget::isAdding() const
 void ImageListWidget::clearImages()
 {
     reordered();
+    const ListRows before = rows();
     if (thumbnailLoader)
         thumbnailLoader->cancel();
     requested = handled = added = 0;
     skipped.clear();
+    // A list being opened or restored ends with what had come in, before the clear, so that
+    // undo goes back through both in order.
+    std::deque<LoadRun> dropped;
+    dropped.swap(loadRuns);
+    for (const LoadRun &run : dropped) {
+        if (run.done)
+            run.done();
+    }
+    if (count() == 0)
+        return;
     clear();
+    undoStack->push(new ClearImagesCommand(this, before));
+    emit rowsChanged();
 }
 
 void ImageListWidget::removeSelected()
 {
-    const QList<QListWidgetItem *> selected = selectedItems();
-    for (QListWidgetItem *selectedItem : selected)
-        delete takeItem(row(selectedItem));
+    const ListRows before = rows();
+    ListRows after;
+    int lastRemoved = -1;
+    for (int i = 0; i < int(before.rows.size()); ++i) {
+        if (before.rows.at(i).selected) {
+            lastRemoved = i;
+            continue;
+        }
+        ListRow kept = before.rows.at(i);
+        kept.selected = false;
+        after.rows.append(kept);
+    }
+    if (lastRemoved < 0)
+        return;
+    // The row that followed the last one removed is now at the place of the first kept row
+    // after it.
+    int next = 0;
+    for (int i = 0; i <= lastRemoved; ++i) {
+        if (!before.rows.at(i).selected)
+            ++next;
+    }
+    if (next >= after.rows.size())
+        next = int(after.rows.size()) - 1;
+    if (next >= 0) {
+        after.rows[next].selected = true;
+        after.current = next;
+    }
+    setRows(after, false);
+    undoStack->push(new RemoveImagesCommand(this, before, after));
 }
 
 // The selected rows move together, gaps between them kept, and stay selected; at the top or
@@ -180,6 +383,7 @@ void ImageListWidget::moveSelected(int step)
         || (step > 0 && rows.constLast() + step >= count()))
         return;
     reordered();
+    const ListRows before = this->rows();
     QListWidgetItem *current = currentItem();
     QList<QListWidgetItem *> moved;
     if (step > 0)
@@ -194,13 +398,51 @@ void ImageListWidget::moveSelected(int step)
         movedItem->setSelected(true);
     if (current)
         setCurrentItem(current, QItemSelectionModel::NoUpdate);
+    undoStack->push(new MoveImagesCommand(this, before, this->rows()));
+    emit rowsChanged();
+}
+
+void ImageListWidget::moveSelectedToEnd(bool top)
+{
+    const ListRows before = rows();
+    QList<int> moving;
+    for (int i = 0; i < int(before.rows.size()); ++i) {
+        if (before.rows.at(i).selected)
+            moving.append(i);
+    }
+    if (moving.isEmpty() && before.current >= 0)
+        moving.append(before.current);
+    if (moving.isEmpty())
+        return;
+    QList<int> order;
+    QList<int> rest;
+    for (int i = 0; i < int(before.rows.size()); ++i) {
+        if (!moving.contains(i))
+            rest.append(i);
+    }
+    order = top ? moving + rest : rest + moving;
+    ListRows after;
+    for (int from : std::as_const(order))
+        after.rows.append(before.rows.at(from));
+    if (moving.size() == 1 && !after.rows.isEmpty())
+        after.rows[order.indexOf(moving.constFirst())].selected = true;
+    after.current = int(order.indexOf(before.current));
+    if (after.rows.size() == before.rows.size()) {
+        bool same = true;
+        for (int i = 0; same && i < int(order.size()); ++i)
+            same = order.at(i) == i;
+        if (same)
+            return;
+    }
+    setRows(after);
+    undoStack->push(new MoveImagesCommand(this, before, after));
 }
 
 void ImageListWidget::sortByName()
 {
     reordered();
-    sortRows([](const QListWidgetItem *a, const QListWidgetItem *b) {
-        return naturalLess(a->text(), b->text());
+    sortRows(false, [](const ListRow &a, const ListRow &b) {
+        return naturalLess(QFileInfo(a.path).fileName(), QFileInfo(b.path).fileName());
     });
 }
 
@@ -242,14 +484,14 @@ void ImageListWidget::applyDates(const std::shared_ptr<DateReading> &done)
     QHash<QString, QDateTime> taken;
     for (qsizetype i = 0; i < done->paths.size(); ++i)
         taken.insert(done->paths.at(i), done->dates.at(size_t(i)));
-    sortRows([&taken](const QListWidgetItem *a, const QListWidgetItem *b) {
-        const auto first = taken.constFind(a->data(Qt::UserRole).toString());
-        const auto second = taken.constFind(b->data(Qt::UserRole).toString());
+    sortRows(true, [&taken](const ListRow &a, const ListRow &b) {
+        const auto first = taken.constFind(a.path);
+        const auto second = taken.constFind(b.path);
         if (first == taken.cend() || second == taken.cend())
             return first != taken.cend() && second == taken.cend();
         if (*first != *second)
             return *first < *second;
-        return naturalLess(a->text(), b->text());
+        return naturalLess(QFileInfo(a.path).fileName(), QFileInfo(b.path).fileName());
     });
     emit dateSortFinished(true);
 }
@@ -262,15 +504,27 @@ void ImageListWidget::reordered()
     }
 }
 
+// The rows keep their selection and the current row, which travel with them.
 void ImageListWidget::sortRows(
-    const std::function<bool(const QListWidgetItem *, const QListWidgetItem *)> &less)
+    bool byDate, const std::function<bool(const ListRow &, const ListRow &)> &less)
 {
-    QList<QListWidgetItem *> rows;
-    while (count() > 0)
-        rows.append(takeItem(0));
-    std::stable_sort(rows.begin(), rows.end(), less);
-    for (QListWidgetItem *sorted : std::as_const(rows))
-        addItem(sorted);
+    const ListRows before = rows();
+    QList<int> order(before.rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+        [&before, &less](int a, int b) { return less(before.rows.at(a), before.rows.at(b)); });
+    ListRows after;
+    for (int from : std::as_const(order))
+        after.rows.append(before.rows.at(from));
+    after.current = int(order.indexOf(before.current));
+    bool same = true;
+    for (int i = 0; same && i < int(order.size()); ++i)
+        same = order.at(i) == i;
+    if (same)
+        return;
+    setRows(after);
+    undoStack->push(new SortImagesCommand(this,
+        byDate ? SortImagesCommand::By::DateTaken : SortImagesCommand::By::Name, before, after));
 }
 
 void ImageListWidget::contextMenuEvent(QContextMenuEvent *event)
@@ -342,5 +596,14 @@ void ImageListWidget::dropEvent(QDropEvent *event)
     }
     // Rows dragged within the list.
     reordered();
+    const ListRows before = rows();
     QListWidget::dropEvent(event);
+    const ListRows after = rows();
+    bool moved = false;
+    for (qsizetype i = 0; !moved && i < after.rows.size(); ++i)
+        moved = i >= before.rows.size() || after.rows.at(i).path != before.rows.at(i).path;
+    if (moved) {
+        undoStack->push(new MoveImagesCommand(this, before, after));
+        emit rowsChanged();
+    }
 }

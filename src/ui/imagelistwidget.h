@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QDateTime>
+#include <QIcon>
+#include <QList>
 #include <QListWidget>
 #include <QStringList>
 #include <QThreadPool>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -16,6 +19,23 @@ class QImage;
 class QSize;
 class QDragMoveEvent;
 class QDropEvent;
+class QUndoCommand;
+class QUndoStack;
+
+// One row of the list as a value: what undo keeps and brings back.
+struct ListRow
+{
+    QString path;
+    QIcon icon;
+    // Why the file is not shown as an image ("no longer there"); empty for a row that is fine.
+    QString problem;
+    bool selected = false;
+};
+struct ListRows
+{
+    QList<ListRow> rows;
+    int current = -1;
+};
 
 // The project's image list. Files dropped on it are handed on as paths; dragging rows within
 // it reorders them.
@@ -25,6 +45,8 @@ class ImageListWidget : public QListWidget
 
 public:
     explicit ImageListWidget(QWidget *parent = nullptr);
+    // A marked row's problem, in its item.
+    static constexpr int problemRole = Qt::UserRole + 1;
     ~ImageListWidget() override;
 
     // The box a thumbnail for this list is made to fit, in the screen's pixels, so that it is
@@ -34,16 +56,28 @@ public:
     void appendImage(const QString &path, const QImage &thumbnail);
     // Decodes the files on worker threads and appends a row for each that is an image, in the
     // order given, after the files of earlier calls.
-    void addFiles(const QStringList &paths);
+    void addFiles(const QStringList &paths, bool withSubfolders = false);
     bool isAdding() const;
     // While files are being added: how many were given, and how many of them are done.
     int filesRequested() const { return requested; }
     int filesHandled() const { return handled; }
+    // Loads the files as addFiles does, but a file that is gone or no longer decodes comes in
+    // as a row marked with why, in its place, instead of being passed over. `done` runs once
+    // they are all in (at once for none).
+    void loadKept(const QStringList &paths, const std::function<void()> &done);
+    // Replaces the rows by the files, loaded as loadKept() does, as one command once they are
+    // all in; `done` runs then.
+    void openKept(const QString &name, const QStringList &paths, const std::function<void()> &done);
     // Removes every row, and forgets the files still being added.
     void clearImages();
+    // After a removal the row that followed the last removed one is selected, so that Delete
+    // can be pressed again.
     void removeSelected();
     // Moves the selected rows (or the current one) by `step` rows, together, when they can.
     void moveSelected(int step);
+    // To the top or the bottom of the list, in their order.
+    void moveSelectedToEnd(bool top);
+    // Sorting keeps the selection.
     void sortByName();
     // Reads the dates taken on worker threads, and sorts by them once they are all in (see
     // dateSortFinished), so that the window never waits for a file.
@@ -62,6 +96,20 @@ public:
     // Makes the first row of this file the only one selected, and scrolls to it.
     void selectImage(const QString &path);
 
+    // Every edit is pushed to this stack as a command, done already; by default one of the
+    // list's own.
+    void setUndoStack(QUndoStack *stack) { undoStack = stack; }
+    QUndoStack *commands() const { return undoStack; }
+    // The rows as values, and the rows made from them again (with their selection). Used by
+    // the commands of undo.
+    ListRows rows() const;
+    // `reorders`: the user's newer order, which drops a sort by date still reading.
+    void setRows(const ListRows &rows, bool reorders = true);
+    void insertRows(int at, const QList<ListRow> &rows);
+    void removeRows(int at, int count);
+    // Rows that are marked, as "name (no longer there)".
+    int markedCount() const;
+
 signals:
     void imagesDropped(const QStringList &paths);
     // Files given to addFiles were handled: rows added, or files passed over.
@@ -69,6 +117,8 @@ signals:
     // The dates of a sort by date taken are in: `applied`, or dropped because the rows were
     // reordered meanwhile.
     void dateSortFinished(bool applied);
+    // The rows or their order changed.
+    void rowsChanged();
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -77,9 +127,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    QListWidgetItem *makeItem(const ListRow &row) const;
+    ListRow thumbnailRow(const QString &path, const QImage &thumbnail) const;
+    void ensureLoader();
     void skip(const QString &path, const QString &reason);
-    void sortRows(
-        const std::function<bool(const QListWidgetItem *, const QListWidgetItem *)> &less);
+    void sortRows(bool byDate, const std::function<bool(const ListRow &, const ListRow &)> &less);
     struct DateReading;
     void applyDates(const std::shared_ptr<DateReading> &done);
     // The user's newer order wins over a sort by date still reading.
@@ -94,6 +146,18 @@ private:
     int requested = 0;
     int handled = 0;
     DateReader dateReader;
+    // The files being loaded, in order, in runs of one kind: added (failures passed over, each
+    // run one undoable add) or kept (failures come in as marked rows).
+    struct LoadRun
+    {
+        int remaining = 0;
+        bool keep = false;
+        int id = 0;
+        std::function<void()> done;
+    };
+    std::deque<LoadRun> loadRuns;
+    int nextRunId = 1;
+    QUndoStack *undoStack = nullptr;
     // The sort by date taken whose dates are being read.
     std::shared_ptr<DateReading> reading;
     QThreadPool datePool;

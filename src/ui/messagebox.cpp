@@ -155,3 +155,14 @@ bool askToStopAndClose(QWidget *parent)
     box.exec();
     return box.clickedButton() == closeButton;
 }
+
+QMessageBox::StandardButton askToSaveList(QWidget *parent, const QString &name)
+{
+    QMessageBox box(QMessageBox::Warning, MessageBoxes::tr("Save List?"),
+        MessageBoxes::tr("The list %1 has changes that are not saved.").arg(name),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setInformativeText(MessageBoxes::tr("Save them before closing?"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return QMessageBox::StandardButton(box.exec());
+}

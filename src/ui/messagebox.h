@@ -37,3 +37,6 @@ void showVideoCreated(QWidget *parent, const QString &text, const QString &video
 
 // Asked when the window is closed during a build; Keep Working is the default.
 bool askToStopAndClose(QWidget *parent);
+
+// The saved list `name` has unsaved changes: Save, Discard or Cancel.
+QMessageBox::StandardButton askToSaveList(QWidget *parent, const QString &name);

@@ -1,5 +1,7 @@
 #include "outputpath.h"
 
+#include "preferences.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -63,7 +65,8 @@ QString openElsewhereMessage(const QString &path)
 
 QString absoluteOutputPath(const QString &path)
 {
-    return QDir::cleanPath(QDir::home().absoluteFilePath(QDir::fromNativeSeparators(path)));
+    return QDir::cleanPath(
+        QDir(Preferences::outputStartFolder()).absoluteFilePath(QDir::fromNativeSeparators(path)));
 }
 
 OutputPathCheck checkOutputPath(const QString &typed)

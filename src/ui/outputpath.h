@@ -18,7 +18,8 @@ struct OutputPathCheck
 OutputPathCheck checkOutputPath(const QString &typed);
 
 // A program started from a desktop menu often runs in / or somewhere arbitrary, so a relative
-// name is taken from the home folder, where the user expects it, never the working directory.
+// name is taken from the last output folder (else Videos, else home), where the user expects
+// it, never the working directory.
 QString absoluteOutputPath(const QString &path);
 
 // Whether another program holds the file open so that it cannot be replaced (on Windows, where

@@ -2,8 +2,10 @@
 
 #include "buildsettings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
 
 namespace {
@@ -15,6 +17,13 @@ const QString heightKey = QStringLiteral("outputHeight");
 const QString fpsKey = QStringLiteral("outputFps");
 const QString imageFolderKey = QStringLiteral("lastImageFolder");
 const QString outputFolderKey = QStringLiteral("lastOutputFolder");
+const QString outputPathKey = QStringLiteral("outputPath");
+
+QString standardFolder(QStandardPaths::StandardLocation location)
+{
+    const QString folder = QStandardPaths::writableLocation(location);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
 
 QString existingFolder(const QString &key)
 {
@@ -107,6 +116,28 @@ QString lastOutputFolder()
 void setLastOutputFolder(const QString &folder)
 {
     QSettings().setValue(outputFolderKey, folder);
+}
+
+QString outputPath()
+{
+    return QSettings().value(outputPathKey).toString();
+}
+
+void setOutputPath(const QString &path)
+{
+    QSettings().setValue(outputPathKey, path);
+}
+
+QString imageStartFolder()
+{
+    const QString last = lastImageFolder();
+    return last.isEmpty() ? standardFolder(QStandardPaths::PicturesLocation) : last;
+}
+
+QString outputStartFolder()
+{
+    const QString last = lastOutputFolder();
+    return last.isEmpty() ? standardFolder(QStandardPaths::MoviesLocation) : last;
 }
 
 } // namespace Preferences

@@ -32,6 +32,16 @@ void setLastImageFolder(const QString &folder);
 QString lastOutputFolder();
 void setLastOutputFolder(const QString &folder);
 
+// The output field and the ffmpeg field as last typed (empty ffmpeg: the PATH's).
+QString outputPath();
+void setOutputPath(const QString &path);
+
+// Where the Add dialogs start: the last image folder, else the user's Pictures folder, else
+// home. Where the Save dialog starts, and where a bare output name goes: the last output
+// folder, else Videos, else home.
+QString imageStartFolder();
+QString outputStartFolder();
+
 // The ranges of the three fields.
 constexpr int maxOutputWidth = 7680;
 constexpr int maxOutputHeight = 4320;

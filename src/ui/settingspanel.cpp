@@ -90,6 +90,35 @@ SettingsPanel::SettingsPanel(QWidget *parent)
     panelLayout->addLayout(ffmpegRow);
 
     restoreSettings();
+    // Connected after the restore, so that starting stores nothing. The fields are remembered
+    // as typed; an emptied ffmpeg field is the PATH's again.
+    connect(outputEdit, &QLineEdit::textChanged, this, &Preferences::setOutputPath);
+    connect(ffmpegEdit, &QLineEdit::textChanged, this, &Preferences::setFfmpegPath);
+    for (QSpinBox *spin : { widthSpin, heightSpin, fpsSpin })
+        connect(spin, &QSpinBox::valueChanged, this, &SettingsPanel::changed);
+    for (QRadioButton *radio : { stretchRadio, letterboxRadio, cropRadio })
+        connect(radio, &QRadioButton::toggled, this, &SettingsPanel::changed);
+    connect(outputEdit, &QLineEdit::textChanged, this, &SettingsPanel::changed);
+}
+
+QString SettingsPanel::outputText() const
+{
+    return outputEdit->text().trimmed();
+}
+
+void SettingsPanel::setOutput(const QSize &size, int fps, int fitMode, const QString &path)
+{
+    widthSpin->setValue(size.width());
+    heightSpin->setValue(size.height());
+    fpsSpin->setValue(fps);
+    if (fitMode == VideoBuilder::Stretch)
+        stretchRadio->setChecked(true);
+    else if (fitMode == VideoBuilder::Crop)
+        cropRadio->setChecked(true);
+    else
+        letterboxRadio->setChecked(true);
+    outputEdit->setText(QDir::toNativeSeparators(path));
+    confirmedOutputPath.clear();
 }
 
 QSize SettingsPanel::outputSize() const
@@ -152,6 +181,7 @@ void SettingsPanel::restoreSettings()
     else
         letterboxRadio->setChecked(true);
     ffmpegEdit->setText(Preferences::ffmpegPath());
+    outputEdit->setText(Preferences::outputPath());
     widthSpin->setValue(Preferences::outputWidth());
     heightSpin->setValue(Preferences::outputHeight());
     fpsSpin->setValue(Preferences::outputFps());
@@ -164,8 +194,8 @@ void SettingsPanel::saveFitMode()
 
 void SettingsPanel::browseOutputFile()
 {
-    const QString fileName
-        = askForOutputFile(window(), outputEdit->text().trimmed(), Preferences::lastOutputFolder());
+    const QString fileName = askForOutputFile(
+        window(), outputEdit->text().trimmed(), Preferences::outputStartFolder());
     if (fileName.isEmpty())
         return;
     outputEdit->setText(QDir::toNativeSeparators(fileName));
@@ -180,5 +210,4 @@ void SettingsPanel::browseFfmpeg()
         return;
     const QString shown = QDir::toNativeSeparators(fileName);
     ffmpegEdit->setText(shown);
-    Preferences::setFfmpegPath(shown);
 }

@@ -25,11 +25,19 @@ public:
     FitMode fitMode() const;
     // Empty for the `ffmpeg` on the PATH.
     QString ffmpegPath() const;
+    // The output field's text, as typed.
+    QString outputText() const;
+    // Takes the settings of an opened list.
+    void setOutput(const QSize &size, int fps, int fitMode, const QString &path);
 
     // Where a build writes the video, made absolute and shown so in the field; empty, after
     // telling the user why, when the field names no place a video can go, or when the user chose
     // not to replace the file there.
     QString outputPathForBuild();
+
+signals:
+    // Any of the video's settings or the output field changed.
+    void changed();
 
 private slots:
     void browseOutputFile();
