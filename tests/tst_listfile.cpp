@@ -48,7 +48,7 @@ void TestListFile::roundTrip()
     content.hasOutput = true;
     content.outputSize = QSize(1280, 720);
     content.fps = 24;
-    content.fitMode = 2;
+    content.fitMode = FitMode::Crop;
     content.outputPath = QStringLiteral("/p/trip/trip.mp4");
     const QByteArray text = listFileText(content, listPath);
 
@@ -69,7 +69,7 @@ void TestListFile::roundTrip()
     QVERIFY(read.content.hasOutput);
     QCOMPARE(read.content.outputSize, QSize(1280, 720));
     QCOMPARE(read.content.fps, 24);
-    QCOMPARE(read.content.fitMode, 2);
+    QCOMPARE(read.content.fitMode, FitMode::Crop);
     QCOMPARE(read.content.outputPath, QStringLiteral("/p/trip/trip.mp4"));
 }
 

@@ -1,7 +1,6 @@
 #include "listfile.h"
 
 #include "preferences.h"
-#include "videobuilder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,10 +21,10 @@ struct ListFile
 
 const QString formatName = QStringLiteral("lumarin-list");
 
-// Indexed by VideoBuilder::FitMode.
+// Indexed by FitMode.
 const char *const fitNames[] = { "stretch", "letterbox", "crop" };
-static_assert(
-    VideoBuilder::Stretch == 0 && VideoBuilder::Letterbox == 1 && VideoBuilder::Crop == 2);
+static_assert(int(FitMode::Stretch) == 0 && int(FitMode::Letterbox) == 1
+    && int(FitMode::Crop) == 2);
 
 QString storedPath(const QString &path, const QDir &folder, bool relative)
 {
@@ -64,7 +63,7 @@ QByteArray listFileText(const ListFileContent &content, const QString &listPath)
         QJsonObject output { { QStringLiteral("width"), content.outputSize.width() },
             { QStringLiteral("height"), content.outputSize.height() },
             { QStringLiteral("fps"), content.fps },
-            { QStringLiteral("fit"), QLatin1String(fitNames[qBound(0, content.fitMode, 2)]) } };
+            { QStringLiteral("fit"), QLatin1String(fitNames[int(content.fitMode)]) } };
         if (!content.outputPath.isEmpty())
             output.insert(QStringLiteral("path"), storedPath(content.outputPath, folder, relative));
         root.insert(QStringLiteral("output"), output);
@@ -138,7 +137,7 @@ ListFileRead readListFile(const QByteArray &text, const QString &listPath)
     read.content.hasOutput = true;
     read.content.outputSize = QSize(width, height);
     read.content.fps = fps;
-    read.content.fitMode = fitMode;
+    read.content.fitMode = FitMode(fitMode);
     if (!path.toString().isEmpty())
         read.content.outputPath = readPath(path.toString(), folder);
     return read;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "buildsettings.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>
@@ -25,7 +27,7 @@ struct ListFileContent
     bool hasOutput = false;
     QSize outputSize;
     int fps = 0;
-    int fitMode = 0; // one of VideoBuilder::FitMode
+    FitMode fitMode = FitMode::Stretch;
     QString outputPath; // absolute, or empty when none was named
 };
 

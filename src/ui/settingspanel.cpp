@@ -106,14 +106,14 @@ QString SettingsPanel::outputText() const
     return outputEdit->text().trimmed();
 }
 
-void SettingsPanel::setOutput(const QSize &size, int fps, int fitMode, const QString &path)
+void SettingsPanel::setOutput(const QSize &size, int fps, FitMode fitMode, const QString &path)
 {
     widthSpin->setValue(size.width());
     heightSpin->setValue(size.height());
     fpsSpin->setValue(fps);
-    if (fitMode == VideoBuilder::Stretch)
+    if (fitMode == FitMode::Stretch)
         stretchRadio->setChecked(true);
-    else if (fitMode == VideoBuilder::Crop)
+    else if (fitMode == FitMode::Crop)
         cropRadio->setChecked(true);
     else
         letterboxRadio->setChecked(true);

@@ -28,7 +28,7 @@ public:
     // The output field's text, as typed.
     QString outputText() const;
     // Takes the settings of an opened list.
-    void setOutput(const QSize &size, int fps, int fitMode, const QString &path);
+    void setOutput(const QSize &size, int fps, FitMode fitMode, const QString &path);
 
     // Where a build writes the video, made absolute and shown so in the field; empty, after
     // telling the user why, when the field names no place a video can go, or when the user chose
