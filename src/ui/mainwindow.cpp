@@ -2,6 +2,7 @@
 
 #include "buildpanel.h"
 #include "imagelistpanel.h"
+#include "previewpanel.h"
 #include "settingspanel.h"
 #include "windowsize.h"
 
@@ -29,9 +30,17 @@ MainWindow::MainWindow(QWidget *parent)
     connect(imagePanel, &ImageListPanel::statusChanged, buildPanel, &BuildPanel::showStatus);
     connect(imagePanel, &ImageListPanel::addingDone, buildPanel, &BuildPanel::startWaitingBuild);
 
-    // The list's row has room to its right for a view beside the list.
+    auto *preview = new PreviewPanel(this);
+    const auto followSettings = [this, preview] {
+        preview->setFrame(settingsPanel->outputSize(), settingsPanel->fitMode());
+    };
+    followSettings();
+    connect(settingsPanel, &SettingsPanel::frameChanged, preview, followSettings);
+    connect(imagePanel, &ImageListPanel::selectedImageChanged, preview, &PreviewPanel::showImage);
+
     auto *listRow = new QHBoxLayout;
-    listRow->addWidget(imagePanel, 1);
+    listRow->addWidget(imagePanel, 3);
+    listRow->addWidget(preview, 2);
     // A menu bar goes above the panels with QLayout::setMenuBar.
     auto *windowLayout = new QVBoxLayout(this);
     windowLayout->addLayout(listRow, 1);

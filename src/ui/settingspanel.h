@@ -31,6 +31,10 @@ public:
     // not to replace the file there.
     QString outputPathForBuild();
 
+signals:
+    // The frame's size or fit mode changed.
+    void frameChanged();
+
 private slots:
     void browseOutputFile();
     void browseFfmpeg();
