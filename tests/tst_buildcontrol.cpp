@@ -69,6 +69,8 @@ private slots:
     void failingImageShown();
     void openVideoAndFolder_data();
     void openVideoAndFolder();
+    void openFailureSaid_data();
+    void openFailureSaid();
     void oddSizeSaid();
     void outputSettingsRemembered_data();
     void outputSettingsRemembered();
@@ -549,6 +551,44 @@ void TestBuildControl::openVideoAndFolder()
     QTRY_COMPARE(catcher.urls.size(), 1);
     QCOMPARE(catcher.urls.constFirst(),
         QUrl::fromLocalFile(folder ? QFileInfo(output()).absolutePath() : output()));
+}
+
+void TestBuildControl::openFailureSaid_data()
+{
+    openVideoAndFolder_data();
+}
+
+// Where the desktop opens nothing, a box says so and names what was to be opened.
+void TestBuildControl::openFailureSaid()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, folder);
+    // A handler whose slot does not exist: QDesktopServices::openUrl then returns false, as it
+    // does where no program is set for the file.
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "noSuchSlot");
+    addAndWait(images(1));
+    SeenBox failure;
+    ModalWatch afterwards;
+    const ModalWatch answer = whenModalOpens([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        afterwards = answerNextMessageBox(&failure);
+        for (QAbstractButton *candidate : box->buttons()) {
+            if (candidate->text() == button) {
+                candidate->click();
+                return;
+            }
+        }
+        box->reject();
+    });
+    control<QPushButton>("createButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!failure.title.isEmpty(), 10000);
+    QCOMPARE(failure.icon, QMessageBox::Warning);
+    const QString named
+        = QDir::toNativeSeparators(folder ? QFileInfo(output()).absolutePath() : output());
+    QVERIFY2(failure.text.contains(named), qPrintable(failure.text));
+    QVERIFY(catcher.urls.isEmpty());
 }
 
 void TestBuildControl::oddSizeSaid()

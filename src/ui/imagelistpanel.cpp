@@ -22,6 +22,14 @@ ImageListPanel::ImageListPanel(QWidget *parent)
     connect(imageList, &ImageListWidget::imagesDropped, this, &ImageListPanel::addImages);
     connect(
         imageList, &ImageListWidget::filesHandledChanged, this, &ImageListPanel::showAddingState);
+    connect(
+        imageList, &QListWidget::itemSelectionChanged, this, &ImageListPanel::checkSelectedImage);
+    connect(imageList, &QListWidget::currentItemChanged, this, &ImageListPanel::checkSelectedImage);
+    // Clearing the list resets its model without a word about the selection.
+    connect(imageList->model(), &QAbstractItemModel::modelReset, this,
+        &ImageListPanel::checkSelectedImage);
+    connect(imageList->model(), &QAbstractItemModel::rowsRemoved, this,
+        &ImageListPanel::checkSelectedImage);
 
     auto *buttonColumn = new QVBoxLayout;
     const auto addButton = [this, buttonColumn](const QString &text, const char *name,
@@ -63,9 +71,35 @@ ImageListPanel::ImageListPanel(QWidget *parent)
     listRow->addLayout(buttonColumn, 0);
 }
 
+// The list, deleted after this panel's members, clears its model on the way: the selection it
+// leaves is nobody's concern by then.
+ImageListPanel::~ImageListPanel()
+{
+    disconnect(imageList->model(), nullptr, this, nullptr);
+    disconnect(imageList, nullptr, this, nullptr);
+}
+
 QStringList ImageListPanel::imagePaths() const
 {
     return imageList->imagePaths();
+}
+
+QString ImageListPanel::selectedImagePath() const
+{
+    const QListWidgetItem *current = imageList->currentItem();
+    if (current && current->isSelected())
+        return current->data(Qt::UserRole).toString();
+    const QList<QListWidgetItem *> selected = imageList->selectedItems();
+    return selected.isEmpty() ? QString() : selected.constFirst()->data(Qt::UserRole).toString();
+}
+
+void ImageListPanel::checkSelectedImage()
+{
+    const QString path = selectedImagePath();
+    if (path == selectedImage)
+        return;
+    selectedImage = path;
+    emit selectedImageChanged(path);
 }
 
 // In natural order, as a dropped folder's files come; a folder among them is expanded as a

@@ -15,10 +15,14 @@ class ImageListPanel : public QWidget
 
 public:
     explicit ImageListPanel(QWidget *parent = nullptr);
+    ~ImageListPanel() override;
 
     ImageListWidget *list() const { return imageList; }
     // The full paths, in row order.
     QStringList imagePaths() const;
+    // The photo the user looks at: the current row if it is selected, else the first selected
+    // one; empty when none is.
+    QString selectedImagePath() const;
     // Says how far adding files is; once the list has no file left to add, also emits addingDone.
     void showAddingState();
 
@@ -43,6 +47,7 @@ signals:
     void statusChanged(const QString &text);
     // Every file given so far is in the list or was passed over.
     void addingDone();
+    void selectedImageChanged(const QString &path);
 
 private slots:
     void browseForImages();
@@ -55,6 +60,8 @@ private slots:
 
 private:
     void addFolder(bool withSubfolders);
+    void checkSelectedImage();
 
     ImageListWidget *imageList = nullptr;
+    QString selectedImage;
 };

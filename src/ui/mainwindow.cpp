@@ -8,6 +8,7 @@
 #include "messagebox.h"
 #include "outputpath.h"
 #include "preferences.h"
+#include "previewpanel.h"
 #include "settingspanel.h"
 #include "windowsize.h"
 
@@ -51,9 +52,17 @@ MainWindow::MainWindow(QWidget *parent)
     connect(settingsPanel, &SettingsPanel::changed, this, &MainWindow::updateLength);
     connect(imagePanel->list(), &ImageListWidget::rowsChanged, this, &MainWindow::updateLength);
 
-    // The list's row has room to its right for a view beside the list.
+    auto *preview = new PreviewPanel(this);
+    const auto followSettings = [this, preview] {
+        preview->setFrame(settingsPanel->outputSize(), settingsPanel->fitMode());
+    };
+    followSettings();
+    connect(settingsPanel, &SettingsPanel::frameChanged, preview, followSettings);
+    connect(imagePanel, &ImageListPanel::selectedImageChanged, preview, &PreviewPanel::showImage);
+
     auto *listRow = new QHBoxLayout;
-    listRow->addWidget(imagePanel, 1);
+    listRow->addWidget(imagePanel, 3);
+    listRow->addWidget(preview, 2);
     auto *windowLayout = new QVBoxLayout(this);
     makeMenus();
     windowLayout->addLayout(listRow, 1);

@@ -128,16 +128,32 @@ void showVideoCreated(QWidget *parent, const QString &text, const QString &video
     box.setDefaultButton(QMessageBox::NoButton);
     box.setEscapeButton(okButton);
     box.exec();
+    // Without a program for the file, or a file manager, the desktop opens nothing; the user is
+    // told rather than left waiting.
     if (box.clickedButton() == openButton) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(videoPath));
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(videoPath)))
+            showMessage(parent, QMessageBox::Warning, MessageBoxes::tr("Could Not Open the Video"),
+                MessageBoxes::tr("No program could open %1.")
+                        .arg(QDir::toNativeSeparators(videoPath))
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+                    + QLatin1Char('\n')
+                    + MessageBoxes::tr("No program is set to open MP4 files: choose one in your "
+                                       "desktop's settings, or with xdg-mime.")
+#endif
+            );
     } else if (box.clickedButton() == folderButton) {
+        const QString folder = QDir::toNativeSeparators(QFileInfo(videoPath).absolutePath());
 #ifdef Q_OS_WIN
         // Explorer opens the folder with the video selected.
-        QProcess::startDetached(QStringLiteral("explorer.exe"),
+        const bool shown = QProcess::startDetached(QStringLiteral("explorer.exe"),
             { QStringLiteral("/select,") + QDir::toNativeSeparators(videoPath) });
 #else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(videoPath).absolutePath()));
+        const bool shown
+            = QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(videoPath).absolutePath()));
 #endif
+        if (!shown)
+            showMessage(parent, QMessageBox::Warning, MessageBoxes::tr("Could Not Show the Folder"),
+                MessageBoxes::tr("No file manager could show the folder %1.").arg(folder));
     }
 }
 

@@ -36,6 +36,8 @@ SettingsPanel::SettingsPanel(QWidget *parent)
     connect(widthSpin, &QSpinBox::valueChanged, this, &Preferences::setOutputWidth);
     connect(heightSpin, &QSpinBox::valueChanged, this, &Preferences::setOutputHeight);
     connect(fpsSpin, &QSpinBox::valueChanged, this, &Preferences::setOutputFps);
+    connect(widthSpin, &QSpinBox::valueChanged, this, &SettingsPanel::frameChanged);
+    connect(heightSpin, &QSpinBox::valueChanged, this, &SettingsPanel::frameChanged);
 
     auto *sizeRow = rowOf({ new QLabel(tr("Width:"), this), widthSpin,
         new QLabel(tr("Height:"), this), heightSpin, new QLabel(tr("FPS:"), this), fpsSpin });
@@ -48,8 +50,10 @@ SettingsPanel::SettingsPanel(QWidget *parent)
     letterboxRadio->setChecked(true);
 
     const auto fitModeHandler = [this](bool checked) {
-        if (checked)
+        if (checked) {
             saveFitMode();
+            emit frameChanged();
+        }
     };
     connect(stretchRadio, &QRadioButton::toggled, this, fitModeHandler);
     connect(letterboxRadio, &QRadioButton::toggled, this, fitModeHandler);

@@ -38,6 +38,8 @@ public:
 signals:
     // Any of the video's settings or the output field changed.
     void changed();
+    // The frame's size or fit mode changed.
+    void frameChanged();
 
 private slots:
     void browseOutputFile();
