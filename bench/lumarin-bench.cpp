@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -159,9 +160,11 @@ qint64 folderBytes(const QString &path)
 
 // Child: one build as the window runs it. Prints "build seconds ffmpegSeconds peakKiB lateMs
 // ffmpegPeakKiB temporaryBytes".
-int runBuild(const QStringList &photos, int fps, const QString &ffmpeg, const QString &output)
+int runBuild(const QStringList &photos, int fps, const QString &ffmpeg, const QString &output,
+    VideoQuality quality = VideoQuality::Standard)
 {
     BuildSettings settings;
+    settings.quality = quality;
     settings.images = photos;
     settings.size = outputSize;
     settings.fps = fps;
@@ -380,6 +383,33 @@ double frameCountSeconds(const QString &ffmpeg, const QString &video)
     return double(clock.nsecsElapsed()) / 1e9;
 }
 
+// What moving the index in front of the pictures costs a build: ffmpeg copying the written
+// video with +faststart, less copying it without. Seconds.
+double faststartSeconds(const QString &ffmpeg, const QString &video, const QString &dir)
+{
+    const auto copy = [&](bool faststart) {
+        QStringList arguments { "-v", "error", "-y", "-i", video, "-c", "copy" };
+        if (faststart)
+            arguments << "-movflags"
+                      << "+faststart";
+        arguments << dir + QStringLiteral("/copy.mp4");
+        QProcess process;
+        QElapsedTimer clock;
+        clock.start();
+        process.start(ffmpeg, arguments);
+        process.waitForFinished(-1);
+        return double(clock.nsecsElapsed()) / 1e9;
+    };
+    // The better of three of each, the copies being short.
+    double with = 1e9, without = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        without = qMin(without, copy(false));
+        with = qMin(with, copy(true));
+    }
+    QFile::remove(dir + QStringLiteral("/copy.mp4"));
+    return qMax(0.0, with - without);
+}
+
 Timed ffmpegAlone(const QString &ffmpeg, const QStringList &photos, int fps, const QString &dir)
 {
     const QString list = dir + QStringLiteral("/photos.txt");
@@ -483,7 +513,8 @@ int main(int argc, char **argv)
         return runTimed(arguments.mid(1));
     if (arguments.value(0) == QLatin1String("--child-build"))
         return runBuild(photoPaths(arguments.at(1), arguments.at(2).toInt()),
-            arguments.at(3).toInt(), ffmpeg, arguments.at(4));
+            arguments.at(3).toInt(), ffmpeg, arguments.at(4),
+            VideoQuality(arguments.value(5).toInt()));
     if (adding)
         return runAdd(*static_cast<TimedApplication *>(app.get()),
             photoPaths(arguments.at(1), arguments.at(2).toInt()));
@@ -546,6 +577,7 @@ int main(int argc, char **argv)
     QMap<int, QMap<int, double>> floorRatioByFps;
     double worstLate = 0;
     double checkShare = -1;
+    double faststartShare = -1;
     for (int cores : coreCounts) {
         pinned = cores > 0 ? QStringList { QStringLiteral("taskset"), QStringLiteral("-c"),
             QStringLiteral("0-%1").arg(cores - 1) }
@@ -579,6 +611,10 @@ int main(int argc, char **argv)
                     checkShare = check / buildSeconds;
                     std::fprintf(
                         stderr, "the frames of the written video counted in %.3f s\n", check);
+                    const double faststart = faststartSeconds(
+                        ffmpeg, work.filePath(QStringLiteral("video.mp4")), work.path());
+                    faststartShare = faststart / buildSeconds;
+                    std::fprintf(stderr, "the index moved to the front in %.3f s\n", faststart);
                 }
                 builds.append(buildSeconds);
                 alones.append(alone.seconds);
@@ -620,6 +656,24 @@ int main(int argc, char **argv)
         }
     }
     pinned.clear();
+
+    // The file each quality makes of all the photos at 1 fps.
+    QStringList qualitySizes;
+    for (const auto &[quality, name] : { std::pair { VideoQuality::High, "High" },
+             std::pair { VideoQuality::Standard, "Standard" },
+             std::pair { VideoQuality::Smaller, "Smaller" } }) {
+        std::fprintf(stderr, "%d images at 1 fps, quality %s...\n", photoCount, name);
+        const QString video = work.filePath(QStringLiteral("quality.mp4"));
+        const QStringList build = runChild({ "--ffmpeg", ffmpeg, "--child-build", photos,
+            QString::number(photoCount), "1", video, QString::number(int(quality)) });
+        if (build.size() != 6) {
+            std::fprintf(stderr, "a measurement failed\n");
+            return 1;
+        }
+        qualitySizes.append(QStringLiteral("%1 %2 MB")
+                                .arg(QLatin1String(name))
+                                .arg(double(QFileInfo(video).size()) / 1e6, 0, 'f', 2));
+    }
 
     std::fprintf(stderr, "adding %d images to the window...\n", photoCount);
     const QStringList added = runChild({ "--child-add", photos, QString::number(photoCount) });
@@ -665,13 +719,19 @@ int main(int argc, char **argv)
     std::printf("Check of the written video (its frames counted by ffmpeg), %d images at 24 fps: "
                 "%.2f %% of the build (target: under 2 %%)\n",
         photoCount, checkShare * 100);
+    std::printf("Index moved in front of the pictures (+faststart), %d images at 24 fps: %.2f %% "
+                "of the build (target: at most 3 %%)\n",
+        photoCount, faststartShare * 100);
+    std::printf("Video of %d images at 1 fps by quality: %s\n", photoCount,
+        qPrintable(qualitySizes.join(QStringLiteral(", "))));
     std::printf("GUI thread during a build, worst lateness of a 10 ms timer: %.1f ms (target: at "
                 "most 50 ms)\n",
         worstLate);
     std::printf("GUI thread while adding %d images: busy %.3f s in all (target: at most 1 s), "
                 "longest stretch %.3f s (target: at most 0.5 s); every row in after %.2f s\n",
         photoCount, busy, longest, added.at(3).toDouble());
-    met = met && checkShare < 0.02 && worstLate <= 50 && busy <= 1.0 && longest <= 0.5;
+    met = met && checkShare < 0.02 && faststartShare <= 0.03 && worstLate <= 50 && busy <= 1.0
+        && longest <= 0.5;
     std::printf("%s\n", met ? "All targets met." : "A target was missed.");
     return met ? 0 : 2;
 }

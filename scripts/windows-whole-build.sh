@@ -13,8 +13,10 @@
 # Runs in $WINEPREFIX (by default build-windows/wine); FFMPEG_EXE is the Windows ffmpeg (by
 # default the one scripts/test-windows fetches). The controls are reached with Tab in the
 # window's focus order (tests/tst_mainwindow.cpp checks it), from the list, which has the focus
-# when the window opens: Add Images..., Remove, Move Up, Move Down, Clear, Width, Height, FPS,
-# the fit modes (one stop), Output MP4, its Browse..., ffmpeg Path, its Browse..., Create Video.
+# when the window opens: Add Images..., Remove, Move Up, Move Down, Clear, the size choice,
+# Width, Height, FPS, its quick picks, Quality, the fit modes (one stop), Output MP4, its
+# Browse..., ffmpeg Path, its Browse..., Create Video. A typed width and height set the size
+# choice to Custom.
 # Nothing depends on where a control is drawn, so Wine keeps its own fonts.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -95,16 +97,18 @@ xdotool type --delay 20 "$selection"
 xdotool key Return
 waits_for_no "Select Images" 30
 
-# The focus is back on "Add Images...": past the four other buttons to Width, then on.
+# The focus is back on "Add Images...": past the four other buttons and the size choice to
+# Width, then on.
 xdotool windowfocus --sync "$window"
-tab 5
+tab 6
 fill "$width"
 tab
 fill "$height"
 tab
 fill "$fps"
-# Past the fit modes, whose choice stays as it was.
-tab 2
+# Past the frame rates' quick picks, the quality and the fit modes, whose choices stay as they
+# were.
+tab 4
 fill "$output_windows"
 tab 2
 fill "$ffmpeg_windows"

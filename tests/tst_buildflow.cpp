@@ -1,9 +1,11 @@
+#include "ffmpegcommand.h"
 #include "imagelistwidget.h"
 #include "mainwindow.h"
 #include "testsupport.h"
 #include "thumbnailloader.h"
 #include "windowsupport.h"
 
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -595,8 +597,8 @@ void TestBuildFlow::confirmedInSaveDialog()
 
 void TestBuildFlow::parametersReachBuilder()
 {
-    // Size, rate and fit mode come from the controls; changes after the start reach only the
-    // next build.
+    // Size, rate, fit mode and quality come from the controls; changes after the start reach
+    // only the next build.
     dropOnList({ image(0, QSize(100, 100)), image(1, QSize(100, 100)) });
     control<QLineEdit>(window.get(), "outputEdit")
         ->setText(work->filePath(QStringLiteral("v.mp4")));
@@ -605,6 +607,7 @@ void TestBuildFlow::parametersReachBuilder()
     control<QSpinBox>(window.get(), "heightSpin")->setValue(200);
     control<QSpinBox>(window.get(), "fpsSpin")->setValue(12);
     control<QRadioButton>(window.get(), "stretchRadio")->setChecked(true);
+    control<QComboBox>(window.get(), "qualityCombo")->setCurrentIndex(1);
 
     SeenBox box;
     const ModalWatch answer = answerNextMessageBox(&box);
@@ -620,6 +623,7 @@ void TestBuildFlow::parametersReachBuilder()
     const QStringList arguments = fakeArguments();
     QCOMPARE(argumentAfter(arguments, QStringLiteral("-r")), QStringLiteral("12"));
     QCOMPARE(argumentAfter(arguments, QStringLiteral("-t")), QStringLiteral("2"));
+    QCOMPARE(argumentAfter(arguments, QStringLiteral("-crf")), QString::number(highQualityCrf));
     QVERIFY2(argumentAfter(arguments, QStringLiteral("-vf")).endsWith(QLatin1String(",fps=12")),
         qPrintable(arguments.join(u' ')));
     const QImage frame(capture() + QStringLiteral("/frames/frame_00000.png"));

@@ -186,15 +186,15 @@ void TestMainWindow::tabOrder()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(QApplication::focusWidget(), control(&window, "imageList"));
     QStringList order { QStringLiteral("imageList") };
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < 18; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order.append(QApplication::focusWidget()->objectName());
     }
     QCOMPARE(order,
         QStringList({ "imageList", "addButton", "removeButton", "upButton", "downButton",
-            "clearButton", "widthSpin", "heightSpin", "fpsSpin", "stretchRadio", "outputEdit",
-            "outputBrowseButton", "ffmpegEdit", "ffmpegBrowseButton", "createButton",
-            "imageList" }));
+            "clearButton", "sizeCombo", "widthSpin", "heightSpin", "fpsSpin", "fpsPresets",
+            "qualityCombo", "stretchRadio", "outputEdit", "outputBrowseButton", "ffmpegEdit",
+            "ffmpegBrowseButton", "createButton", "imageList" }));
 }
 
 // Every button does its own job when clicked: a dialog or box of its own, or a change of the

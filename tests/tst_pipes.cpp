@@ -214,10 +214,12 @@ void TestPipes::filterChainKeepsFrames()
         const QString output = work->filePath(QStringLiteral("video %1.mp4").arg(chain));
         QStringList arguments = ffmpegArguments(QStringLiteral("frames.txt"), fps, count, output);
         if (chain == 0) {
-            // The chain as it was: fps first, the conversion by -pix_fmt after every filter.
+            // The chain as it was: fps first, the same conversion after every filter.
             const int filter = int(arguments.indexOf(QStringLiteral("-vf"))) + 1;
             QVERIFY(arguments.at(filter).contains(QStringLiteral("format=yuv420p")));
-            arguments[filter] = QStringLiteral("fps=%1,pad=ceil(iw/2)*2:ceil(ih/2)*2").arg(fps);
+            arguments[filter] = QStringLiteral("fps=%1,pad=ceil(iw/2)*2:ceil(ih/2)*2,"
+                                               "scale=out_color_matrix=bt709:out_range=tv")
+                                    .arg(fps);
         }
         QProcess process;
         process.setWorkingDirectory(frames);

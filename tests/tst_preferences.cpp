@@ -1,12 +1,16 @@
 #include "mainwindow.h"
 #include "windowsupport.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #ifdef Q_OS_LINUX
 #include <sys/inotify.h>
@@ -87,6 +91,12 @@ private slots:
     void writesWhenSwitching();
     void ffmpegPath();
     void outputDialog();
+    void sizeChoice_data();
+    void sizeChoice();
+    void sizeChoiceFollowsFields();
+    void frameRatePicks();
+    void quality_data();
+    void quality();
 
 private:
     // Where the default-constructed store keeps its file: a folder named after the organisation.
@@ -305,6 +315,137 @@ void TestPreferences::outputDialog()
     MainWindow next(nullptr);
     QCOMPARE(control<QLineEdit>(&next, "outputEdit")->text(),
         QDir::toNativeSeparators(files.filePath(QStringLiteral("holiday.mp4"))));
+}
+
+// Each common size, picked from the keyboard, fills width and height and is remembered through
+// them; the choice shows it at the next start.
+void TestPreferences::sizeChoice_data()
+{
+    QTest::addColumn<int>("steps"); // presses of the down arrow from the default
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("4K") << 1 << QSize(3840, 2160);
+    QTest::newRow("720p") << 2 << QSize(1280, 720);
+    QTest::newRow("vertical") << 3 << QSize(1080, 1920);
+    QTest::newRow("square") << 4 << QSize(1080, 1080);
+    QTest::newRow("back up to the default") << 0 << QSize(1920, 1080);
+}
+
+void TestPreferences::sizeChoice()
+{
+    QFETCH(int, steps);
+    QFETCH(QSize, size);
+    const QString shown = QStringLiteral("%1 \u00d7 %2").arg(size.width()).arg(size.height());
+    {
+        MainWindow window(nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *sizes = control<QComboBox>(&window, "sizeCombo");
+        QCOMPARE(sizes->currentIndex(), 0);
+        QVERIFY(sizes->currentText().startsWith(QStringLiteral("1920 \u00d7 1080")));
+        QCOMPARE(sizes->count(), 6);
+        QCOMPARE(sizes->itemText(5), QStringLiteral("Custom"));
+        sizes->setFocus();
+        // To the last preset and back, so that every row also leaves another preset.
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(sizes, Qt::Key_Down);
+        for (int i = 4; i > steps; --i)
+            QTest::keyClick(sizes, Qt::Key_Up);
+        QVERIFY2(sizes->currentText().startsWith(shown), qPrintable(sizes->currentText()));
+        QCOMPARE(control<QSpinBox>(&window, "widthSpin")->value(), size.width());
+        QCOMPARE(control<QSpinBox>(&window, "heightSpin")->value(), size.height());
+    }
+    MainWindow next(nullptr);
+    QCOMPARE(control<QSpinBox>(&next, "widthSpin")->value(), size.width());
+    QCOMPARE(control<QSpinBox>(&next, "heightSpin")->value(), size.height());
+    QVERIFY2(control<QComboBox>(&next, "sizeCombo")->currentText().startsWith(shown),
+        qPrintable(control<QComboBox>(&next, "sizeCombo")->currentText()));
+}
+
+// Typed sizes move the choice: to Custom when they are no common size, to the common size they
+// make otherwise; choosing Custom keeps the fields.
+void TestPreferences::sizeChoiceFollowsFields()
+{
+    MainWindow window(nullptr);
+    auto *sizes = control<QComboBox>(&window, "sizeCombo");
+    auto *width = control<QSpinBox>(&window, "widthSpin");
+    auto *height = control<QSpinBox>(&window, "heightSpin");
+    width->setValue(1000);
+    QCOMPARE(sizes->currentText(), QStringLiteral("Custom"));
+    height->setValue(1920);
+    width->setValue(1080);
+    QVERIFY2(sizes->currentText().startsWith(QStringLiteral("1080 \u00d7 1920")),
+        qPrintable(sizes->currentText()));
+    height->setValue(1080);
+    QVERIFY2(sizes->currentText().startsWith(QStringLiteral("1080 \u00d7 1080")),
+        qPrintable(sizes->currentText()));
+    sizes->setFocus();
+    QTest::keyClick(sizes, Qt::Key_End);
+    QCOMPARE(sizes->currentText(), QStringLiteral("Custom"));
+    QCOMPARE(width->value(), 1080);
+    QCOMPARE(height->value(), 1080);
+    // A custom size is restored as Custom.
+    width->setValue(333);
+    MainWindow next(nullptr);
+    QCOMPARE(control<QSpinBox>(&next, "widthSpin")->value(), 333);
+    QCOMPARE(control<QComboBox>(&next, "sizeCombo")->currentText(), QStringLiteral("Custom"));
+}
+
+// The quick picks set the field, which takes any other rate as before.
+void TestPreferences::frameRatePicks()
+{
+    MainWindow window(nullptr);
+    auto *fps = control<QSpinBox>(&window, "fpsSpin");
+    QMenu *picks = control<QToolButton>(&window, "fpsPresets")->menu();
+    QVERIFY(picks);
+    // Off the default, so that every pick changes the value.
+    fps->setValue(2);
+    QStringList offered;
+    for (QAction *action : picks->actions()) {
+        offered.append(action->text());
+        action->trigger();
+        QCOMPARE(QString::number(fps->value()), action->text());
+        QCOMPARE(QSettings().value(QStringLiteral("outputFps")).toString(), action->text());
+    }
+    QCOMPARE(offered, QStringList({ "1", "24", "25", "30", "60" }));
+    fps->setValue(7);
+    MainWindow next(nullptr);
+    QCOMPARE(control<QSpinBox>(&next, "fpsSpin")->value(), 7);
+}
+
+void TestPreferences::quality_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("nothing stored") << QVariant() << "Standard";
+    QTest::newRow("0") << QVariant(0) << "Standard";
+    QTest::newRow("1") << QVariant(1) << "High";
+    QTest::newRow("2 as text") << QVariant(QStringLiteral("2")) << "Smaller";
+    QTest::newRow("7") << QVariant(7) << "Standard";
+    QTest::newRow("abc") << QVariant(QStringLiteral("abc")) << "Standard";
+}
+
+// Restored without a write, damaged values as Standard; a choice is stored at once.
+void TestPreferences::quality()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, shown);
+    if (stored.isValid())
+        QSettings().setValue(QStringLiteral("quality"), stored);
+    {
+        MainWindow window(nullptr);
+        auto *quality = control<QComboBox>(&window, "qualityCombo");
+        QCOMPARE(quality->currentText(), shown);
+        QCOMPARE(QSettings().value(QStringLiteral("quality")), stored);
+        QCOMPARE(quality->count(), 3);
+        const int other = (quality->currentIndex() + 1) % quality->count();
+        quality->setFocus();
+        QTest::keyClick(quality, other == 0 ? Qt::Key_Home : Qt::Key_Down);
+        QCOMPARE(quality->currentIndex(), other);
+        QCOMPARE(QSettings().value(QStringLiteral("quality")).toInt(), other);
+    }
+    MainWindow next(nullptr);
+    QCOMPARE(control<QComboBox>(&next, "qualityCombo")->currentIndex(),
+        (control<QComboBox>(&next, "qualityCombo")->findText(shown) + 1) % 3);
 }
 
 QTEST_MAIN(TestPreferences)

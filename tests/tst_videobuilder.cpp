@@ -1,4 +1,5 @@
 #include "buildrunner.h"
+#include "ffmpegcommand.h"
 #include "framecomposer.h"
 #include "framepipe.h"
 #include "imageloader.h"
@@ -509,12 +510,16 @@ void TestVideoBuilder::listFileAndArguments_data()
     QTest::addColumn<int>("fps");
     QTest::addColumn<QString>("tempName");
     QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<QString>("crf"); // empty: x264's own default, no -crf
     QTest::newRow("one image, 1 fps") << 1 << 1 << "tmp"
-                                      << "out.mp4";
-    QTest::newRow("two images, 24 fps") << 2 << 24 << "tmp"
-                                        << "my holiday.mp4";
-    QTest::newRow("quote in the temporary folder") << 3 << 30 << "it's here"
-                                                   << "x.mp4";
+                                      << "out.mp4" << int(VideoQuality::Standard) << QString();
+    QTest::newRow("two images, 24 fps, high quality")
+        << 2 << 24 << "tmp"
+        << "my holiday.mp4" << int(VideoQuality::High) << QString::number(highQualityCrf);
+    QTest::newRow("quote in the temporary folder, smaller")
+        << 3 << 30 << "it's here"
+        << "x.mp4" << int(VideoQuality::Smaller) << QString::number(smallerQualityCrf);
 }
 
 void TestVideoBuilder::listFileAndArguments()
@@ -523,6 +528,8 @@ void TestVideoBuilder::listFileAndArguments()
     QFETCH(int, fps);
     QFETCH(QString, tempName);
     QFETCH(QString, output);
+    QFETCH(int, quality);
+    QFETCH(QString, crf);
     output = work->filePath(output);
     tempRoot = work->filePath(tempName);
     QVERIFY(QDir().mkpath(tempRoot));
@@ -533,6 +540,7 @@ void TestVideoBuilder::listFileAndArguments()
     settings.images = images;
     settings.size = QSize(16, 16);
     settings.fps = fps;
+    settings.quality = VideoQuality(quality);
     settings.output = output;
     settings.ffmpeg = FakeFfmpeg::program();
     SignalLog log;
@@ -579,14 +587,23 @@ void TestVideoBuilder::listFileAndArguments()
     QCOMPARE(argumentAfter(arguments, QStringLiteral("-loglevel")), QStringLiteral("warning"));
     QCOMPARE(argumentAfter(arguments, QStringLiteral("-progress")), QStringLiteral("pipe:1"));
     // Each image for exactly its second at the frame rate: an even size first, the conversion
-    // once per image, then fps repeats it.
+    // with the BT.709 matrix into limited range once per image, then fps repeats it.
     const QString rate = QString::number(fps);
     const QStringList filters = argumentAfter(after, QStringLiteral("-vf")).split(u',');
-    QCOMPARE(filters.size(), 3);
+    QCOMPARE(filters.size(), 4);
     QVERIFY2(filters.at(0).startsWith(QStringLiteral("pad=")), qPrintable(filters.at(0)));
-    QCOMPARE(filters.at(1), QStringLiteral("format=yuv420p"));
-    QCOMPARE(filters.at(2), QStringLiteral("fps=") + rate);
+    QCOMPARE(filters.at(1), QStringLiteral("scale=out_color_matrix=bt709:out_range=tv"));
+    QCOMPARE(filters.at(2), QStringLiteral("format=yuv420p"));
+    QCOMPARE(filters.at(3), QStringLiteral("fps=") + rate);
     QCOMPARE(argumentAfter(after, QStringLiteral("-pix_fmt")), QStringLiteral("yuv420p"));
+    // The stream says how it was converted; its index comes first in the file.
+    QCOMPARE(argumentAfter(after, QStringLiteral("-colorspace")), QStringLiteral("bt709"));
+    QCOMPARE(argumentAfter(after, QStringLiteral("-color_primaries")), QStringLiteral("bt709"));
+    QCOMPARE(argumentAfter(after, QStringLiteral("-color_trc")), QStringLiteral("bt709"));
+    QCOMPARE(argumentAfter(after, QStringLiteral("-color_range")), QStringLiteral("tv"));
+    QCOMPARE(argumentAfter(after, QStringLiteral("-movflags")), QStringLiteral("+faststart"));
+    QCOMPARE(argumentAfter(after, QStringLiteral("-crf")), crf);
+    QCOMPARE(after.count(QStringLiteral("-crf")), crf.isEmpty() ? 0 : 1);
     QCOMPARE(argumentAfter(after, QStringLiteral("-r")), rate);
     QCOMPARE(argumentAfter(after, QStringLiteral("-t")), QString::number(count));
 

@@ -1,13 +1,13 @@
 #include "buildpanel.h"
 
 #include "buildmessages.h"
+#include "buildrunner.h"
 #include "controls.h"
 #include "imagelistpanel.h"
 #include "imagelistwidget.h"
 #include "messagebox.h"
 #include "messagetext.h"
 #include "settingspanel.h"
-#include "buildrunner.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -148,6 +148,7 @@ void BuildPanel::launchBuild(const QString &outputPath)
     job.size = settings->outputSize();
     job.fps = settings->fps();
     job.fitMode = settings->fitMode();
+    job.quality = settings->quality();
     job.output = QDir::toNativeSeparators(outputPath);
     job.ffmpeg = settings->ffmpegPath();
     runner->start(job);

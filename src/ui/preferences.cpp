@@ -15,6 +15,7 @@ const QString ffmpegPathKey = QStringLiteral("ffmpegPath");
 const QString widthKey = QStringLiteral("outputWidth");
 const QString heightKey = QStringLiteral("outputHeight");
 const QString fpsKey = QStringLiteral("outputFps");
+const QString qualityKey = QStringLiteral("quality");
 const QString imageFolderKey = QStringLiteral("lastImageFolder");
 const QString outputFolderKey = QStringLiteral("lastOutputFolder");
 const QString outputPathKey = QStringLiteral("outputPath");
@@ -96,6 +97,21 @@ void setOutputHeight(int height)
 void setOutputFps(int fps)
 {
     QSettings().setValue(fpsKey, fps);
+}
+
+int quality()
+{
+    // Read as text, as the fit mode is, so that a damaged value is Standard.
+    bool valid = false;
+    const int stored = QSettings().value(qualityKey).toString().toInt(&valid);
+    if (valid && (stored == int(VideoQuality::High) || stored == int(VideoQuality::Smaller)))
+        return stored;
+    return int(VideoQuality::Standard);
+}
+
+void setQuality(int quality)
+{
+    QSettings().setValue(qualityKey, quality);
 }
 
 QString lastImageFolder()

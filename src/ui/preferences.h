@@ -24,6 +24,11 @@ void setOutputWidth(int width);
 void setOutputHeight(int height);
 void setOutputFps(int fps);
 
+// The encoder's quality, an int of VideoQuality: Standard by default and whenever the stored
+// value is damaged.
+int quality();
+void setQuality(int quality);
+
 // Where the Add Images dialog starts: the folder of the images added last. Empty when none
 // were added yet or the folder is gone.
 QString lastImageFolder();

@@ -6,20 +6,55 @@
 #include "outputpath.h"
 #include "preferences.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The sizes people make most: HD and 4K screens, phones held upright, square posts. The first is
+// the default.
+struct SizeChoice
+{
+    QSize size;
+    const char *kind;
+};
+
+const SizeChoice sizeChoices[] = {
+    { defaultVideoSize, QT_TRANSLATE_NOOP("SettingsPanel", "Full HD") },
+    { QSize(3840, 2160), QT_TRANSLATE_NOOP("SettingsPanel", "4K") },
+    { QSize(1280, 720), QT_TRANSLATE_NOOP("SettingsPanel", "HD") },
+    { QSize(1080, 1920), QT_TRANSLATE_NOOP("SettingsPanel", "vertical") },
+    { QSize(1080, 1080), QT_TRANSLATE_NOOP("SettingsPanel", "square") },
+};
+
+// Quick picks of the frame rate; any other stays a value of the field.
+const int fpsChoices[] = { 1, 24, 25, 30, 60 };
+
+} // namespace
 
 SettingsPanel::SettingsPanel(QWidget *parent)
     : QWidget(parent)
 {
+    // Created first, so that the keyboard meets it before the fields it fills.
+    sizeCombo = named(new QComboBox(this), "sizeCombo");
+    for (const SizeChoice &choice : sizeChoices)
+        sizeCombo->addItem(QStringLiteral("%1 \u00d7 %2 (%3)")
+                               .arg(choice.size.width())
+                               .arg(choice.size.height())
+                               .arg(tr(choice.kind)),
+            choice.size);
+    sizeCombo->addItem(tr("Custom"));
     widthSpin = named(new QSpinBox(this), "widthSpin");
     widthSpin->setRange(1, Preferences::maxOutputWidth);
     widthSpin->setValue(Preferences::defaultOutputWidth);
@@ -32,16 +67,42 @@ SettingsPanel::SettingsPanel(QWidget *parent)
     fpsSpin->setToolTip(tr("Each image is shown for exactly one second. With fps = 1 an image is "
                            "a single frame; with fps = 24 an image is repeated 24 times."));
 
+    fpsPresets = named(new QToolButton(this), "fpsPresets");
+    fpsPresets->setArrowType(Qt::DownArrow);
+    fpsPresets->setPopupMode(QToolButton::InstantPopup);
+    fpsPresets->setToolTip(tr("Common frame rates"));
+    fpsPresets->setAccessibleName(tr("Common frame rates"));
+    auto *fpsMenu = new QMenu(fpsPresets);
+    for (const int rate : fpsChoices) {
+        connect(fpsMenu->addAction(QString::number(rate)), &QAction::triggered, fpsSpin,
+            [this, rate] { fpsSpin->setValue(rate); });
+    }
+    fpsPresets->setMenu(fpsMenu);
+
+    qualityCombo = named(new QComboBox(this), "qualityCombo");
+    qualityCombo->addItem(tr("Standard"), int(VideoQuality::Standard));
+    qualityCombo->addItem(tr("High"), int(VideoQuality::High));
+    qualityCombo->addItem(tr("Smaller"), int(VideoQuality::Smaller));
+    qualityCombo->setToolTip(tr("Standard: the encoder's own balance. High: more detail, larger "
+                                "files. Smaller: smaller files, softer detail."));
+
     // Remembered as they change, as the fit mode is.
     connect(widthSpin, &QSpinBox::valueChanged, this, &Preferences::setOutputWidth);
     connect(heightSpin, &QSpinBox::valueChanged, this, &Preferences::setOutputHeight);
     connect(fpsSpin, &QSpinBox::valueChanged, this, &Preferences::setOutputFps);
     connect(widthSpin, &QSpinBox::valueChanged, this, &SettingsPanel::frameChanged);
     connect(heightSpin, &QSpinBox::valueChanged, this, &SettingsPanel::frameChanged);
+    connect(widthSpin, &QSpinBox::valueChanged, this, &SettingsPanel::showSizeChoice);
+    connect(heightSpin, &QSpinBox::valueChanged, this, &SettingsPanel::showSizeChoice);
+    connect(sizeCombo, &QComboBox::activated, this, &SettingsPanel::applySizeChoice);
 
-    auto *sizeRow = rowOf({ new QLabel(tr("Width:"), this), widthSpin,
-        new QLabel(tr("Height:"), this), heightSpin, new QLabel(tr("FPS:"), this), fpsSpin });
+    auto *sizeRow = rowOf({ new QLabel(tr("Size:"), this), sizeCombo,
+        new QLabel(tr("Width:"), this), widthSpin, new QLabel(tr("Height:"), this), heightSpin,
+        new QLabel(tr("FPS:"), this), fpsSpin, fpsPresets });
+    sizeRow->setSpacing(4);
     sizeRow->addStretch();
+    auto *qualityRow = rowOf({ new QLabel(tr("Quality:"), this), qualityCombo });
+    qualityRow->addStretch();
 
     stretchRadio = named(new QRadioButton(tr("Stretch to fill"), this), "stretchRadio");
     letterboxRadio = named(new QRadioButton(tr("Fit with letterbox"), this), "letterboxRadio");
@@ -65,6 +126,7 @@ SettingsPanel::SettingsPanel(QWidget *parent)
 
     auto *groupLayout = new QVBoxLayout;
     groupLayout->addLayout(sizeRow);
+    groupLayout->addLayout(qualityRow);
     groupLayout->addLayout(fitRow);
 
     auto *settingsGroup = named(new QGroupBox(tr("Video Settings"), this), "settingsGroup");
@@ -94,8 +156,11 @@ SettingsPanel::SettingsPanel(QWidget *parent)
     panelLayout->addLayout(ffmpegRow);
 
     restoreSettings();
-    // Connected after the restore, so that starting stores nothing. The fields are remembered
-    // as typed; an emptied ffmpeg field is the PATH's again.
+    showSizeChoice();
+    // Connected after the restore, so that starting stores nothing.
+    connect(qualityCombo, &QComboBox::currentIndexChanged, this,
+        [this] { Preferences::setQuality(int(quality())); });
+    // The fields are remembered as typed; an emptied ffmpeg field is the PATH's again.
     connect(outputEdit, &QLineEdit::textChanged, this, &Preferences::setOutputPath);
     connect(ffmpegEdit, &QLineEdit::textChanged, this, &Preferences::setFfmpegPath);
     for (QSpinBox *spin : { widthSpin, heightSpin, fpsSpin })
@@ -144,6 +209,11 @@ FitMode SettingsPanel::fitMode() const
     return FitMode::Letterbox;
 }
 
+VideoQuality SettingsPanel::quality() const
+{
+    return VideoQuality(qualityCombo->currentData().toInt());
+}
+
 QString SettingsPanel::ffmpegPath() const
 {
     return ffmpegEdit->text().trimmed();
@@ -189,6 +259,28 @@ void SettingsPanel::restoreSettings()
     widthSpin->setValue(Preferences::outputWidth());
     heightSpin->setValue(Preferences::outputHeight());
     fpsSpin->setValue(Preferences::outputFps());
+    qualityCombo->setCurrentIndex(qualityCombo->findData(Preferences::quality()));
+}
+
+void SettingsPanel::showSizeChoice()
+{
+    if (applyingSize)
+        return;
+    const int choice = sizeCombo->findData(outputSize());
+    sizeCombo->setCurrentIndex(choice >= 0 ? choice : sizeCombo->count() - 1);
+}
+
+// Custom keeps the fields as they are, for the user to type a size of their own.
+void SettingsPanel::applySizeChoice(int index)
+{
+    const QVariant size = sizeCombo->itemData(index);
+    if (!size.isValid())
+        return;
+    applyingSize = true;
+    widthSpin->setValue(size.toSize().width());
+    heightSpin->setValue(size.toSize().height());
+    applyingSize = false;
+    showSizeChoice();
 }
 
 void SettingsPanel::saveFitMode()

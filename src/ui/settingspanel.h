@@ -6,11 +6,14 @@
 #include <QString>
 #include <QWidget>
 
+class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
+class QToolButton;
 
-// The video's settings: its size and frame rate, how an image of another shape is fitted, where
+// The video's settings: its size (one of the common ones or any other) and frame rate, the
+// encoder's quality, how an image of another shape is fitted, where
 // the video goes and which ffmpeg makes it. Each is remembered as it changes, except the output,
 // whose folder is remembered once a build takes it.
 class SettingsPanel : public QWidget
@@ -23,6 +26,7 @@ public:
     QSize outputSize() const;
     int fps() const;
     FitMode fitMode() const;
+    VideoQuality quality() const;
     // Empty for the `ffmpeg` on the PATH.
     QString ffmpegPath() const;
     // The output field's text, as typed.
@@ -48,10 +52,18 @@ private slots:
 private:
     void restoreSettings();
     void saveFitMode();
+    // The size choice follows the width and height, and sets them when a common size is chosen.
+    void showSizeChoice();
+    void applySizeChoice(int index);
 
+    QComboBox *sizeCombo = nullptr;
     QSpinBox *widthSpin = nullptr;
     QSpinBox *heightSpin = nullptr;
     QSpinBox *fpsSpin = nullptr;
+    QToolButton *fpsPresets = nullptr;
+    QComboBox *qualityCombo = nullptr;
+    // While a chosen size sets the two fields, their first change is not a size of its own.
+    bool applyingSize = false;
     QRadioButton *stretchRadio = nullptr;
     QRadioButton *letterboxRadio = nullptr;
     QRadioButton *cropRadio = nullptr;

@@ -13,6 +13,10 @@ enum class FitMode { Stretch, Letterbox, Crop };
 // named pipes that it reads while later frames are prepared.
 enum class FrameTransport { Files, Pipes };
 
+// How much the encoder may spend on the picture: x264's own defaults, or a constant rate factor
+// that keeps more detail or makes a smaller file (see ffmpegArguments).
+enum class VideoQuality { Standard, High, Smaller };
+
 // The size of a video unless the user chooses another.
 inline constexpr QSize defaultVideoSize(1920, 1080);
 // The ffmpeg looked for on the PATH unless the user names another.
@@ -29,6 +33,7 @@ struct BuildSettings
     QSize size = defaultVideoSize;
     int fps = 1;
     FitMode fitMode = FitMode::Letterbox;
+    VideoQuality quality = VideoQuality::Standard;
     QString output;
     // What the ffmpeg field holds (see findFfmpeg).
     QString ffmpeg = QString::fromLatin1(defaultFfmpegCommand);

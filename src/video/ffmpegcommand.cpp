@@ -57,23 +57,46 @@ bool writeFrameList(
 // yuv420p cannot hold an odd width or height, so the pad filter adds a black column or row
 // where one is odd; for even sizes it does nothing. Each picture is converted to yuv420p before
 // fps repeats it, once per image instead of once per output frame; the frames are the same.
+// The conversion uses the BT.709 matrix into limited range, and the stream says so: players
+// take untagged HD video as BT.709 anyway, and swscale's default BT.601 then shifts saturated
+// colours by tens of levels. +faststart puts the index before the pictures, so that a video on
+// the web starts playing before it has been downloaded whole; ffmpeg moves it once the last
+// frame is written, by rewriting the file, before it ends.
 // Only warnings and errors are written to standard error, so that a failure's cause is what the
 // user reads; -xerror makes a frame that cannot be read an error instead of the end of the
 // video; -progress reports on standard output how many frames were written. The output is
 // named explicitly as MP4 because the file written is a temporary one.
-QStringList ffmpegArguments(
-    const QString &listPath, int fps, int imageCount, const QString &outputPath)
+QStringList ffmpegArguments(const QString &listPath, int fps, int imageCount,
+    const QString &outputPath, VideoQuality quality)
 {
     const QString rate = QString::number(fps, 10);
-    const QString filters
-        = QStringLiteral("pad=ceil(iw/2)*2:ceil(ih/2)*2,format=yuv420p,fps=%1").arg(rate);
-    return { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("warning"),
-        QStringLiteral("-nostats"), QStringLiteral("-progress"), QStringLiteral("pipe:1"),
-        QStringLiteral("-xerror"), QStringLiteral("-y"), QStringLiteral("-f"),
-        QStringLiteral("concat"), QStringLiteral("-safe"), QStringLiteral("0"),
-        QStringLiteral("-i"), listPath, QStringLiteral("-vf"), filters, QStringLiteral("-pix_fmt"),
-        QStringLiteral("yuv420p"), QStringLiteral("-r"), rate, QStringLiteral("-t"),
-        QString::number(imageCount, 10), QStringLiteral("-f"), QStringLiteral("mp4"), outputPath };
+    const QString filters = QStringLiteral("pad=ceil(iw/2)*2:ceil(ih/2)*2,"
+                                           "scale=out_color_matrix=bt709:out_range=tv,"
+                                           "format=yuv420p,fps=%1")
+                                .arg(rate);
+    QStringList arguments { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+        QStringLiteral("warning"), QStringLiteral("-nostats"), QStringLiteral("-progress"),
+        QStringLiteral("pipe:1"), QStringLiteral("-xerror"), QStringLiteral("-y"),
+        QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"),
+        QStringLiteral("0"), QStringLiteral("-i"), listPath, QStringLiteral("-vf"), filters,
+        QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-colorspace"),
+        QStringLiteral("bt709"), QStringLiteral("-color_primaries"), QStringLiteral("bt709"),
+        QStringLiteral("-color_trc"), QStringLiteral("bt709"), QStringLiteral("-color_range"),
+        QStringLiteral("tv") };
+    switch (quality) {
+    case VideoQuality::Standard:
+        break;
+    case VideoQuality::High:
+        arguments << QStringLiteral("-crf") << QString::number(highQualityCrf);
+        break;
+    case VideoQuality::Smaller:
+        arguments << QStringLiteral("-crf") << QString::number(smallerQualityCrf);
+        break;
+    }
+    arguments << QStringLiteral("-movflags") << QStringLiteral("+faststart") << QStringLiteral("-r")
+              << rate << QStringLiteral("-t") << QString::number(imageCount, 10)
+              << QStringLiteral("-f") << QStringLiteral("mp4") << outputPath;
+    return arguments;
 }
 
 QStringList frameCountArguments(const QString &videoPath)

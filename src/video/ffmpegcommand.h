@@ -1,5 +1,7 @@
 #pragma once
 
+#include "buildsettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,11 +14,16 @@
 bool writeFrameList(const QString &listPath, const QStringList &framePaths,
     const QString &repeatedLastPath = QString());
 
+// x264's constant rate factor for each quality; Standard gives none, which is x264's default of
+// 23. Lower keeps more detail in a larger file.
+inline constexpr int highQualityCrf = 18;
+inline constexpr int smallerQualityCrf = 28;
+
 // Every listed frame file is shown for one second, at `fps` frames per second, `imageCount`
 // seconds in all. `listPath` is best the list's bare name, ffmpeg running in its folder (see
 // writeFrameList).
-QStringList ffmpegArguments(
-    const QString &listPath, int fps, int imageCount, const QString &outputPath);
+QStringList ffmpegArguments(const QString &listPath, int fps, int imageCount,
+    const QString &outputPath, VideoQuality quality = VideoQuality::Standard);
 
 // Has ffmpeg count the video frames of a written file, reported on the -progress channel as
 // its "frame=" count, by copying its packets to nowhere: the file is read, not decoded.

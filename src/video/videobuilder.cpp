@@ -81,7 +81,8 @@ BuildOutcome VideoBuilder::makeVideo()
     // ffmpeg runs in the frames' folder, which it reads the list from by its bare name (see
     // writeFrameList).
     FfmpegRun ffmpeg(program.path,
-        ffmpegArguments(PrivateFolder::listName, buildSettings.fps, imageCount(), output.path()),
+        ffmpegArguments(PrivateFolder::listName, buildSettings.fps, imageCount(), output.path(),
+            buildSettings.quality),
         ffmpegStartTimeoutMs, stop, folder.path(), [&](qint64 frames) {
             latest = frames;
             if (reporting)
