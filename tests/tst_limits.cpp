@@ -558,58 +558,27 @@ void TestLimits::largeFrameStopped()
 
 void TestLimits::overBudgetPhotos_data()
 {
-    // A 1600 x 1200 photo, 7.3 MiB decoded, red in its top-left quarter and green elsewhere,
-    // beyond a budget of 1 MiB; its 320 x 180 letterboxed frame needs 240 x 180 of it.
+    // A 1600 x 1200 photo, 7.3 MiB decoded, beyond a budget of 1 MiB: a JPEG and an 8-bit PNG
+    // are decoded smaller, a BMP not at all (the sizes are tst_imageloader's).
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("loaded"); // invalid: too large to decode
-    // Two eighths: the fewest that libjpeg can decode and that still cover the frame.
-    QTest::newRow("jpeg") << "photo.jpg" << QSize(400, 300);
-    // Scaled by Qt row by row, to the size that covers the frame.
-    QTest::newRow("8-bit png") << "photo.png" << QSize(240, 180);
-    // No smaller decode: passed over.
-    QTest::newRow("bmp") << "photo.bmp" << QSize();
+    QTest::addColumn<bool>("reduced");
+    QTest::newRow("jpeg") << "photo.jpg" << true;
+    QTest::newRow("8-bit png") << "photo.png" << true;
+    QTest::newRow("bmp") << "photo.bmp" << false;
 }
 
 void TestLimits::overBudgetPhotos()
 {
+    // A build within that budget makes its frame from the reduced photo, or names it.
     QFETCH(QString, name);
-    QFETCH(QSize, loaded);
+    QFETCH(bool, reduced);
     const qint64 budget = mib;
     const QString path = work->filePath(name);
     QImage photo(1600, 1200, QImage::Format_RGB32);
     photo.fill(qRgb(40, 200, 60));
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x)
-            photo.setPixel(x, y, qRgb(220, 30, 30));
     QVERIFY(photo.save(path, nullptr, 90));
     QVERIFY(decodedBytes(path) > budget);
 
-    DecodeLimit limit;
-    limit.budget = budget;
-    limit.box = QSize(320, 180);
-    ImageProblem problem = ImageProblem::None;
-    const QImage image = loadImage(path, {}, limit, &problem);
-    QCOMPARE(image.size(), loaded.isValid() ? loaded : QImage().size());
-    QCOMPARE(problem, loaded.isValid() ? ImageProblem::None : ImageProblem::TooLarge);
-    QCOMPARE(imageProblem(path, budget), problem);
-    const qint64 cost = decodeCost(path, limit);
-    QVERIFY2(cost <= budget, qPrintable(QString::number(cost)));
-    if (loaded.isValid()) {
-        QVERIFY(cost > 0);
-        const QRgb topLeft = image.pixel(image.width() / 4, image.height() / 4);
-        const QRgb bottomRight = image.pixel(image.width() * 3 / 4, image.height() * 3 / 4);
-        QVERIFY2(
-            qRed(topLeft) > 180 && qGreen(topLeft) < 80, qPrintable(QString::number(topLeft, 16)));
-        QVERIFY2(qGreen(bottomRight) > 160 && qRed(bottomRight) < 80,
-            qPrintable(QString::number(bottomRight, 16)));
-    }
-    // The list's thumbnail, within the same budget.
-    bool decoded = false;
-    const QImage thumbnail = loadThumbnail(path, QSize(64, 64), &decoded, budget);
-    QCOMPARE(decoded, loaded.isValid());
-    QCOMPARE(thumbnail.size(), loaded.isValid() ? QSize(64, 48) : QImage().size());
-
-    // A build within that budget makes its frame from the reduced photo, or names it.
     const QString output = work->filePath(QStringLiteral("out.mp4"));
     const FakeFfmpeg ffmpeg;
     BuildSettings settings;
@@ -622,9 +591,9 @@ void TestLimits::overBudgetPhotos()
     QSignalSpy finished(&builder, &VideoBuilder::finished);
     builder.run();
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(finished.constFirst().at(0).value<BuildOutcome>().message,
-        loaded.isValid() ? QStringLiteral("Video created: ") + output
-                         : QStringLiteral("Image too large to decode: ") + path);
+    QCOMPARE(outcomeOf(finished).message,
+        reduced ? QStringLiteral("Video created: ") + output
+                : QStringLiteral("Image too large to decode: ") + path);
 }
 
 int main(int argc, char **argv)

@@ -1,7 +1,6 @@
 #include "addedfiles.h"
 #include "buildmessages.h"
 #include "imagelistwidget.h"
-#include "imageloader.h"
 #include "mainwindow.h"
 #include "photodate.h"
 #include "testsupport.h"
@@ -423,12 +422,6 @@ void TestPhotos::cutShortJpeg()
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(jpeg) == jpeg.size());
     file.close();
-
-    ImageProblem problem = ImageProblem::None;
-    const QImage image = loadImage(path, {}, DecodeLimit(), &problem);
-    QCOMPARE(image.isNull(), cut);
-    QCOMPARE(problem, cut ? ImageProblem::CutShort : ImageProblem::None);
-    QCOMPARE(imageProblem(path), problem);
 
     // Added, or passed over by name with the reason.
     add({ path });
