@@ -156,8 +156,11 @@ echo "$video: $(tr '\n' ' ' <<<"$probe")"
 grep -qx "width=$width" <<<"$probe" && grep -qx "height=$height" <<<"$probe" ||
     fail "The video is not $width x $height"
 
-# Each frame's mean colour, in order, against the photos': fps frames each.
-mapfile -t means < <(ffmpeg -v error -i "$video" -vf scale=1:1 -f rawvideo -pix_fmt rgb24 - |
+# Each frame's mean colour, in order, against the photos': fps frames each. The video is BT.709 in
+# TV range, as it says: decoded so, to RGB at full size, and only then averaged (averaging the
+# subsampled colour planes first moves a flat red by 24 steps).
+decode=scale=in_color_matrix=bt709:in_range=tv,format=rgb24
+mapfile -t means < <(ffmpeg -v error -i "$video" -vf "$decode,scale=1:1" -f rawvideo -pix_fmt rgb24 - |
     od -An -v -tu1 -w3)
 [ ${#means[@]} -eq "$frames" ] || fail "${#means[@]} frames decoded instead of $frames"
 flat_frames=$((fps * ${#colours[@]}))
@@ -176,7 +179,7 @@ echo "Frames in order: $fps of ${names[0]}, $fps of ${names[1]}, $fps of ${names
 # The TIFF, WebP and HEIC frames, point by point: upright, and in their places.
 for sample in "${samples[@]}"; do
     read -r x y er eg eb <<<"$sample"
-    mapfile -t points < <(ffmpeg -v error -i "$video" -vf "format=rgb24,crop=1:1:$x:$y" -f rawvideo \
+    mapfile -t points < <(ffmpeg -v error -i "$video" -vf "$decode,crop=1:1:$x:$y" -f rawvideo \
         -pix_fmt rgb24 - | od -An -v -tu1 -w3)
     for frame in $(seq "$flat_frames" $((frames - 1))); do
         read -r r g b <<<"${points[frame]}"
