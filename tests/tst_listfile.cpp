@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,13 +28,13 @@ void TestListFile::roundTrip_data()
 {
     QTest::addColumn<QStringList>("images");
     QTest::addColumn<QStringList>("stored");
-    QTest::newRow("beside and below") << QStringList { "/p/trip/a.jpg", "/p/trip/day 2/b.jpg" }
+    QTest::newRow("beside and below") << QStringList { "@/trip/a.jpg", "@/trip/day 2/b.jpg" }
                                       << QStringList { "a.jpg", "day 2/b.jpg" };
-    QTest::newRow("elsewhere") << QStringList { "/p/other/c.jpg", "/p/trip/a.jpg" }
-                               << QStringList { "/p/other/c.jpg", "a.jpg" };
+    QTest::newRow("elsewhere") << QStringList { "@/other/c.jpg", "@/trip/a.jpg" }
+                               << QStringList { "@/other/c.jpg", "a.jpg" };
     QTest::newRow("a folder of a similar name")
-        << QStringList { "/p/trip2/a.jpg" } << QStringList { "/p/trip2/a.jpg" };
-    QTest::newRow("non-ASCII") << QStringList { "/p/trip/été 'ñ' #1.heic" }
+        << QStringList { "@/trip2/a.jpg" } << QStringList { "@/trip2/a.jpg" };
+    QTest::newRow("non-ASCII") << QStringList { "@/trip/été 'ñ' #1.heic" }
                                << QStringList { "été 'ñ' #1.heic" };
     QTest::newRow("none") << QStringList() << QStringList();
 }
@@ -42,14 +43,18 @@ void TestListFile::roundTrip()
 {
     QFETCH(QStringList, images);
     QFETCH(QStringList, stored);
-    const QString listPath = QStringLiteral("/p/trip/trip.lumarin");
+    // "/p" as the system makes it absolute: on Windows on the current drive.
+    const QString top = QFileInfo(QStringLiteral("/p")).absoluteFilePath();
+    images.replaceInStrings(QStringLiteral("@"), top);
+    stored.replaceInStrings(QStringLiteral("@"), top);
+    const QString listPath = top + QStringLiteral("/trip/trip.lumarin");
     ListFileContent content;
     content.images = images;
     content.hasOutput = true;
     content.outputSize = QSize(1280, 720);
     content.fps = 24;
     content.fitMode = FitMode::Crop;
-    content.outputPath = QStringLiteral("/p/trip/trip.mp4");
+    content.outputPath = top + QStringLiteral("/trip/trip.mp4");
     const QByteArray text = listFileText(content, listPath);
 
     const QJsonObject root = QJsonDocument::fromJson(text).object();
@@ -70,7 +75,7 @@ void TestListFile::roundTrip()
     QCOMPARE(read.content.outputSize, QSize(1280, 720));
     QCOMPARE(read.content.fps, 24);
     QCOMPARE(read.content.fitMode, FitMode::Crop);
-    QCOMPARE(read.content.outputPath, QStringLiteral("/p/trip/trip.mp4"));
+    QCOMPARE(read.content.outputPath, top + QStringLiteral("/trip/trip.mp4"));
 }
 
 void TestListFile::refused_data()
