@@ -33,19 +33,6 @@ QSize photoSize(const QString &path, const QImage &decoded)
     return size;
 }
 
-Qt::AspectRatioMode decodeMode(FitMode mode)
-{
-    switch (mode) {
-    case FitMode::Stretch:
-        return Qt::IgnoreAspectRatio;
-    case FitMode::Letterbox:
-        return Qt::KeepAspectRatio;
-    case FitMode::Crop:
-        return Qt::KeepAspectRatioByExpanding;
-    }
-    return Qt::KeepAspectRatio;
-}
-
 } // namespace
 
 struct PreviewPanel::Result
@@ -130,7 +117,7 @@ void PreviewPanel::compose()
     }
     DecodeLimit limit;
     limit.box = frameSize;
-    limit.mode = decodeMode(fitMode);
+    limit.mode = aspectRatioMode(fitMode);
     const QSize shownSize = view->fittedSize(frameSize);
     const qreal ratio = view->devicePixelRatioF();
     const QString imagePath = path;

@@ -4,9 +4,7 @@
 #include <QPointF>
 #include <QSize>
 
-namespace {
-
-Qt::AspectRatioMode aspectMode(FitMode mode)
+Qt::AspectRatioMode aspectRatioMode(FitMode mode)
 {
     switch (mode) {
     case FitMode::Stretch:
@@ -20,15 +18,13 @@ Qt::AspectRatioMode aspectMode(FitMode mode)
     return Qt::KeepAspectRatio;
 }
 
-} // namespace
-
 QImage composeFrame(const QImage &source, const QSize &size, FitMode mode)
 {
     QImage canvas(size, QImage::Format_RGB32);
     canvas.fill(Qt::black);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QImage scaled = source.scaled(size, aspectMode(mode), Qt::SmoothTransformation);
+    const QImage scaled = source.scaled(size, aspectRatioMode(mode), Qt::SmoothTransformation);
     // Whole-pixel offsets keep the drawing a one-to-one copy; all resampling is done above.
     const int x = (size.width() - scaled.width()) / 2;
     const int y = (size.height() - scaled.height()) / 2;

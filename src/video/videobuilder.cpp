@@ -217,17 +217,7 @@ DecodeLimit VideoBuilder::decodeLimit() const
     DecodeLimit limit;
     limit.budget = buildSettings.memoryBudget->limit();
     limit.box = buildSettings.size;
-    switch (buildSettings.fitMode) {
-    case FitMode::Stretch:
-        limit.mode = Qt::IgnoreAspectRatio;
-        break;
-    case FitMode::Letterbox:
-        limit.mode = Qt::KeepAspectRatio;
-        break;
-    case FitMode::Crop:
-        limit.mode = Qt::KeepAspectRatioByExpanding;
-        break;
-    }
+    limit.mode = aspectRatioMode(buildSettings.fitMode);
     return limit;
 }
 
