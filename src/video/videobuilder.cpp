@@ -21,7 +21,9 @@
 
 namespace {
 
-constexpr int ffmpegStartTimeoutMs = 5000;
+// As long as the check's wait: a start that an antivirus scan or a busy machine holds up can
+// take several seconds, and a build should not fail for it.
+constexpr int ffmpegStartTimeoutMs = 15000;
 
 } // namespace
 
