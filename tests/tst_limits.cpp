@@ -271,9 +271,8 @@ void TestLimits::stopAfterFfmpegEnded()
 void TestLimits::cutVideoRefused_data()
 {
     QTest::addColumn<QString>("ffmpeg");
-    const QString second = qEnvironmentVariable("LUMARIN_SECOND_FFMPEG");
-    QTest::newRow("system") << QStringLiteral("ffmpeg");
-    QTest::newRow("second") << second;
+    addFfmpegRows(
+        [](const char *name, const QString &ffmpeg) { QTest::addRow("%s", name) << ffmpeg; });
 }
 
 void TestLimits::cutVideoRefused()
@@ -281,8 +280,7 @@ void TestLimits::cutVideoRefused()
     // A real ffmpeg makes the video and reports every frame; then its file is cut in half, as a
     // wrapper script or a failing disk might. The file itself is counted, so it is refused.
     QFETCH(QString, ffmpeg);
-    if (ffmpeg.isEmpty())
-        QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with npm)");
+    SKIP_WITHOUT_SECOND_FFMPEG(ffmpeg);
     const QString program
         = ffmpeg == QLatin1String("ffmpeg") ? QStandardPaths::findExecutable(ffmpeg) : ffmpeg;
     if (program.isEmpty()) {
@@ -574,9 +572,7 @@ void TestLimits::overBudgetPhotos()
     QFETCH(bool, reduced);
     const qint64 budget = mib;
     const QString path = work->filePath(name);
-    QImage photo(1600, 1200, QImage::Format_RGB32);
-    photo.fill(qRgb(40, 200, 60));
-    QVERIFY(photo.save(path, nullptr, 90));
+    QVERIFY(saveQuarteredPhoto(path));
     QVERIFY(decodedBytes(path) > budget);
 
     const QString output = work->filePath(QStringLiteral("out.mp4"));

@@ -23,14 +23,6 @@
 
 namespace {
 
-// The ffmpeg versions the video tests run against: the system's, and the second one when set.
-void addFfmpegRows(const std::function<void(const char *, const QString &)> &add)
-{
-    add("system", QStringLiteral("ffmpeg"));
-    const QString second = qEnvironmentVariable("LUMARIN_SECOND_FFMPEG");
-    add("second", second);
-}
-
 QRgb baseColour(int image)
 {
     return qRgb(40 + 50 * image % 200, 200 - 30 * image % 180, 90 + 20 * image % 150);
@@ -61,35 +53,14 @@ QStringList makePhotos(const QString &folder, int count, const QSize &size)
     return paths;
 }
 
-// Every decoded frame's checksum, in order, without the header that names the input.
-QStringList frameSums(const QString &ffmpeg, const QString &video)
-{
-    QProcess decode;
-    decode.start(ffmpeg,
-        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), video,
-            QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-") });
-    if (!decode.waitForFinished(120000) || decode.exitCode() != 0)
-        return { QStringLiteral("decoding failed: ") + QString::fromUtf8(decode.readAll()) };
-    QStringList sums;
-    for (const QString &line : QString::fromLatin1(decode.readAllStandardOutput()).split(u'\n'))
-        if (!line.startsWith(u'#') && !line.trimmed().isEmpty())
-            sums.append(line.section(u',', -1).trimmed());
-    return sums;
-}
-
 // Which image each decoded frame shows, by the mean colour of its centre, as runs: "image x
 // frames".
 QStringList imageRuns(const QString &ffmpeg, const QString &video, int count)
 {
-    QProcess decode;
-    decode.start(ffmpeg,
-        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), video,
-            QStringLiteral("-vf"), QStringLiteral("crop=iw/4:ih/4,scale=1:1:flags=area"),
-            QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
-            QStringLiteral("rgb24"), QStringLiteral("-") });
-    if (!decode.waitForFinished(120000) || decode.exitCode() != 0)
+    const QByteArray raw
+        = decodeFrames(ffmpeg, video, QStringLiteral("crop=iw/4:ih/4,scale=1:1:flags=area"));
+    if (raw.isEmpty())
         return { QStringLiteral("decoding failed") };
-    const QByteArray raw = decode.readAllStandardOutput();
     QStringList runs;
     int lastImage = -2;
     int length = 0;
@@ -200,8 +171,7 @@ void TestPipes::filterChainKeepsFrames()
     QFETCH(QString, ffmpeg);
     QFETCH(int, fps);
     QFETCH(QSize, size);
-    if (ffmpeg.isEmpty())
-        QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with npm)");
+    SKIP_WITHOUT_SECOND_FFMPEG(ffmpeg);
     REQUIRE_TOOL(systemFfmpeg, "ffmpeg");
     const int count = 4;
     const QString frames = work->filePath(QStringLiteral("frames"));
@@ -251,8 +221,7 @@ void TestPipes::pipesMatchFiles()
     // by frame, with the same signals.
     QFETCH(QString, ffmpeg);
     QFETCH(int, fps);
-    if (ffmpeg.isEmpty())
-        QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with npm)");
+    SKIP_WITHOUT_SECOND_FFMPEG(ffmpeg);
     if (VideoBuilder(BuildSettings()).transport() != FrameTransport::Pipes)
         QSKIP("No named pipes here");
     REQUIRE_TOOL(systemFfmpeg, "ffmpeg");

@@ -1,6 +1,5 @@
 #include "buildrunner.h"
 #include "ffmpegcommand.h"
-#include "framecomposer.h"
 #include "framepipe.h"
 #include "imageloader.h"
 #include "privatefolder.h"
@@ -18,7 +17,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QtEndian>
 
 #include <atomic>
 #include <thread>
@@ -124,10 +122,6 @@ private slots:
     void temporaryFolderFull_data();
     void temporaryFolderFull();
     void framesWritten();
-    void photosLoadUpright_data();
-    void photosLoadUpright();
-    void largePhotoLoads();
-    void colourKeyedPng();
     void oddSizes_data();
     void oddSizes();
     void realVideo_data();
@@ -1003,144 +997,6 @@ void TestVideoBuilder::framesWritten()
     }
 }
 
-void TestVideoBuilder::photosLoadUpright_data()
-{
-    QTest::addColumn<int>("orientation");
-    QTest::addColumn<bool>("swapped");
-    QTest::addColumn<QPoint>("redCorner"); // where the stored top-left corner ends up
-    QTest::newRow("1 normal") << 1 << false << QPoint(0, 0);
-    QTest::newRow("2 mirrored") << 2 << false << QPoint(1, 0);
-    QTest::newRow("3 rotated 180") << 3 << false << QPoint(1, 1);
-    QTest::newRow("4 flipped") << 4 << false << QPoint(0, 1);
-    QTest::newRow("5 transposed") << 5 << true << QPoint(0, 0);
-    QTest::newRow("6 rotated 90 cw") << 6 << true << QPoint(1, 0);
-    QTest::newRow("7 transversed") << 7 << true << QPoint(1, 1);
-    QTest::newRow("8 rotated 90 ccw") << 8 << true << QPoint(0, 1);
-}
-
-void TestVideoBuilder::photosLoadUpright()
-{
-    QFETCH(int, orientation);
-    QFETCH(bool, swapped);
-    QFETCH(QPoint, redCorner);
-
-    // A 4:3 "photo", stored landscape, with a red block in its stored top-left corner.
-    QImage stored(400, 300, QImage::Format_RGB32);
-    stored.fill(Qt::white);
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 60; ++x)
-            stored.setPixel(x, y, qRgb(255, 0, 0));
-    const QString path = work->filePath(QStringLiteral("photo.jpg"));
-    QVERIFY(stored.save(path, "JPEG", 95));
-    QVERIFY(setExifOrientation(path, orientation));
-
-    const QImage image = loadImage(path);
-    QCOMPARE(image.size(), swapped ? QSize(300, 400) : QSize(400, 300));
-    const int x = redCorner.x() ? image.width() - 10 : 10;
-    const int y = redCorner.y() ? image.height() - 10 : 10;
-    QVERIFY2(qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 60,
-        qPrintable(QStringLiteral("no red at (%1, %2)").arg(x).arg(y)));
-}
-
-void TestVideoBuilder::largePhotoLoads()
-{
-    // 48 megapixels, as an ordinary phone camera takes them: beyond Qt's default decode limit.
-    QImage photo(8000, 6000, QImage::Format_RGB32);
-    photo.fill(palette.at(2));
-    const QString path = work->filePath(QStringLiteral("large.jpg"));
-    QVERIFY(photo.save(path, "JPEG", 80));
-    photo = QImage();
-
-    allowLargeImages();
-    const QImage image = loadImage(path);
-    QCOMPARE(image.size(), QSize(8000, 6000));
-}
-
-namespace {
-
-QByteArray pngChunk(const char *type, const QByteArray &data)
-{
-    // CRC-32 of the type and the data, as PNG defines it.
-    const QByteArray covered = QByteArray(type, 4) + data;
-    quint32 crc = 0xffffffff;
-    for (char byte : covered) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
-    }
-    QByteArray chunk(4, '\0');
-    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
-    chunk += covered;
-    QByteArray tail(4, '\0');
-    qToBigEndian<quint32>(~crc, tail.data());
-    return chunk + tail;
-}
-
-QByteArray big16(quint16 value)
-{
-    QByteArray bytes(2, '\0');
-    qToBigEndian<quint16>(value, bytes.data());
-    return bytes;
-}
-
-} // namespace
-
-void TestVideoBuilder::colourKeyedPng()
-{
-    // A valid 16-bit RGB PNG whose colour key (tRNS) makes every third pixel transparent.
-    const int w = 16;
-    const int h = 4;
-    const QRgba64 key = qRgba64(0x1234, 0x5678, 0x9abc, 0xffff);
-    const auto colourAt = [&](int x, int y) {
-        return (x + y) % 3 == 0 ? key : qRgba64(0xffff, 0x8000 + x * 256, 0x0101 * y, 0xffff);
-    };
-    QByteArray rows;
-    for (int y = 0; y < h; ++y) {
-        rows += '\0'; // no filter
-        for (int x = 0; x < w; ++x) {
-            const QRgba64 c = colourAt(x, y);
-            rows += big16(c.red()) + big16(c.green()) + big16(c.blue());
-        }
-    }
-    QByteArray header(13, '\0');
-    qToBigEndian<quint32>(w, header.data());
-    qToBigEndian<quint32>(h, header.data() + 4);
-    header[8] = 16; // bits per channel
-    header[9] = 2; // RGB
-    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
-        + pngChunk("tRNS", big16(key.red()) + big16(key.green()) + big16(key.blue()))
-        + pngChunk("IDAT", qCompress(rows).mid(4)) + pngChunk("IEND", QByteArray());
-    const QString path = work->filePath(QStringLiteral("keyed.png"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(png);
-    file.close();
-
-    // Every pixel as the file holds it, the key colour transparent.
-    const QImage image = loadImage(path);
-    QCOMPARE(image.size(), QSize(w, h));
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const QRgba64 expected = colourAt(x, y);
-            const QRgba64 seen = image.pixelColor(x, y).rgba64();
-            if (expected == key) {
-                QVERIFY2(seen.alpha() == 0, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
-            } else {
-                QCOMPARE(seen.alpha(), quint16(0xffff));
-                QCOMPARE(seen.red(), expected.red());
-                QCOMPARE(seen.green(), expected.green());
-                QCOMPARE(seen.blue(), expected.blue());
-            }
-        }
-    }
-
-    // In a frame the transparent pixels are black, like any transparency.
-    const QImage frame = composeFrame(image, QSize(w, h), FitMode::Stretch);
-    QCOMPARE(frame.pixel(0, 0), qRgb(0, 0, 0));
-    const QRgb opaque = frame.pixel(1, 0);
-    QVERIFY(qRed(opaque) == 0xff && qAbs(qGreen(opaque) - 0x81) <= 1 && qBlue(opaque) == 0);
-}
-
 void TestVideoBuilder::oddSizes_data()
 {
     QTest::addColumn<QSize>("requested");
@@ -1219,8 +1075,7 @@ void TestVideoBuilder::realVideo()
     QFETCH(int, fps);
     QFETCH(int, fitMode);
     QFETCH(QString, tempName);
-    if (ffmpeg.isEmpty())
-        QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with npm)");
+    SKIP_WITHOUT_SECOND_FFMPEG(ffmpeg);
     REQUIRE_TOOL(systemFfmpeg, "ffmpeg");
     tempRoot = work->filePath(tempName);
     QVERIFY(QDir().mkpath(tempRoot));
@@ -1253,13 +1108,7 @@ void TestVideoBuilder::realVideo()
             .arg(count * fps));
 
     // Decode every frame and tell which image it shows, and whether the side bands are black.
-    QProcess decode;
-    decode.start(systemFfmpeg,
-        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), output,
-            QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
-            QStringLiteral("rgb24"), QStringLiteral("-") });
-    QVERIFY(decode.waitForFinished(120000));
-    const QByteArray raw = decode.readAllStandardOutput();
+    const QByteArray raw = decodeFrames(systemFfmpeg, output);
     const int frameBytes = size.width() * size.height() * 3;
     QCOMPARE(raw.size(), qsizetype(frameBytes) * count * fps);
     const auto pixel = [&](int frame, int x, int y) {
@@ -1325,7 +1174,7 @@ void TestVideoBuilder::parallelMatchesSequential()
     }
 
     QStringList logs;
-    QStringList frameSums;
+    QStringList videoSums;
     for (int workers : { 1, 8 }) {
         const QString output = work->filePath(QStringLiteral("video %1.mp4").arg(workers));
         BuildSettings settings;
@@ -1343,23 +1192,13 @@ void TestVideoBuilder::parallelMatchesSequential()
         if (!failing.isEmpty())
             continue;
         QCOMPARE(log.lines.constLast(), "finished 1 Video created: " + output);
-        QProcess decode;
-        decode.start(ffmpeg,
-            { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), output,
-                QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-") });
-        QVERIFY(decode.waitForFinished(60000));
-        QCOMPARE(decode.exitCode(), 0);
-        // The lines of the frames, without the header that names the input.
-        QStringList sums;
-        for (const QString &line : QString::fromLatin1(decode.readAllStandardOutput()).split(u'\n'))
-            if (!line.startsWith(u'#') && !line.isEmpty())
-                sums.append(line);
+        const QStringList sums = frameSums(ffmpeg, output);
         QCOMPARE(sums.size(), 5 * 3);
-        frameSums.append(sums.join(u'\n'));
+        videoSums.append(sums.join(u'\n'));
     }
     QCOMPARE(logs.at(1), logs.at(0));
     if (failing.isEmpty()) {
-        QCOMPARE(frameSums.at(1), frameSums.at(0));
+        QCOMPARE(videoSums.at(1), videoSums.at(0));
     } else {
         QCOMPARE(logs.at(0),
             QStringList({ "prepared 1 of 5", "prepared 2 of 5",
@@ -1417,20 +1256,15 @@ void TestVideoBuilder::memoryStaysWithinBudget()
 void TestVideoBuilder::ffmpegErrorShowsCause_data()
 {
     QTest::addColumn<QString>("ffmpeg");
-    const QString second = qEnvironmentVariable("LUMARIN_SECOND_FFMPEG");
-    QTest::newRow("system") << QStringLiteral("ffmpeg");
-    if (second.isEmpty())
-        QTest::newRow("second ffmpeg") << QString();
-    else
-        QTest::newRow("second") << second;
+    addFfmpegRows(
+        [](const char *name, const QString &ffmpeg) { QTest::addRow("%s", name) << ffmpeg; });
 }
 
 void TestVideoBuilder::ffmpegErrorShowsCause()
 {
     // A failure's text is ffmpeg's cause, not its version banner.
     QFETCH(QString, ffmpeg);
-    if (ffmpeg.isEmpty())
-        QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with npm)");
+    SKIP_WITHOUT_SECOND_FFMPEG(ffmpeg);
     REQUIRE_TOOL(systemFfmpeg, "ffmpeg");
     makeImages(2, QSize(16, 16));
     // The folder goes away before ffmpeg starts (through pipes it starts with the first frame),
