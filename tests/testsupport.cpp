@@ -270,6 +270,31 @@ PathPrefix::~PathPrefix()
     setEnvironment("PATH", old);
 }
 
+BuildFolders::BuildFolders()
+    : outer(temporaryFolder())
+{
+    valid = work.isValid() && useTemporaryFolder(QStringLiteral("tmp"));
+}
+
+BuildFolders::~BuildFolders()
+{
+    setTemporaryFolder(outer);
+}
+
+bool BuildFolders::useTemporaryFolder(const QString &name)
+{
+    temporary = work.filePath(name);
+    if (!QDir().mkpath(temporary))
+        return false;
+    setTemporaryFolder(temporary);
+    return true;
+}
+
+QStringList BuildFolders::leftovers() const
+{
+    return entries(temporary);
+}
+
 bool setExifOrientation(const QString &path, int orientation)
 {
     QFile file(path);

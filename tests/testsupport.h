@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -129,6 +130,33 @@ public:
 
 private:
     QString old;
+};
+
+// A test function's own folder for its files, with a folder in it that is the process's
+// temporary folder while the object lives, so that whatever a build leaves behind shows.
+class BuildFolders
+{
+public:
+    BuildFolders();
+    BuildFolders(const BuildFolders &) = delete;
+    BuildFolders &operator=(const BuildFolders &) = delete;
+    // The temporary folder as it was.
+    ~BuildFolders();
+
+    bool isValid() const { return valid; }
+    QString path() const { return work.path(); }
+    QString filePath(const QString &name) const { return work.filePath(name); }
+    QString tempRoot() const { return temporary; }
+    // Another folder in here, named `name`, as the temporary folder from now on.
+    bool useTemporaryFolder(const QString &name);
+    // What is left in the temporary folder, hidden entries too.
+    QStringList leftovers() const;
+
+private:
+    QString outer;
+    QTemporaryDir work;
+    QString temporary;
+    bool valid = false;
 };
 
 // Tags a JPEG file with an EXIF orientation (1 to 8), as a camera does: an APP1 segment with a

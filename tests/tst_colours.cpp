@@ -73,33 +73,25 @@ private:
         const QString &output, VideoQuality quality = VideoQuality::Standard);
     QStringList solidPhotos(const QSize &size);
 
-    std::unique_ptr<QTemporaryDir> work;
-    QString outerTemp;
-    QString tempRoot;
+    std::unique_ptr<BuildFolders> work;
 };
 
 void TestColours::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
     loadImagePlugins();
-    outerTemp = temporaryFolder();
 }
 
 void TestColours::init()
 {
-    setTemporaryFolder(outerTemp);
-    work = std::make_unique<QTemporaryDir>();
+    work = std::make_unique<BuildFolders>();
     QVERIFY(work->isValid());
-    tempRoot = work->filePath(QStringLiteral("tmp"));
-    QVERIFY(QDir().mkpath(tempRoot));
-    setTemporaryFolder(tempRoot);
 }
 
 void TestColours::cleanup()
 {
-    const QStringList left
-        = QDir(tempRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    setTemporaryFolder(outerTemp);
+    const QStringList left = work->leftovers();
+    work.reset();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
 }
 

@@ -97,9 +97,7 @@ private:
     BuildSettings newSettings(const QString &output, int count);
     QStringList heavyPhotos(const QString &name, int count, const QSize &size);
 
-    std::unique_ptr<QTemporaryDir> work;
-    QString outerTemp;
-    QString tempRoot;
+    std::unique_ptr<BuildFolders> work;
 };
 
 void TestLimits::initTestCase()
@@ -107,24 +105,19 @@ void TestLimits::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
     loadImagePlugins();
     allowLargeImages();
-    outerTemp = temporaryFolder();
 }
 
 void TestLimits::init()
 {
-    setTemporaryFolder(outerTemp);
-    work = std::make_unique<QTemporaryDir>();
+    work = std::make_unique<BuildFolders>();
     QVERIFY(work->isValid());
-    tempRoot = work->filePath(QStringLiteral("tmp"));
-    QVERIFY(QDir().mkpath(tempRoot));
-    setTemporaryFolder(tempRoot);
 }
 
 void TestLimits::cleanup()
 {
-    setTemporaryFolder(outerTemp);
     // Nothing is left of any build, whatever became of it.
-    const QStringList left = entries(tempRoot);
+    const QStringList left = work->leftovers();
+    work.reset();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
 }
 
@@ -537,7 +530,8 @@ void TestLimits::largeFrameStopped()
     QVERIFY(runner.start(settings));
     const QStringList builds = { QStringLiteral("Lumarin-*") };
     QTRY_VERIFY_WITH_TIMEOUT(
-        !QDir(PrivateFolder::usualPath(tempRoot)).entryList(builds, QDir::Dirs).isEmpty(), 20000);
+        !QDir(PrivateFolder::usualPath(work->tempRoot())).entryList(builds, QDir::Dirs).isEmpty(),
+        20000);
 #ifdef Q_OS_LINUX
     // The decoded image is being filled in.
     QTRY_VERIFY_WITH_TIMEOUT(currentMemory() - before > 200 * mib, 20000);

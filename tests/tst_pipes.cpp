@@ -121,9 +121,7 @@ private slots:
     void memoryBoundedWhileFfmpegIsSlow();
 
 private:
-    std::unique_ptr<QTemporaryDir> work;
-    QString outerTemp;
-    QString tempRoot;
+    std::unique_ptr<BuildFolders> work;
 };
 
 void TestPipes::initTestCase()
@@ -134,20 +132,15 @@ void TestPipes::initTestCase()
 
 void TestPipes::init()
 {
-    work = std::make_unique<QTemporaryDir>();
-    QVERIFY(work->isValid());
     // Every build gets an empty temporary folder of its own, checked in cleanup().
-    outerTemp = temporaryFolder();
-    tempRoot = work->filePath(QStringLiteral("tmp"));
-    QVERIFY(QDir().mkpath(tempRoot));
-    setTemporaryFolder(tempRoot);
+    work = std::make_unique<BuildFolders>();
+    QVERIFY(work->isValid());
 }
 
 void TestPipes::cleanup()
 {
-    setTemporaryFolder(outerTemp);
-    const QStringList left
-        = QDir(tempRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList left = work->leftovers();
+    work.reset();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
 }
 
@@ -441,7 +434,7 @@ void TestPipes::replacedPipeNotWritten()
     QVERIFY(runner.start(settings));
     // The first frame is read; the writer of the second waits for ffmpeg to open it.
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), 20000);
-    QDirIterator found(tempRoot, { QStringLiteral("frame_00001.png") },
+    QDirIterator found(work->tempRoot(), { QStringLiteral("frame_00001.png") },
         QDir::AllEntries | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
     QVERIFY(found.hasNext());
     const QString pipe = found.next();

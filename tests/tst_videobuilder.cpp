@@ -140,13 +140,11 @@ private:
     static QString previousVideo(const QString &path, const QByteArray &content);
     QStringList arguments() const { return capturedArguments(capture->path()); }
 
-    std::unique_ptr<QTemporaryDir> work;
+    std::unique_ptr<BuildFolders> work;
     std::unique_ptr<QTemporaryDir> capture;
     // The stand-in ffmpeg keeps a copy of its arguments, the list file and the frames, while the
     // build's temporary folder still exists.
     std::unique_ptr<FakeFfmpeg> capturing;
-    QString outerTemp;
-    QString tempRoot;
     QStringList images;
 };
 
@@ -156,28 +154,23 @@ void TestVideoBuilder::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
     // As the program does at start-up, before frames are decoded on worker threads.
     loadImagePlugins();
-    outerTemp = temporaryFolder();
 }
 
 void TestVideoBuilder::init()
 {
-    setTemporaryFolder(outerTemp);
-    // Every run gets an empty temporary folder of its own, checked in cleanup().
-    work = std::make_unique<QTemporaryDir>();
+    // Every run gets an empty temporary folder of its own, checked in cleanup(); the stand-in's
+    // copies are kept outside it.
     capture = std::make_unique<QTemporaryDir>();
+    work = std::make_unique<BuildFolders>();
     QVERIFY(work->isValid() && capture->isValid());
     capturing = std::make_unique<FakeFfmpeg>(QStringList { "CAPTURE=" + capture->path() });
-    tempRoot = work->filePath(QStringLiteral("tmp"));
-    QVERIFY(QDir().mkpath(tempRoot));
-    setTemporaryFolder(tempRoot);
     images.clear();
 }
 
 void TestVideoBuilder::cleanup()
 {
-    const QStringList left
-        = QDir(tempRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    setTemporaryFolder(outerTemp);
+    const QStringList left = work->leftovers();
+    work.reset();
     capturing.reset();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
 }
@@ -430,11 +423,12 @@ void TestVideoBuilder::failures()
         // At once, with no frame prepared; on Windows a line on where ffmpeg comes from follows.
         QCOMPARE(log.lines.size(), 1);
         QVERIFY2(log.lines.at(0).startsWith(expected.at(0)), qPrintable(log.lines.at(0)));
-        QCOMPARE(QDir(tempRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(work->tempRoot()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList());
     } else if (failure == QLatin1String("frame")) {
         QCOMPARE(log.lines.size(), 1);
         // In the build's folder; on Windows through pipes, a pipe named after it.
-        QString frameAt = PrivateFolder::usualPath(tempRoot);
+        QString frameAt = PrivateFolder::usualPath(work->tempRoot());
         QString frameName = QStringLiteral("/frame_00000.png");
 #ifdef Q_OS_WIN
         if (builderTransport() == FrameTransport::Pipes) {
@@ -525,9 +519,7 @@ void TestVideoBuilder::listFileAndArguments()
     QFETCH(int, quality);
     QFETCH(QString, crf);
     output = work->filePath(output);
-    tempRoot = work->filePath(tempName);
-    QVERIFY(QDir().mkpath(tempRoot));
-    setTemporaryFolder(tempRoot);
+    QVERIFY(work->useTemporaryFolder(tempName));
 
     makeImages(count, QSize(16, 16));
     BuildSettings settings;
@@ -553,8 +545,9 @@ void TestVideoBuilder::listFileAndArguments()
     QFile cwd(capturePath(QStringLiteral("cwd")));
     QVERIFY(cwd.open(QIODevice::ReadOnly));
     const QString dir = QDir::fromNativeSeparators(QString::fromUtf8(cwd.readAll()).trimmed());
-    QVERIFY2(dir.startsWith(PrivateFolder::usualPath(tempRoot) + QStringLiteral("/Lumarin-"),
-                 Qt::CaseInsensitive),
+    QVERIFY2(
+        dir.startsWith(PrivateFolder::usualPath(work->tempRoot()) + QStringLiteral("/Lumarin-"),
+            Qt::CaseInsensitive),
         qPrintable(dir));
     // ffmpeg writes a hidden file beside the output, which becomes the output when it is whole.
     const QString written = arguments.constLast();
@@ -925,7 +918,7 @@ void TestVideoBuilder::temporaryFolderFull()
     QProcess mount;
     mount.start(QStringLiteral("mount"),
         { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-            QStringLiteral("size=") + size, QStringLiteral("tmpfs"), tempRoot });
+            QStringLiteral("size=") + size, QStringLiteral("tmpfs"), work->tempRoot() });
     if (!mount.waitForFinished(10000) || mount.exitCode() != 0) {
         const QByteArray why
             = "cannot mount a tmpfs here (needs root): " + mount.readAllStandardError().trimmed();
@@ -933,8 +926,8 @@ void TestVideoBuilder::temporaryFolderFull()
             QFAIL(why.constData());
         QSKIP(why.constData());
     }
-    const auto unmount
-        = qScopeGuard([this] { QProcess::execute(QStringLiteral("umount"), { tempRoot }); });
+    const auto unmount = qScopeGuard(
+        [this] { QProcess::execute(QStringLiteral("umount"), { work->tempRoot() }); });
 
     // Noise does not compress, so each such frame is as large as its pixels.
     const QString folder = work->filePath(QStringLiteral("images"));
@@ -960,9 +953,9 @@ void TestVideoBuilder::temporaryFolderFull()
     log.attach(&builder);
     builder.run();
 
-    finished.replace(u'@', QDir::toNativeSeparators(tempRoot));
+    finished.replace(u'@', QDir::toNativeSeparators(work->tempRoot()));
     // The frames are in the build's folder, in the user's own folder there.
-    finished.replace(u'#', QDir::toNativeSeparators(PrivateFolder::usualPath(tempRoot)));
+    finished.replace(u'#', QDir::toNativeSeparators(PrivateFolder::usualPath(work->tempRoot())));
     QVERIFY2(log.lines.constLast().startsWith(finished), qPrintable(log.lines.constLast()));
     if (finished.startsWith(QLatin1String("finished 1")))
         return;
@@ -1077,9 +1070,7 @@ void TestVideoBuilder::realVideo()
     QFETCH(QString, tempName);
     SKIP_WITHOUT_SECOND_FFMPEG(ffmpeg);
     REQUIRE_TOOL(systemFfmpeg, "ffmpeg");
-    tempRoot = work->filePath(tempName);
-    QVERIFY(QDir().mkpath(tempRoot));
-    setTemporaryFolder(tempRoot);
+    QVERIFY(work->useTemporaryFolder(tempName));
     REQUIRE_TOOL(ffprobe, "ffprobe");
 
     // Square JPEG "photos" in a 16:9 video, so every fit mode shows what it does at the edges.
