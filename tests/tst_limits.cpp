@@ -2,6 +2,7 @@
 // names at the file system's limit, stops at the last moment or in the middle of a large image,
 // a video that ffmpeg reports whole but is not, and temporary folders that cannot hold frames.
 #include "buildrunner.h"
+#include "buildsupport.h"
 #include "ffmpegprocess.h"
 #include "ffmpegprogram.h"
 #include "imageloader.h"
@@ -48,21 +49,17 @@ int makeImage(char **argv)
     return image.save(QString::fromLocal8Bit(argv[5]), "PNG", 85) ? 0 : 1;
 }
 
-bool makeLargeImage(const QString &path, int width, int height, QImage::Format format)
+// Starts making that image in `maker`; it is there once the process has ended with 0.
+void startMakingImage(
+    QProcess &maker, const QString &path, int width, int height, QImage::Format format)
 {
-    return QProcess::execute(QCoreApplication::applicationFilePath(),
-               { QString::fromLatin1(makeImageRole), QString::number(width),
-                   QString::number(height), QString::number(int(format)), path })
-        == 0;
+    maker.setProcessChannelMode(QProcess::ForwardedChannels);
+    maker.start(QCoreApplication::applicationFilePath(),
+        { QString::fromLatin1(makeImageRole), QString::number(width), QString::number(height),
+            QString::number(int(format)), path });
 }
 
 constexpr qint64 mib = 1024 * 1024;
-
-// How a build ended, from a spy on finished().
-BuildOutcome outcomeOf(const QSignalSpy &finished)
-{
-    return finished.constFirst().at(0).value<BuildOutcome>();
-}
 
 } // namespace
 
@@ -72,6 +69,7 @@ class TestLimits : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -98,6 +96,10 @@ private:
     QStringList heavyPhotos(const QString &name, int count, const QSize &size);
 
     std::unique_ptr<BuildFolders> work;
+    // The large photo of largeFrameStopped takes longer to make than to use: it is made beside
+    // the tests that come before it.
+    QTemporaryDir fixtures;
+    QProcess largePhotoMaker;
 };
 
 void TestLimits::initTestCase()
@@ -105,6 +107,18 @@ void TestLimits::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
     loadImagePlugins();
     allowLargeImages();
+    QVERIFY(fixtures.isValid());
+    startMakingImage(largePhotoMaker, fixtures.filePath(QStringLiteral("large.png")), 12000, 9000,
+        QImage::Format_RGBX64);
+}
+
+void TestLimits::cleanupTestCase()
+{
+    // Not needed when largeFrameStopped did not run.
+    if (largePhotoMaker.state() != QProcess::NotRunning) {
+        largePhotoMaker.kill();
+        largePhotoMaker.waitForFinished(10000);
+    }
 }
 
 void TestLimits::init()
@@ -253,10 +267,9 @@ void TestLimits::stopAfterFfmpegEnded()
     QVERIFY(runner.start(settings));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(capture + QStringLiteral("/check-args")), 20000);
     QCOMPARE(entries(videos).size(), 2); // the new video, whole, beside the old one
-    runner.stop();
-    QVERIFY(finished.wait(10000));
-    QCOMPARE(finished.size(), 1);
-    QCOMPARE(outcomeOf(finished).message, QStringLiteral("The build was stopped."));
+    verifyStop(runner, finished, 10000);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(entries(videos), QStringList { "out.mp4" });
     QCOMPARE(readFile(videos + QStringLiteral("/out.mp4")), oldVideo);
 }
@@ -511,8 +524,11 @@ void TestLimits::largeFrameStopped()
 {
     // One 12000 x 9000 16-bit PNG made into a 7680 x 4320 frame takes seconds to decode, scale
     // and write; a stop in the middle of it is heeded at once.
-    const QString photo = work->filePath(QStringLiteral("large.png"));
-    QVERIFY(makeLargeImage(photo, 12000, 9000, QImage::Format_RGBX64));
+    QVERIFY(
+        largePhotoMaker.state() == QProcess::NotRunning || largePhotoMaker.waitForFinished(120000));
+    QCOMPARE(largePhotoMaker.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(largePhotoMaker.exitCode(), 0);
+    const QString photo = fixtures.filePath(QStringLiteral("large.png"));
     const QString videos = work->filePath(QStringLiteral("videos"));
     QVERIFY(writeFile(videos + QStringLiteral("/out.mp4"), oldVideo));
     BuildSettings settings;
@@ -536,15 +552,9 @@ void TestLimits::largeFrameStopped()
     // The decoded image is being filled in.
     QTRY_VERIFY_WITH_TIMEOUT(currentMemory() - before > 200 * mib, 20000);
 #endif
-    QElapsedTimer timer;
-    timer.start();
-    runner.stop();
-    QVERIFY(finished.wait(20000));
-    const qint64 elapsed = timer.elapsed();
-    qInfo("Stopped %lld ms after the request", elapsed);
-    QCOMPARE(finished.size(), 1);
-    QCOMPARE(outcomeOf(finished).message, QStringLiteral("The build was stopped."));
-    QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+    qInfo("Stopped %lld ms after the request", verifyStop(runner, finished, 1000));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(readFile(videos + QStringLiteral("/out.mp4")), oldVideo);
 }
 

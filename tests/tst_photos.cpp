@@ -1,5 +1,6 @@
 #include "addedfiles.h"
 #include "buildmessages.h"
+#include "buildsupport.h"
 #include "imagelistwidget.h"
 #include "mainwindow.h"
 #include "photodate.h"
@@ -405,7 +406,7 @@ void TestPhotos::cutShortJpeg()
     QSignalSpy finished(&builder, &VideoBuilder::finished);
     builder.run();
     QCOMPARE(finished.size(), 1);
-    const auto outcome = finished.constFirst().at(0).value<BuildOutcome>();
+    const BuildOutcome outcome = outcomeOf(finished);
     const QString message = outcome.message;
     if (!cut) {
         QCOMPARE(message, QStringLiteral("Video created: ") + output);

@@ -1,4 +1,5 @@
 #include "buildrunner.h"
+#include "buildsupport.h"
 #include "ffmpegcommand.h"
 #include "imageloader.h"
 #include "testsupport.h"
@@ -382,15 +383,9 @@ void TestPipes::stopWhileWriteWaits()
     const qint64 ffmpeg = pidFromFile(pidFile);
     QTest::qWait(200); // nothing to wait for: the writer waits for ever
     QCOMPARE(progress.size(), 1);
-    QElapsedTimer timer;
-    timer.start();
-    runner.stop();
-    QVERIFY(finished.wait(10000));
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
-    QCOMPARE(finished.size(), 1);
-    const auto outcome = finished.constFirst().at(0).value<BuildOutcome>();
-    QCOMPARE(outcome.result, BuildOutcome::Result::Stopped);
-    QCOMPARE(outcome.message, QStringLiteral("The build was stopped."));
+    verifyStop(runner, finished, 2000);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!processAlive(ffmpeg));
 }
 
@@ -449,7 +444,7 @@ void TestPipes::replacedPipeNotWritten()
     QCOMPARE(::rename(beside.constData(), to.constData()), 0);
 
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
-    const auto outcome = finished.constFirst().at(0).value<BuildOutcome>();
+    const BuildOutcome outcome = outcomeOf(finished);
     QCOMPARE(outcome.result, BuildOutcome::Result::Failed);
     QCOMPARE(outcome.message,
         QStringLiteral("The frame pipe %1 was replaced by another file; nothing was written to it.")

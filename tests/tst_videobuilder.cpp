@@ -1,4 +1,5 @@
 #include "buildrunner.h"
+#include "buildsupport.h"
 #include "ffmpegcommand.h"
 #include "framepipe.h"
 #include "imageloader.h"
@@ -484,7 +485,7 @@ void TestVideoBuilder::failingImage()
     builder.run();
 
     QCOMPARE(finished.size(), 1);
-    const auto outcome = finished.constFirst().at(0).value<BuildOutcome>();
+    const BuildOutcome outcome = outcomeOf(finished);
     QCOMPARE(outcome.result, BuildOutcome::Result::Failed);
     QCOMPARE(outcome.failedImage, broken);
     QCOMPARE(outcome.message, QStringLiteral("Failed to load image: ") + images.at(broken));
@@ -842,22 +843,15 @@ void TestVideoBuilder::stopRequested()
     QSignalSpy progress(&runner, &BuildRunner::framesPrepared);
     QSignalSpy encoding(&runner, &BuildRunner::encodingStarted);
     QSignalSpy finished(&runner, &BuildRunner::finished);
-    QElapsedTimer timer;
     QVERIFY(runner.start(settings));
     if (whileEncoding) // ffmpeg is writing its part beside the output
         QTRY_COMPARE(QDir(videos).entryList(QDir::Files | QDir::Hidden).size(), 2);
     else
         QTRY_VERIFY(progress.size() >= 2);
     const qint64 ffmpeg = pidFromFile(pidFile);
-    timer.start();
-    runner.stop();
-    QVERIFY(finished.wait(10000));
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
-
-    QCOMPARE(finished.size(), 1);
-    const auto outcome = finished.constFirst().at(0).value<BuildOutcome>();
-    QCOMPARE(outcome.result, BuildOutcome::Result::Stopped);
-    QCOMPARE(outcome.message, QStringLiteral("The build was stopped."));
+    verifyStop(runner, finished, 2000);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(encoding.size(), whileEncoding ? 1 : 0);
     if (whileEncoding || builderTransport() == FrameTransport::Pipes)
         QVERIFY(!processAlive(ffmpeg)); // through pipes ffmpeg starts with the first frame
