@@ -1,10 +1,21 @@
 #include "buildsupport.h"
 
 #include "buildrunner.h"
+#include "testsupport.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+
+BuildSettings standInSettings(const QStringList &images, const QSize &size, const QString &output)
+{
+    BuildSettings settings;
+    settings.images = images;
+    settings.size = size;
+    settings.output = output;
+    settings.ffmpeg = FakeFfmpeg::program();
+    return settings;
+}
 
 BuildOutcome outcomeOf(const QSignalSpy &finished)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "buildoutcome.h"
+#include "buildsettings.h"
 
 #include <QtGlobal>
 
@@ -8,6 +9,10 @@ class BuildRunner;
 class QSignalSpy;
 
 // The helpers of the tests that run builds, on the video library.
+
+// Settings for a build of `images` into frames of `size`, written to `output` by the tests'
+// stand-in ffmpeg.
+BuildSettings standInSettings(const QStringList &images, const QSize &size, const QString &output);
 
 // How a build ended, from a spy on its finished() that has fired.
 BuildOutcome outcomeOf(const QSignalSpy &finished);

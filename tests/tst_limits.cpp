@@ -146,12 +146,8 @@ BuildSettings TestLimits::newSettings(const QString &output, int count)
         if (!image.save(images.constLast()))
             return {};
     }
-    BuildSettings settings;
-    settings.images = images;
-    settings.size = QSize(16, 16);
+    BuildSettings settings = standInSettings(images, QSize(16, 16), output);
     settings.fps = 3;
-    settings.output = output;
-    settings.ffmpeg = FakeFfmpeg::program();
     return settings;
 }
 
@@ -488,12 +484,9 @@ void TestLimits::framesAndThumbnailsWithinOneBudget()
     QCOMPARE(framePhotos.size(), 6);
     QCOMPARE(listPhotos.size(), 6);
     const FakeFfmpeg ffmpeg;
-    BuildSettings settings;
-    settings.images = framePhotos;
-    settings.size = QSize(64, 40);
+    BuildSettings settings
+        = standInSettings(framePhotos, QSize(64, 40), work->filePath(QStringLiteral("out.mp4")));
     settings.workers = 8;
-    settings.output = work->filePath(QStringLiteral("out.mp4"));
-    settings.ffmpeg = FakeFfmpeg::program();
     settings.memoryBudget = budget;
 
     ThumbnailLoader loader(nullptr, budget);
@@ -531,11 +524,8 @@ void TestLimits::largeFrameStopped()
     const QString photo = fixtures.filePath(QStringLiteral("large.png"));
     const QString videos = work->filePath(QStringLiteral("videos"));
     QVERIFY(writeFile(videos + QStringLiteral("/out.mp4"), oldVideo));
-    BuildSettings settings;
-    settings.images = QStringList { photo };
-    settings.size = QSize(7680, 4320);
-    settings.output = videos + QStringLiteral("/out.mp4");
-    settings.ffmpeg = FakeFfmpeg::program();
+    BuildSettings settings = standInSettings(
+        QStringList { photo }, QSize(7680, 4320), videos + QStringLiteral("/out.mp4"));
     // 864 MB decoded and not decodable smaller: within a budget that holds it, it is decoded.
     settings.memoryBudget = std::make_shared<MemoryBudget>(2048 * mib);
 #ifdef Q_OS_LINUX
@@ -581,11 +571,7 @@ void TestLimits::overBudgetPhotos()
 
     const QString output = work->filePath(QStringLiteral("out.mp4"));
     const FakeFfmpeg ffmpeg;
-    BuildSettings settings;
-    settings.images = QStringList { path };
-    settings.size = QSize(320, 180);
-    settings.output = output;
-    settings.ffmpeg = FakeFfmpeg::program();
+    BuildSettings settings = standInSettings(QStringList { path }, QSize(320, 180), output);
     settings.memoryBudget = std::make_shared<MemoryBudget>(budget);
     VideoBuilder builder(settings);
     QSignalSpy finished(&builder, &VideoBuilder::finished);

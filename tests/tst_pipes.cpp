@@ -316,11 +316,8 @@ void TestPipes::pipeFailures()
         QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
         text.write("not an image\n");
     }
-    BuildSettings settings;
-    settings.images = photos;
-    settings.size = QSize(640, 640);
-    settings.output = work->filePath(QStringLiteral("out.mp4"));
-    settings.ffmpeg = FakeFfmpeg::program();
+    BuildSettings settings
+        = standInSettings(photos, QSize(640, 640), work->filePath(QStringLiteral("out.mp4")));
     if (stallLimitMs > 0)
         settings.stallLimitMs = stallLimitMs;
     VideoBuilder builder(settings);
@@ -368,11 +365,8 @@ void TestPipes::stopWhileWriteWaits()
         = makePhotos(work->filePath(QStringLiteral("photos")), 4, QSize(200, 200));
     QCOMPARE(photos.size(), 4);
 
-    BuildSettings settings;
-    settings.images = photos;
-    settings.size = QSize(1000, 1000);
-    settings.output = work->filePath(QStringLiteral("out.mp4"));
-    settings.ffmpeg = FakeFfmpeg::program();
+    BuildSettings settings
+        = standInSettings(photos, QSize(1000, 1000), work->filePath(QStringLiteral("out.mp4")));
     BuildRunner runner;
     QSignalSpy progress(&runner, &BuildRunner::framesPrepared);
     QSignalSpy finished(&runner, &BuildRunner::finished);
@@ -418,11 +412,8 @@ void TestPipes::replacedPipeNotWritten()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(letter) == letter.size());
     file.close();
 
-    BuildSettings settings;
-    settings.images = photos;
-    settings.size = QSize(100, 100);
-    settings.output = work->filePath(QStringLiteral("out.mp4"));
-    settings.ffmpeg = FakeFfmpeg::program();
+    BuildSettings settings
+        = standInSettings(photos, QSize(100, 100), work->filePath(QStringLiteral("out.mp4")));
     // Going away, the runner stops the build and waits for its end.
     BuildRunner runner;
     QSignalSpy finished(&runner, &BuildRunner::finished);

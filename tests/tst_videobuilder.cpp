@@ -210,11 +210,7 @@ void TestVideoBuilder::signalsReachAnotherThread()
 {
     makeImages(2, QSize(16, 16));
     const QString output = work->filePath(QStringLiteral("threaded.mp4"));
-    BuildSettings settings;
-    settings.images = images;
-    settings.size = QSize(16, 16);
-    settings.output = output;
-    settings.ffmpeg = FakeFfmpeg::program();
+    BuildSettings settings = standInSettings(images, QSize(16, 16), output);
     BuildRunner runner;
     QStringList lines;
     bool onThisThread = true;
@@ -473,11 +469,8 @@ void TestVideoBuilder::failingImage()
     damaged.write("not an image");
     damaged.close();
 
-    BuildSettings settings;
-    settings.images = images;
-    settings.size = QSize(16, 16);
-    settings.output = work->filePath(QStringLiteral("out.mp4"));
-    settings.ffmpeg = FakeFfmpeg::program();
+    BuildSettings settings
+        = standInSettings(images, QSize(16, 16), work->filePath(QStringLiteral("out.mp4")));
     settings.transport = FrameTransport(transport);
     VideoBuilder builder(settings);
     QSignalSpy prepared(&builder, &VideoBuilder::framesPrepared);
@@ -523,13 +516,9 @@ void TestVideoBuilder::listFileAndArguments()
     QVERIFY(work->useTemporaryFolder(tempName));
 
     makeImages(count, QSize(16, 16));
-    BuildSettings settings;
-    settings.images = images;
-    settings.size = QSize(16, 16);
+    BuildSettings settings = standInSettings(images, QSize(16, 16), output);
     settings.fps = fps;
     settings.quality = VideoQuality(quality);
-    settings.output = output;
-    settings.ffmpeg = FakeFfmpeg::program();
     SignalLog log;
     VideoBuilder builder(settings);
     log.attach(&builder);
@@ -685,12 +674,8 @@ void TestVideoBuilder::processOutcome()
     const QString output = previousVideo(videos + QStringLiteral("/out.mp4"), "the previous video");
     QVERIFY(!output.isEmpty());
     QFile previous(output);
-    BuildSettings settings;
-    settings.images = images;
-    settings.size = QSize(16, 16);
+    BuildSettings settings = standInSettings(images, QSize(16, 16), output);
     settings.fps = 3;
-    settings.output = output;
-    settings.ffmpeg = FakeFfmpeg::program();
     SignalLog log;
     VideoBuilder builder(settings);
     log.attach(&builder);
@@ -720,11 +705,7 @@ void TestVideoBuilder::waitsForSilentFfmpeg()
     const FakeFfmpeg held({ "PIDFILE=" + pidFile, "WAIT_FOR=" + release });
     makeImages(2, QSize(16, 16));
     const QString output = work->filePath(QStringLiteral("out.mp4"));
-    BuildSettings settings;
-    settings.images = images;
-    settings.size = QSize(16, 16);
-    settings.output = output;
-    settings.ffmpeg = FakeFfmpeg::program();
+    BuildSettings settings = standInSettings(images, QSize(16, 16), output);
     SignalLog log;
     std::atomic<bool> finished { false };
     std::atomic<bool> finishedWhileHeld { false };
@@ -780,11 +761,7 @@ void TestVideoBuilder::killedWhileEncoding()
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     });
-    BuildSettings settings;
-    settings.images = images;
-    settings.size = QSize(16, 16);
-    settings.output = output;
-    settings.ffmpeg = FakeFfmpeg::program();
+    BuildSettings settings = standInSettings(images, QSize(16, 16), output);
     SignalLog log;
     VideoBuilder builder(settings);
     log.attach(&builder);
@@ -1293,11 +1270,8 @@ void TestVideoBuilder::standardErrorFlood()
     const FakeFfmpeg flooding({ "STDERR_BYTES=" + QString::number(kib * 1024),
         QStringLiteral("READ=none"), QStringLiteral("OUTPUT=none"), QStringLiteral("EXIT=1") });
     makeImages(2, QSize(16, 16));
-    BuildSettings settings;
-    settings.images = images;
-    settings.size = QSize(16, 16);
-    settings.output = work->filePath(QStringLiteral("out.mp4"));
-    settings.ffmpeg = FakeFfmpeg::program();
+    BuildSettings settings
+        = standInSettings(images, QSize(16, 16), work->filePath(QStringLiteral("out.mp4")));
     SignalLog log;
     QElapsedTimer timer;
     timer.start();
