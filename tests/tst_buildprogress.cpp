@@ -41,6 +41,8 @@ private slots:
     void wholeBuild();
     void smoothing_data();
     void smoothing();
+    void encoderPace_data();
+    void encoderPace();
 };
 
 void TestBuildProgress::timeLeftText_data()
@@ -71,10 +73,10 @@ void TestBuildProgress::share_data()
     QTest::addColumn<qint64>("writtenMs"); // of 10 s
     QTest::addColumn<int>("percent");
     QTest::newRow("nothing yet") << 1 << true << 0 << qint64(0) << 0;
-    QTest::newRow("half the photos, 1 fps") << 1 << true << 5 << qint64(0) << 20;
-    QTest::newRow("every photo, 1 fps") << 1 << true << 10 << qint64(0) << 40;
-    QTest::newRow("and half the video") << 1 << true << 10 << qint64(5000) << 70;
-    QTest::newRow("every photo, 24 fps") << 24 << true << 10 << qint64(0) << 29;
+    QTest::newRow("half the photos, 1 fps") << 1 << true << 5 << qint64(0) << 21;
+    QTest::newRow("every photo, 1 fps") << 1 << true << 10 << qint64(0) << 42;
+    QTest::newRow("and half the video") << 1 << true << 10 << qint64(5000) << 71;
+    QTest::newRow("every photo, 24 fps") << 24 << true << 10 << qint64(0) << 30;
     QTest::newRow("every photo as a file, 1 fps") << 1 << false << 10 << qint64(0) << 37;
     QTest::newRow("every photo as a file, 24 fps") << 24 << false << 10 << qint64(0) << 16;
     QTest::newRow("all written, not yet saved") << 24 << true << 10 << qint64(10000) << 99;
@@ -192,7 +194,7 @@ void TestBuildProgress::wholeBuild()
 void TestBuildProgress::smoothing_data()
 {
     QTest::addColumn<qint64>("firstMs");
-    QTest::addColumn<qint64>("firstWrittenMs"); // of 10 s, all photos prepared
+    QTest::addColumn<qint64>("firstWrittenMs"); // of 10 s, half the photos prepared
     QTest::addColumn<qint64>("secondMs");
     QTest::addColumn<qint64>("secondWrittenMs");
     QTest::addColumn<qint64>("askedMs");
@@ -219,7 +221,7 @@ void TestBuildProgress::smoothing()
     QFETCH(qint64, askedMs);
     QFETCH(QString, shown);
     BuildProgress progress(1, true);
-    progress.framesPrepared(10, 10, 0);
+    progress.framesPrepared(5, 10, 0);
     progress.videoWritten(firstWrittenMs, 10000, firstMs);
     const qint64 firstLeft = progress.leftMs(firstMs);
     progress.videoWritten(secondWrittenMs, 10000, secondMs);
@@ -236,6 +238,31 @@ void TestBuildProgress::smoothing()
         QCOMPARE(progress.leftMs(askedMs), paced);
         QVERIFY(paced != countedDown);
     }
+}
+
+// Once the last frame is in, the encoder alone works: the time left is the video still to
+// write at the pace it has written since, once that has been seen for a second.
+void TestBuildProgress::encoderPace_data()
+{
+    QTest::addColumn<bool>("overlapping");
+    QTest::addColumn<qint64>("askedMs");
+    QTest::addColumn<qint64>("leftMs");
+    // 20 % of the video written when the last frame came at 4 s, 40 % at 6 s: 10 % a second.
+    QTest::newRow("through pipes") << true << qint64(6000) << qint64(6000);
+    QTest::newRow("through files") << false << qint64(6000) << qint64(6000);
+    QTest::newRow("counted down") << true << qint64(7000) << qint64(5000);
+}
+
+void TestBuildProgress::encoderPace()
+{
+    QFETCH(bool, overlapping);
+    QFETCH(qint64, askedMs);
+    BuildProgress progress(1, overlapping);
+    progress.videoWritten(2000, 10000, 3900);
+    progress.framesPrepared(10, 10, 4000);
+    progress.videoWritten(2500, 10000, 4500);
+    progress.videoWritten(4000, 10000, 6000);
+    QTEST(progress.leftMs(askedMs), "leftMs");
 }
 
 QTEST_GUILESS_MAIN(TestBuildProgress)

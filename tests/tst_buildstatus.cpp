@@ -45,7 +45,7 @@ void TestBuildStatus::initTestCase()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-// Through pipes at 1 fps, preparing the frames is 40 % of the work and writing the video 60 %;
+// Through pipes at 1 fps, preparing the frames is 42 % of the work and writing the video 58 %;
 // the line counts the photos' worth of the work done, as far as the bar.
 void TestBuildStatus::text_data()
 {
@@ -57,13 +57,13 @@ void TestBuildStatus::text_data()
     QTest::newRow("ffmpeg found") << 5 << QStringList { "found" }
                                   << "Making the video: 0 of 5 photos" << 0;
     QTest::newRow("photos prepared")
-        << 5 << QStringList { "found", "prepared 3 5" } << "Making the video: 1 of 5 photos" << 24;
+        << 5 << QStringList { "found", "prepared 3 5" } << "Making the video: 1 of 5 photos" << 25;
     QTest::newRow("every photo prepared")
-        << 5 << QStringList { "found", "prepared 5 5" } << "Making the video: 2 of 5 photos" << 40;
+        << 5 << QStringList { "found", "prepared 5 5" } << "Making the video: 2 of 5 photos" << 42;
     // The encoder writes what it held back after the last photo: the count goes on.
     QTest::newRow("video written after the last photo")
         << 5 << QStringList { "found", "prepared 5 5", "written 2500 5000" }
-        << "Making the video: 3 of 5 photos" << 70;
+        << "Making the video: 3 of 5 photos" << 71;
     QTest::newRow("written while photos are still prepared")
         << 10 << QStringList { "found", "prepared 6 10", "written 2000 10000" }
         << "Making the video: 3 of 10 photos" << 36;
@@ -74,7 +74,7 @@ void TestBuildStatus::text_data()
     QTest::newRow("thousands") << 4800
                                << QStringList { "found", "prepared 4800 4800",
                                       "written 1200000 4800000" }
-                               << "Making the video: 2,640 of 4,800 photos" << 55;
+                               << "Making the video: 2,712 of 4,800 photos" << 56;
 }
 
 void TestBuildStatus::text()

@@ -13,6 +13,8 @@ constexpr double lastDoneBeforeSaved = 0.99;
 // the noise of a pace measured photo by photo.
 constexpr double riseShare = 0.15;
 constexpr qint64 riseMs = 2000;
+// After the last frame, the encoder's own pace is trusted once seen for this long.
+constexpr qint64 encoderPaceAfterMs = 1000;
 
 } // namespace
 
@@ -26,13 +28,13 @@ BuildProgress::BuildProgress(int fps, bool overlapping)
 // reads the frames as they are made, and the video written trails them: at 1 fps by the 60 to
 // 70 frames x264 holds for its lookahead and its threads, most of a video of 100 photos, which
 // it encodes after the last frame, at 24 fps by the frames made ahead within the memory budget.
-// Preparing then comes to 40 % of the work at 1 fps, and less the more frames each photo
+// Preparing then comes to 42 % of the work at 1 fps, and less the more frames each photo
 // becomes (30 % at 24 fps).
 double BuildProgress::preparingShare(int framesPerSecond, bool overlapping)
 {
     const int fps = qMax(1, framesPerSecond);
     if (overlapping)
-        return 0.4 / (1 + 0.015 * (fps - 1));
+        return 0.42 / (1 + 0.017 * (fps - 1));
     const double encodeRatio = 1.5 + 0.15 * fps;
     return 1.0 / (1.0 + encodeRatio);
 }
@@ -41,6 +43,10 @@ void BuildProgress::framesPrepared(int count, int total, qint64 elapsedMs)
 {
     if (total > 0)
         prepared = qBound(0.0, double(count) / total, 1.0);
+    if (prepared >= 1 && lastFrameMs < 0) {
+        lastFrameMs = elapsedMs;
+        writtenAtLastFrame = written;
+    }
     update(elapsedMs);
 }
 
@@ -62,8 +68,13 @@ void BuildProgress::update(qint64 elapsedMs)
     shownDone = qMax(shownDone, qMin(work, lastDoneBeforeSaved));
     if (elapsedMs < paceKnownAfterMs || shownDone <= 0)
         return;
-    // What is left at the pace of the whole build so far.
-    const qint64 paced = qint64(elapsedMs * (1 - shownDone) / shownDone);
+    // What is left at the pace of the whole build so far; once the last frame is in, only the
+    // encoder works, at its own pace, which shows after a moment.
+    qint64 paced = qint64(elapsedMs * (1 - shownDone) / shownDone);
+    if (lastFrameMs >= 0 && elapsedMs - lastFrameMs >= encoderPaceAfterMs
+        && written > writtenAtLastFrame)
+        paced = qint64(
+            (1 - written) * double(elapsedMs - lastFrameMs) / (written - writtenAtLastFrame));
     const qint64 counted = leftMs(elapsedMs);
     if (counted < 0 || paced < counted || paced > counted * (1 + riseShare) + riseMs) {
         estimateMs = paced;

@@ -7,9 +7,10 @@
 // How far a build is, as one share of its work from Create to the saved video, and how long it
 // will still take. The work is what is really done: the photos made into frames, and the video
 // the encoders have put in the file, weighted by how long each takes; the bar never goes
-// backwards. The time left comes from the pace of the whole build so far, smoothed: it counts
-// down, follows a quicker pace at once, and rises only when the pace has truly slowed. Times
-// are milliseconds since the build started. No widgets: the window shows what it says.
+// backwards. The time left comes from the pace of the whole build so far, and once the last
+// frame is in from the encoder's own pace since; smoothed: it counts down, follows a quicker
+// pace at once, and rises only when the pace has truly slowed. Times are milliseconds since
+// the build started. No widgets: the window shows what it says.
 class BuildProgress
 {
     Q_DECLARE_TR_FUNCTIONS(BuildProgress)
@@ -42,6 +43,9 @@ private:
     double prepared = 0;
     double written = 0;
     double shownDone = 0;
+    // When the last frame was prepared, and the video written then.
+    qint64 lastFrameMs = -1;
+    double writtenAtLastFrame = 0;
     // The time left as last estimated, and when; it counts down from there.
     qint64 estimateMs = -1;
     qint64 estimateAtMs = 0;
