@@ -13,10 +13,10 @@
 #include "imageloader.h"
 #include "privatefolder.h"
 #include "temporaryoutput.h"
+#include "writtenvideo.h"
 
 #include <QThread>
 
-#include <atomic>
 #include <memory>
 
 namespace {
@@ -75,21 +75,22 @@ BuildOutcome VideoBuilder::makeVideo()
     if (Ending ended = sink->open())
         return *ended;
 
-    // What ffmpeg has written is reported once every frame is ready; before, the frames are.
-    const qint64 frameCount = qint64(imageCount()) * buildSettings.fps;
+    // Each photo is one second of the video.
+    const qint64 videoMs = qint64(imageCount()) * 1000;
     TemporaryOutput output(buildSettings.output);
-    std::atomic<bool> reporting { false };
-    std::atomic<qint64> latest { 0 };
+    WrittenVideo written(1);
     // ffmpeg runs in the frames' folder, which it reads the list from by its bare name (see
     // writeFrameList).
-    FfmpegRun ffmpeg(program.path,
+    FfmpegRun ffmpeg(
+        program.path,
         ffmpegArguments(PrivateFolder::listName, buildSettings.fps, imageCount(), output.path(),
             buildSettings.quality),
-        ffmpegStartTimeoutMs, stop, folder.path(), [&](qint64 frames) {
-            latest = frames;
-            if (reporting)
-                emit encodingProgress(frames, frameCount);
-        });
+        ffmpegStartTimeoutMs, stop, folder.path(),
+        [&](const FfmpegProgress &progress) {
+            const qint64 writtenMs = written.update(0, progress) / 1000;
+            emit videoWritten(qMin(writtenMs, videoMs), videoMs);
+        },
+        output.path());
     // The partial output is recorded first, for a later run to remove if this one is killed.
     const auto startFfmpeg = [&]() -> Ending {
         if (!folder.recordOutput(output.path()))
@@ -109,9 +110,6 @@ BuildOutcome VideoBuilder::makeVideo()
         return *ended;
 
     emit encodingStarted();
-    reporting = true;
-    if (latest > 0)
-        emit encodingProgress(latest, frameCount);
     if (!ffmpeg.started()) {
         if (Ending ended = startFfmpeg())
             return *ended;
