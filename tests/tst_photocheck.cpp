@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -61,12 +62,16 @@ QImage noise(const QSize &size, QImage::Format format = QImage::Format_RGB32)
     return image.convertToFormat(format);
 }
 
-QByteArray encoded(const QImage &image, const char *format)
+QByteArray encoded(const QImage &image, const char *format, bool progressive = false)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format, format == QByteArray("JPEG") ? 90 : -1);
+    QImageWriter writer(&buffer, format);
+    if (format == QByteArray("JPEG"))
+        writer.setQuality(90);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
     return bytes;
 }
 
@@ -111,6 +116,7 @@ void TestPhotoCheck::photoProblem_data()
     // What follows a JPEG's end marker or a PNG's last chunk (a phone's extras) is no damage.
     row("a JPEG with data after its end", "extras.jpg", 0, "");
     row("a PNG with data after its end", "extras.png", 0, "");
+    row("a progressive JPEG with data after its end", "progressive.jpg", 0, "");
     row("a JPEG under another name", "photo.png", 0, "");
     row("gone", "gone.jpg", 0, "no longer there");
     row("a JPEG cut short", "cut.jpg", 0, "damaged (cut short)");
@@ -166,6 +172,8 @@ void TestPhotoCheck::photoProblem()
         content = jpeg + QByteArray(100000, '\x55');
     else if (kind == QLatin1String("a PNG with data after its end"))
         content = png + QByteArray(100000, '\x55');
+    else if (kind == QLatin1String("a progressive JPEG with data after its end"))
+        content = encoded(small, "JPEG", true) + QByteArray("\xff\xd8\xff\xe1 and more", 16);
     else if (kind == QLatin1String("a JPEG cut short"))
         content = jpeg.left(jpeg.size() / 2);
     else if (kind == QLatin1String("a PNG cut short"))
@@ -196,8 +204,8 @@ void TestPhotoCheck::photoProblem()
         QVERIFY(writeFile(path, jpeg));
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         if (QFile(path).open(QIODevice::ReadOnly))
-            QSKIP("This user (root) reads files whatever their permissions; the read error row "
-                  "stands for it");
+            QSKIP("This user reads files whatever their permissions (root; on Windows they "
+                  "set only the read-only attribute); on Linux the read error row stands for it");
     }
 #ifdef Q_OS_UNIX
     if (kind == QLatin1String("a link to a photo")) {

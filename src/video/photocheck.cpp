@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -19,6 +20,107 @@ const QByteArray pngEnd("\0\0\0\0IEND\xae\x42\x60\x82", 12);
 // A check is mostly waiting for the disk (a stat, an open, a few small reads), so more threads
 // than cores keep it busy; a photo's header is never decoded twice at once anyway.
 constexpr int threadsPerCore = 2;
+
+// Reads a file byte by byte through a buffer of its own, and skips ahead by seeking.
+class ByteReader
+{
+public:
+    explicit ByteReader(QIODevice &from)
+        : device(from)
+    { }
+
+    // The next byte, or -1 at the end of the file.
+    int next()
+    {
+        if (at == buffer.size() && !refill())
+            return -1;
+        return quint8(buffer.at(at++));
+    }
+    // Moves past the next 0xFF byte; false when there is none.
+    bool passFf()
+    {
+        for (;;) {
+            if (at == buffer.size() && !refill())
+                return false;
+            const auto *found = static_cast<const char *>(
+                std::memchr(buffer.constData() + at, 0xff, size_t(buffer.size() - at)));
+            if (found) {
+                at = found - buffer.constData() + 1;
+                return true;
+            }
+            at = buffer.size();
+        }
+    }
+    bool skip(qint64 count)
+    {
+        const qint64 buffered = qMin<qint64>(count, buffer.size() - at);
+        at += buffered;
+        count -= buffered;
+        return count == 0
+            || (device.pos() + count <= device.size() && device.seek(device.pos() + count));
+    }
+
+private:
+    bool refill()
+    {
+        buffer = device.read(64 * 1024);
+        at = 0;
+        return !buffer.isEmpty();
+    }
+
+    QIODevice &device;
+    QByteArray buffer;
+    qsizetype at = 0;
+};
+
+// Whether a JPEG's end marker comes before the end of its file, found as a decoder finds it:
+// each segment skipped by its length, each scan's coded data searched for the marker after it
+// (a 0xFF there is followed by a zero, or starts a restart marker). Nothing is decoded, so this
+// costs a read of the file where a decode at an eighth of its size costs some 50 ms of a core
+// for 12 megapixels: phones often append data after the end marker. False also for what it does
+// not understand, which a decode then decides.
+bool reachesJpegEnd(QIODevice &file)
+{
+    if (!file.seek(0))
+        return false;
+    ByteReader bytes(file);
+    if (bytes.next() != 0xff || bytes.next() != 0xd8)
+        return false;
+    int marker = -1;
+    for (;;) {
+        if (marker < 0) {
+            if (bytes.next() != 0xff)
+                return false;
+            do
+                marker = bytes.next();
+            while (marker == 0xff);
+        }
+        if (marker == 0xd9)
+            return true;
+        if (marker < 0 || marker == 0x00 || marker == 0xd8)
+            return false;
+        const bool scan = marker == 0xda;
+        marker = -1;
+        const int high = bytes.next();
+        const int low = bytes.next();
+        if (low < 0 || (high << 8 | low) < 2 || !bytes.skip((high << 8 | low) - 2))
+            return false;
+        if (!scan)
+            continue;
+        // The coded data, up to the marker that ends it.
+        while (marker < 0 && bytes.passFf()) {
+            int after = bytes.next();
+            while (after == 0xff)
+                after = bytes.next();
+            if (after < 0)
+                return false;
+            if (after != 0x00 && (after < 0xd0 || after > 0xd7))
+                marker = after;
+        }
+        if (marker < 0)
+            return false;
+    }
+}
 
 // The last bytes of an open file, or nothing when they cannot be read.
 QByteArray tail(QFile &file, int length)
@@ -60,10 +162,11 @@ QString photoProblem(
     }
     // A header says nothing of the end of the picture. A file that ends as its format does is
     // taken as whole; one that does not may still be whole, with data after its end (a phone's
-    // appended extras), so only then is it decoded, the JPEG at an eighth of its size.
+    // appended extras): a JPEG's markers are followed to its end, and only a file whose end is
+    // not found that way is decoded, a JPEG at an eighth of its size.
     const QByteArray format = imageFormat(path);
     if (format == "jpeg" && tail(file, int(jpegEnd.size())) != jpegEnd) {
-        if (imageProblem(path, limit.budget) == ImageProblem::CutShort)
+        if (!reachesJpegEnd(file) && imageProblem(path, limit.budget) == ImageProblem::CutShort)
             return PhotoCheck::tr("damaged (cut short)");
     } else if (format == "png" && tail(file, int(pngEnd.size())) != pngEnd) {
         // Qt's PNG reader gives no image at all for a file cut short.
