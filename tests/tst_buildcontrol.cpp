@@ -106,6 +106,7 @@ private slots:
     void closeQuestion_data();
     void closeQuestion();
     void buildEndsUnderCloseQuestion();
+    void closeWhileChecking();
     void closeAfterLogOut_data();
     void closeAfterLogOut();
     void wrongFfmpegBeforeAnyFrame();
@@ -427,6 +428,25 @@ void TestBuildControl::buildEndsUnderCloseQuestion()
     QVERIFY(QFile::exists(output()));
     QVERIFY(control<QPushButton>("createButton")->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!buildRuns(window.get()), 10000);
+}
+
+// Closed while the photos are still checked, the window asks nothing, since nothing has been
+// made yet, and no build follows the check.
+void TestBuildControl::closeWhileChecking()
+{
+    addAndWait(images(3));
+    control<QPushButton>("createButton")->click();
+    QCOMPARE(control<QLabel>("statusLabel")->text(), QStringLiteral("Checking 3 photos..."));
+    QString boxShown;
+    const ModalWatch anyBox = whenModalOpens([&boxShown](QWidget *modal) {
+        boxShown = modal->windowTitle();
+        modal->close();
+    });
+    QVERIFY(window->close());
+    QTest::qWait(300); // a build, were one to follow the check, would have started by now
+    QVERIFY2(boxShown.isEmpty(), qPrintable(boxShown));
+    QVERIFY(!buildRuns(window.get()));
+    QVERIFY(!QFile::exists(output()));
 }
 
 void TestBuildControl::closeAfterLogOut_data()
