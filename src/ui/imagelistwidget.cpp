@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
+#include <QSet>
 #include <QSize>
 #include <QStyle>
 #include <QUndoStack>
@@ -555,6 +556,25 @@ void ImageListWidget::selectImage(const QString &path)
         scrollToItem(found);
         return;
     }
+}
+
+void ImageListWidget::selectImages(const QStringList &paths)
+{
+    const QSet<QString> wanted(paths.cbegin(), paths.cend());
+    clearSelection();
+    QListWidgetItem *first = nullptr;
+    for (int row = 0; row < count(); ++row) {
+        QListWidgetItem *found = item(row);
+        if (!wanted.contains(found->data(Qt::UserRole).toString()))
+            continue;
+        if (!first) {
+            first = found;
+            setCurrentItem(found, QItemSelectionModel::NoUpdate);
+        }
+        found->setSelected(true);
+    }
+    if (first)
+        scrollToItem(first);
 }
 
 void ImageListWidget::dragEnterEvent(QDragEnterEvent *event)
