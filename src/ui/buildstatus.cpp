@@ -12,7 +12,7 @@ BuildStatus::BuildStatus(int fps, bool overlapping)
 void BuildStatus::framesPrepared(int prepared, int total)
 {
     progress.framesPrepared(total > 0 ? double(prepared) / total : 0.0, clock.elapsed());
-    message = tr("Preparing frame %1 of %2").arg(prepared).arg(total);
+    message = tr("Preparing frame %L1 of %L2").arg(prepared).arg(total);
 }
 
 void BuildStatus::ffmpegFound(const QString &version)
