@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>A&amp;dd Images...</source>
-        <translation>Bilder hinzuf&amp;ügen...</translation>
+        <translation>Bilder hinzu&amp;fügen...</translation>
     </message>
     <message>
         <source>Add Folder...</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>Fit with letterbo&amp;x</source>
-        <translation>&amp;Mit Balken einpassen</translation>
+        <translation>Mit Bal&amp;ken einpassen</translation>
     </message>
     <message>
         <source>&amp;Crop to fill</source>
@@ -717,11 +717,11 @@
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation>Dur&amp;chsuchen...</translation>
+        <translation>D&amp;urchsuchen...</translation>
     </message>
     <message>
         <source>Output &amp;MP4:</source>
-        <translation>Ausgabe-M&amp;P4:</translation>
+        <translation>Ausgabe-&amp;MP4:</translation>
     </message>
     <message>
         <source>ffmpeg (uses system PATH if left as-is)</source>
@@ -729,11 +729,11 @@
     </message>
     <message>
         <source>Br&amp;owse...</source>
-        <translation>D&amp;urchsuchen...</translation>
+        <translation>Dur&amp;chsuchen...</translation>
     </message>
     <message>
         <source>ffmpe&amp;g Path:</source>
-        <translation>&amp;ffmpeg-Pfad:</translation>
+        <translation>ffmpeg-&amp;Pfad:</translation>
     </message>
     <message>
         <source>No Output File</source>
