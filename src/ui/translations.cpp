@@ -62,11 +62,10 @@ QTranslator *installFile(const QString &name)
 
 } // namespace
 
+// The list is CMake's, which makes the files.
 QStringList translationLanguages()
 {
-    return { QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
-        QStringLiteral("it"), QStringLiteral("pt_BR"), QStringLiteral("ja"),
-        QStringLiteral("zh_CN") };
+    return QStringLiteral(LUMARIN_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
 }
 
 QString installTranslations(const QLocale &locale)
