@@ -122,8 +122,8 @@ int numerusForms(const QString &language)
 // of it is a name, a unit or an abbreviation that stays, or a word that language shares.
 bool mayStayEnglish(const QString &text, const QString &language)
 {
-    static const QSet<QString> names { "MP4", "FPS", "fps", "ffmpeg", "Lumarin", "Qt", "HD",
-        "Full", "K", "PATH" };
+    static const QSet<QString> names { "MP4", "FPS", "fps", "ffmpeg", "Lumarin", "Qt", "HD", "Full",
+        "K", "PATH" };
     static const QHash<QString, QSet<QString>> shared {
         { "de", { "Standard" } },
         { "fr", { "Standard", "vertical", "Images" } },
@@ -260,8 +260,8 @@ void TestTranslations::everyLanguage(bool withEnglish)
 // it.
 std::unique_ptr<MainWindow> TestTranslations::windowIn(const QString &language)
 {
-    const QLocale locale = language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                              : QLocale(language);
+    const QLocale locale
+        = language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(language);
     QLocale::setDefault(locale);
     if (installTranslations(locale) != language)
         return nullptr;
@@ -310,18 +310,19 @@ void TestTranslations::complete()
             continue;
         }
         if (message.numerus && message.translations.size() != numerusForms(language))
-            problems.append(name + QStringLiteral(" has %1 plural forms, not %2")
-                                       .arg(message.translations.size())
-                                       .arg(numerusForms(language)));
+            problems.append(name
+                + QStringLiteral(" has %1 plural forms, not %2")
+                      .arg(message.translations.size())
+                      .arg(numerusForms(language)));
         for (const QString &translation : message.translations) {
             if (translation.trimmed().isEmpty()) {
                 problems.append(name + QStringLiteral(" is empty"));
             } else if (placeholders(translation) != placeholders(message.source)) {
-                problems.append(name + QStringLiteral(" has the placeholders of \"") + translation
-                    + u'"');
+                problems.append(
+                    name + QStringLiteral(" has the placeholders of \"") + translation + u'"');
             } else if (hasMnemonic(message.source) != hasMnemonic(translation)) {
-                problems.append(name + QStringLiteral(" differs in its Alt letter: \"")
-                    + translation + u'"');
+                problems.append(
+                    name + QStringLiteral(" differs in its Alt letter: \"") + translation + u'"');
             }
         }
     }
@@ -474,7 +475,8 @@ void TestTranslations::nothingClips()
             continue;
         ++checked;
         const QSize room = widget->size();
-        const QString text = label ? label->text() : qobject_cast<QAbstractButton *>(widget)->text();
+        const QString text
+            = label ? label->text() : qobject_cast<QAbstractButton *>(widget)->text();
         if (label && label->wordWrap()) {
             if (room.height() < label->heightForWidth(room.width()))
                 clipped.append(QStringLiteral("%1 \"%2\": %3 high, needs %4")
@@ -510,19 +512,20 @@ void TestTranslations::mnemonicsDistinct()
     QVERIFY(window);
     QHash<QKeySequence, QString> owners;
     QStringList problems;
-    const auto take = [&owners, &problems](const QString &text, const QString &where,
-                          bool required) {
-        const QKeySequence keys = QKeySequence::mnemonic(text);
-        if (keys.isEmpty()) {
-            if (required)
-                problems.append(where + QStringLiteral(" \"") + text + QStringLiteral("\" has none"));
-            return;
-        }
-        if (owners.contains(keys))
-            problems.append(keys.toString() + QStringLiteral(": ") + owners.value(keys)
-                + QStringLiteral(" and ") + where + QStringLiteral(" \"") + text + u'"');
-        owners.insert(keys, where + QStringLiteral(" \"") + text + u'"');
-    };
+    const auto take
+        = [&owners, &problems](const QString &text, const QString &where, bool required) {
+              const QKeySequence keys = QKeySequence::mnemonic(text);
+              if (keys.isEmpty()) {
+                  if (required)
+                      problems.append(
+                          where + QStringLiteral(" \"") + text + QStringLiteral("\" has none"));
+                  return;
+              }
+              if (owners.contains(keys))
+                  problems.append(keys.toString() + QStringLiteral(": ") + owners.value(keys)
+                      + QStringLiteral(" and ") + where + QStringLiteral(" \"") + text + u'"');
+              owners.insert(keys, where + QStringLiteral(" \"") + text + u'"');
+          };
     const QList<QMenuBar *> menuBars = window->findChildren<QMenuBar *>();
     for (QMenuBar *menuBar : menuBars) {
         const QList<QAction *> menus = menuBar->actions();
@@ -567,8 +570,8 @@ void TestTranslations::numbersByLocale()
 {
     QFETCH(QString, language);
     QFETCH(QString, thousands);
-    const QLocale locale = language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                              : QLocale(language);
+    const QLocale locale
+        = language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(language);
     QLocale::setDefault(locale);
     QCOMPARE(installTranslations(locale), language);
     QCOMPARE(locale.toString(1200), thousands);
