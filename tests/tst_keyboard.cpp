@@ -172,12 +172,18 @@ void TestKeyboard::radiosByAltLetter_data()
     QTest::newRow("letterbox") << "letterboxRadio";
 }
 
+// Each fit mode is chosen by its own Alt letter, and a screen reader says when it applies.
 void TestKeyboard::radiosByAltLetter()
 {
     QFETCH(QString, radio);
     control<QRadioButton>(window.get(), "cropRadio")->setChecked(radio != u"cropRadio");
     control<QRadioButton>(window.get(), "stretchRadio")->setChecked(radio == u"cropRadio");
     auto *button = control<QRadioButton>(window.get(), radio.toLatin1().constData());
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), spoken(button->text()));
+    QCOMPARE(accessible->text(QAccessible::Description),
+        QStringLiteral("If aspect ratio doesn't match"));
     QVERIFY(!button->isChecked());
     pressMnemonic(button->text());
     QTRY_VERIFY(button->isChecked());

@@ -120,8 +120,11 @@ SettingsPanel::SettingsPanel(QWidget *parent)
     connect(letterboxRadio, &QRadioButton::toggled, this, fitModeHandler);
     connect(cropRadio, &QRadioButton::toggled, this, fitModeHandler);
 
-    auto *fitRow = rowOf({ new QLabel(tr("If aspect ratio doesn't match:"), this), stretchRadio,
-        letterboxRadio, cropRadio });
+    auto *fitLabel = new QLabel(tr("If aspect ratio doesn't match:"), this);
+    // Each choice names what it does; the label says when, to a screen reader too.
+    for (QRadioButton *radio : { stretchRadio, letterboxRadio, cropRadio })
+        radio->setAccessibleDescription(spokenText(fitLabel->text()));
+    auto *fitRow = rowOf({ fitLabel, stretchRadio, letterboxRadio, cropRadio });
     fitRow->addStretch();
 
     auto *groupLayout = new QVBoxLayout;
