@@ -8,6 +8,7 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QImage>
 #include <QKeySequence>
@@ -18,13 +19,27 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
 namespace {
+
+// Takes the URLs the program asks the desktop to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
 
 // The text of a label as a screen reader says it.
 QString spoken(QString text)
@@ -228,9 +243,10 @@ void TestKeyboard::listAnnouncesRows()
     QCOMPARE(rowData(3), QStringLiteral("e.png, 4 of 4"));
 }
 
-// The whole job by keys alone, from the Add dialog to the Done box: the dialog takes the names
-// typed into it, the list is ordered with the arrow keys and Move Up, the settings are reached by
-// their Alt letters, and the video ffmpeg makes holds the photos in that order.
+// The whole job by keys alone, from the Add dialog to the video opened from the Done box: the
+// dialog takes the names typed into it, the list is ordered with the arrow keys and Move Up, the
+// settings are reached by their Alt letters, and the video ffmpeg makes holds the photos in that
+// order.
 void TestKeyboard::keyboardOnlyBuild()
 {
     REQUIRE_TOOL(ffmpeg, "ffmpeg");
@@ -294,6 +310,11 @@ void TestKeyboard::keyboardOnlyBuild()
     QCOMPARE(control<QSpinBox>(window.get(), "fpsSpin")->value(), 2);
     QTRY_VERIFY(control<QRadioButton>(window.get(), "stretchRadio")->isChecked());
 
+    // The Done box: Tab to Open Video and press it with the space bar.
+    UrlCatcher opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+    const auto noHandler
+        = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
     QString doneTitle;
     QStringList doneButtons;
     const ModalWatch doneBox = whenModalOpens([&doneTitle, &doneButtons](QWidget *modal) {
@@ -305,7 +326,15 @@ void TestKeyboard::keyboardOnlyBuild()
         doneTitle = box->windowTitle();
         for (QAbstractButton *button : box->buttons())
             doneButtons.append(button->text());
-        QTest::keyClick(box, Qt::Key_Escape);
+        for (int i = 0; i < 6; ++i) {
+            const auto *focused = qobject_cast<QAbstractButton *>(box->focusWidget());
+            if (focused && focused->text() == u"Open Video")
+                break;
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Tab);
+        }
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Space);
+        if (box->isVisible())
+            box->reject();
     });
     pressMnemonic(control<QPushButton>(window.get(), "createButton")->text());
     QTRY_VERIFY_WITH_TIMEOUT(!doneTitle.isEmpty(), 60000);
@@ -313,6 +342,7 @@ void TestKeyboard::keyboardOnlyBuild()
     doneButtons.sort();
     QCOMPARE(doneButtons, QStringList({ "OK", "Open Video", "Show in Folder" }));
     QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_COMPARE(opened.urls, QList<QUrl>({ QUrl::fromLocalFile(output) }));
 
     QCOMPARE(probeStream(ffprobe, output, QStringLiteral("nb_read_frames,width,height")),
         QStringLiteral("320,240,6"));
