@@ -45,9 +45,9 @@ BuildPanel::BuildPanel(ImageListPanel *imagePanel, SettingsPanel *settingsPanel,
     , images(imagePanel)
     , settings(settingsPanel)
 {
-    createButton = named(new QPushButton(tr("Create Video"), this), "createButton");
+    createButton = named(new QPushButton(tr("Create &Video"), this), "createButton");
     connect(createButton, &QPushButton::clicked, this, &BuildPanel::startEncode);
-    stopButton = named(new QPushButton(tr("Stop"), this), "stopButton");
+    stopButton = named(new QPushButton(tr("&Stop"), this), "stopButton");
     stopButton->setEnabled(false);
     connect(stopButton, &QPushButton::clicked, this, &BuildPanel::stopEncode);
     auto *buildRow = rowOf({ createButton, stopButton });
