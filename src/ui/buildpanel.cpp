@@ -8,6 +8,7 @@
 #include "messagebox.h"
 #include "messagetext.h"
 #include "settingspanel.h"
+#include "statusline.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -18,14 +19,6 @@
 #include <QVBoxLayout>
 
 #include <utility>
-
-namespace {
-
-// The status line shows at most this many lines of a long message, such as ffmpeg's error
-// output, so that the window keeps its size; the message box shows all of it.
-constexpr int statusLineCount = 4;
-
-} // namespace
 
 BuildPanel::BuildPanel(ImageListPanel *imagePanel, SettingsPanel *settingsPanel, QWidget *parent)
     : QWidget(parent)
@@ -44,10 +37,7 @@ BuildPanel::BuildPanel(ImageListPanel *imagePanel, SettingsPanel *settingsPanel,
     progressBar->setRange(0, 100);
     progressBar->setValue(0);
 
-    statusLabel = named(new QLabel(this), "statusLabel");
-    statusLabel->setWordWrap(true);
-    statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    statusLabel->setMaximumHeight(statusLabel->fontMetrics().lineSpacing() * statusLineCount);
+    statusLabel = named(new StatusLine(this), "statusLabel");
 
     runner = new BuildRunner(this);
     runner->setObjectName(QStringLiteral("buildRunner"));

@@ -12,10 +12,10 @@
 
 class BuildRunner;
 class ImageListPanel;
-class QLabel;
 class QProgressBar;
 class QPushButton;
 class SettingsPanel;
+class StatusLine;
 
 // The build row: Create Video and Stop, the bar and the status line. It starts a build of the
 // list's images with the settings, shows how far it is, and its outcome; it is the only part of
@@ -60,7 +60,7 @@ private:
     QPushButton *createButton = nullptr;
     QPushButton *stopButton = nullptr;
     QProgressBar *progressBar = nullptr;
-    QLabel *statusLabel = nullptr;
+    StatusLine *statusLabel = nullptr;
     BuildRunner *runner = nullptr;
     // Set once the window closes: a build that ends after that shows no box.
     bool closing = false;
