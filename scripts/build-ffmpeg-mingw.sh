@@ -26,10 +26,10 @@ cc=$cross-gcc-posix
 x264_source=$(fetch_debian_source x264)
 x264_version=$(cd "$x264_source" && dpkg-parsechangelog -S Version)
 echo "Building x264 $x264_version with $jobs jobs" >&2
-# The library alone, static, with its assembly (nasm); no command-line encoder and none of its
-# input libraries. x264's own threads on Windows are win32 threads.
+# The library alone, static, with its assembly (nasm), 8 bits a channel as Lumarin's yuv420p
+# video; no command-line encoder and none of its input libraries.
 x264_configure=(./configure --host=$cross --cross-prefix=$cross- --prefix="$prefix"
-    --enable-static --disable-cli --disable-opencl --disable-avs --disable-swscale
+    --enable-static --bit-depth=8 --disable-cli --disable-opencl --disable-avs --disable-swscale
     --disable-lavf --disable-ffms --disable-gpac --disable-lsmash --enable-strip)
 (cd "$x264_source" && CC=$cc run_logged "$work/x264-configure.log" "${x264_configure[@]}")
 run_logged x264-build.log make -C "$x264_source" -j "$jobs"
@@ -39,7 +39,8 @@ ffmpeg_source=$(fetch_debian_source ffmpeg)
 ffmpeg_version=$(cd "$ffmpeg_source" && dpkg-parsechangelog -S Version)
 echo "Building ffmpeg $ffmpeg_version with $jobs jobs" >&2
 # --disable-everything, then only: the concat demuxer reading Lumarin's PNG frames (image2 for
-# frame files, png_pipe for Windows' named pipes, found by content), the filters of the command
+# frame files; image_png_pipe, found by content, for Windows' named pipes, whose size image2
+# cannot know), the filters of the command
 # Lumarin runs, libx264 into MP4 and the null muxer that counts the frames of the written file
 # (so the MOV demuxer and the H.264 parser too), the file and pipe protocols (-progress pipe:1).
 # The H.264 decoder, crop, rawvideo and framemd5 are what the tests read a video back with.
@@ -53,7 +54,7 @@ ffmpeg_configure=(./configure --prefix="$prefix" --arch=x86_64 --target-os=mingw
     --disable-everything --disable-doc --disable-debug --disable-network --disable-avdevice
     --disable-postproc --disable-ffplay --enable-ffmpeg --enable-ffprobe
     --enable-protocol=file,pipe
-    --enable-demuxer=concat,image2,png_pipe,mov
+    --enable-demuxer=concat,image2,image_png_pipe,mov
     --enable-decoder=png,h264
     --enable-parser=png,h264
     --enable-encoder=libx264,rawvideo
@@ -61,6 +62,20 @@ ffmpeg_configure=(./configure --prefix="$prefix" --arch=x86_64 --target-os=mingw
     --enable-filter=pad,scale,format,fps,crop,null
     --enable-bsf=h264_mp4toannexb,extract_extradata)
 (cd "$ffmpeg_source" && run_logged "$work/ffmpeg-configure.log" "${ffmpeg_configure[@]}")
+# configure passes over a component name it does not know without a word; each one asked for
+# must be in the configuration it wrote.
+for option in "${ffmpeg_configure[@]}"; do
+    [[ $option =~ ^--enable-(protocol|demuxer|decoder|parser|encoder|muxer|filter|bsf)=(.*)$ ]] ||
+        continue
+    kind=${BASH_REMATCH[1]^^}
+    for name in ${BASH_REMATCH[2]//,/ }; do
+        grep -qsx "#define CONFIG_${name^^}_$kind 1" "$ffmpeg_source/config.h" \
+            "$ffmpeg_source/config_components.h" || {
+            echo "ffmpeg's configure did not enable the $name ${BASH_REMATCH[1]}" >&2
+            exit 1
+        }
+    done
+done
 run_logged ffmpeg-build.log make -C "$ffmpeg_source" -j "$jobs"
 mkdir -p "$prefix/bin"
 for program in ffmpeg ffprobe; do

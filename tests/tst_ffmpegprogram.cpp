@@ -95,7 +95,8 @@ void TestFfmpegProgram::which()
     QFETCH(QString, found);
     QFETCH(bool, isBundled);
     QFETCH(QString, problem);
-    field.replace(QStringLiteral("WORK"), work.path());
+    if (field.startsWith(QStringLiteral("WORK")))
+        field = executableName(field.replace(QStringLiteral("WORK"), work.path()));
     setEnvironment("PATH", QDir::toNativeSeparators(work.filePath(path)));
     const FakeFfmpeg fake;
 
