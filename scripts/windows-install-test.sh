@@ -11,7 +11,7 @@
 #       virtual X server (run-windows-exe.sh, its screen in SCREENSHOT). Prints the installed
 #       exe's path, and nothing else, on stdout.
 #   windows-install-test.sh running INSTALLER FOLDER HOLDFILE
-#       with the installed Lumarin running (headless), runs the installer and the uninstaller
+#       with the installed Lumarin running (on a virtual X server), runs the installer and the uninstaller
 #       silently: each must wait a few seconds, fail with exit code 3 and change nothing (files,
 #       shortcut, entry). Then, with Lumarin ended and a file of it held open by HOLDFILE
 #       (tests/holdfile.exe), the uninstaller must fail with exit code 4 and keep Uninstall.exe,
@@ -203,20 +203,17 @@ run_silently() {
 }
 
 running() {
-    local installer=$1 folder=$2 holdfile=$3 lumarin
+    local installer=$1 folder=$2 holdfile=$3
     [ -f "$install_dir/Lumarin.exe" ] || fail "Lumarin is not installed"
     install_state >"$work/state.before"
-    # The installed Lumarin, without a display. It holds its mutex from the start of main();
-    # the offscreen platform's first warning, when the window is shown, comes after that.
-    WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGING=1 \
-        wine "$install_dir/Lumarin.exe" >"$work/lumarin.log" 2>&1 &
-    lumarin=$!
-    local deadline=$((SECONDS + 60))
-    until [ -s "$work/lumarin.log" ]; do
-        kill -0 $lumarin 2>/dev/null || fail "Lumarin ended: $(cat "$work/lumarin.log")"
-        [ $SECONDS -lt $deadline ] || fail "Lumarin did not start within 60 s"
-        sleep 0.2
-    done
+    # The installed Lumarin, on a virtual X server: once its window shows, main() has taken the
+    # mutex.
+    source "$root/scripts/wine-x-session.sh"
+    wait_for_desktop_exit
+    session_start_x
+    session_start "$install_dir/Lumarin.exe"
+    local window
+    window=$(session_window Lumarin)
 
     run_silently 3 "$(winepath -w "$installer")" /S
     install_state | diff "$work/state.before" - || fail "The installer changed Lumarin while it ran"
@@ -225,15 +222,14 @@ running() {
     install_state | diff "$work/state.before" - || fail "The uninstaller changed Lumarin while it ran"
     echo "With Lumarin running, the installer and the uninstaller changed nothing"
 
-    kill $lumarin
-    wait $lumarin 2>/dev/null || true
+    session_close "$window" "$install_dir/Lumarin.exe"
     # A file another program holds open cannot be deleted: the uninstaller says so and keeps
     # itself, the shortcut and the entry.
     local ready=$work/held
     rm -f "$ready"
     wine "$holdfile" "$install_windows\README.txt" "$(winepath -w "$ready")" &
     local holder=$!
-    deadline=$((SECONDS + 60))
+    local deadline=$((SECONDS + 60))
     until [ -e "$ready" ]; do
         kill -0 $holder 2>/dev/null || fail "holdfile ended"
         [ $SECONDS -lt $deadline ] || fail "holdfile did not hold README.txt within 60 s"
