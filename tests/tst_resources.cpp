@@ -124,7 +124,8 @@ QString versionText()
 }
 
 #ifdef Q_OS_WIN
-// The icons, icon groups and version records of a module, as Windows itself finds them.
+// The icons, icon groups, version records and manifest of a module, as Windows itself finds
+// them.
 BOOL CALLBACK addResource(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR list)
 {
     Resource resource;
@@ -150,7 +151,7 @@ QList<Resource> moduleResources(const QString &path)
         LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     if (!module)
         return resources;
-    for (quint16 type : { RtIcon, RtGroupIcon, RtVersion })
+    for (quint16 type : { RtIcon, RtGroupIcon, RtVersion, RtManifest })
         EnumResourceNamesW(
             module, MAKEINTRESOURCEW(type), addResource, reinterpret_cast<LONG_PTR>(&resources));
     FreeLibrary(module);
