@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLatin1String>
+#include <QPushButton>
 #include <QWidget>
 
 #include <initializer_list>
@@ -20,4 +22,14 @@ inline QHBoxLayout *rowOf(std::initializer_list<QWidget *> widgets)
     for (QWidget *widget : widgets)
         row->addWidget(widget);
     return row;
+}
+
+// A button that triggers `action`, and is enabled while the action is.
+inline QPushButton *buttonFor(QAction *action, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setEnabled(action->isEnabled());
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::enabledChanged, button, &QPushButton::setEnabled);
+    return button;
 }
