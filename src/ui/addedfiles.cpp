@@ -61,6 +61,13 @@ bool naturalLess(const QString &a, const QString &b)
     qsizetype i = 0;
     qsizetype j = 0;
     while (i < a.size() && j < b.size()) {
+        // The same character, not a digit, is the same folded: names of one camera share most
+        // of theirs.
+        if (a.at(i) == b.at(j) && !a.at(i).isDigit()) {
+            ++i;
+            ++j;
+            continue;
+        }
         const bool aDigit = a.at(i).isDigit();
         const bool bDigit = b.at(j).isDigit();
         if (aDigit && bDigit) {
