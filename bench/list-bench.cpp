@@ -247,6 +247,10 @@ int main(int argc, char **argv)
         keep("undo (of a sort)", measure(app, [&] { undo->trigger(); }));
         keep("redo (of a sort)", measure(app, [&] { redo->trigger(); }));
         undo->trigger();
+
+        // Clear and its undo replace the whole list.
+        keep("clear", measure(app, click("clearButton")));
+        keep("undo (of clear)", measure(app, [&] { undo->trigger(); }));
     }
 
     // Closed and started again with the same kept list.

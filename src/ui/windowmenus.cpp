@@ -109,10 +109,8 @@ QMenuBar *makeMenuBar(QWidget *window, ImageListPanel *images, BuildPanel *build
     about->setMenuRole(QAction::AboutRole);
     helpMenu->addActions({ shortcuts, about });
 
-    // The actions that reach across the window work from any of its controls, also where the
-    // menu bar is not shown; the list's own ones work while the list has the focus.
-    window->addActions(
-        { open, save, saveAs, build->createAction(), quit, undo, redo, list.addImages,
-            list.addFolder, list.addFolderTree, list.clear, list.moveUp, list.moveDown });
+    // The keys that reach across the window work from any of its controls, also where the menu
+    // bar is not shown; the list's own ones work while the list has the focus.
+    window->addActions({ open, save, saveAs, build->createAction(), quit, undo, redo });
     return menuBar;
 }
