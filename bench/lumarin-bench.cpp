@@ -20,6 +20,7 @@
 #include "mainwindow.h"
 #include "photocheck.h"
 #include "storedpng.h"
+#include "timedapplication.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -310,41 +311,6 @@ int runBuild(const QStringList &photos, int fps, const QString &ffmpeg, const QS
         childrenPeakMemoryKiB(), qlonglong(temporaryPeak));
     return 0;
 }
-
-// The GUI thread's busy stretches: every event it handles, timed from start to end.
-class TimedApplication : public QApplication
-{
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject *receiver, QEvent *event) override
-    {
-        if (depth > 0 || QThread::currentThread() != thread())
-            return QApplication::notify(receiver, event);
-        ++depth;
-        QElapsedTimer clock;
-        clock.start();
-        const bool result = QApplication::notify(receiver, event);
-        record(clock.nsecsElapsed());
-        --depth;
-        return result;
-    }
-
-    void record(qint64 nanoseconds)
-    {
-        if (!timing)
-            return;
-        busyNs += nanoseconds;
-        longestNs = qMax(longestNs, nanoseconds);
-    }
-
-    bool timing = false;
-    qint64 busyNs = 0;
-    qint64 longestNs = 0;
-
-private:
-    int depth = 0;
-};
 
 // Child: the photos added to a shown window, as a drop does. Prints "busy longest rows", the
 // seconds the GUI thread was busy from the call until the last row was in, and the longest

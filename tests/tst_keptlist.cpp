@@ -8,11 +8,14 @@
 #include "thumbnailloader.h"
 #include "windowsupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,8 +38,12 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+const QString saveFirst = QStringLiteral("--save-before-move=");
+const QString saveLast = QStringLiteral("--save-after-move=");
+
 // The second role: a window that keeps its list in the file given, adds the images, moves the
-// last to the top, and waits to be killed.
+// last to the top, and waits to be killed; it saves the list as the file named by a
+// --save-before-move= or --save-after-move= argument before the images, if there is one.
 int runKeepWindow(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -45,13 +52,23 @@ int runKeepWindow(int argc, char **argv)
     KeptList::setFile(arguments.at(1));
     MainWindow window;
     window.show();
-    const QStringList images = arguments.mid(2);
+    QString saveBefore;
+    QString saveAfter;
+    QStringList images = arguments.mid(2);
+    if (images.value(0).startsWith(saveFirst))
+        saveBefore = images.takeFirst().mid(saveFirst.size());
+    else if (images.value(0).startsWith(saveLast))
+        saveAfter = images.takeFirst().mid(saveLast.size());
     QMetaObject::invokeMethod(&window, "addImages", Q_ARG(QStringList, images));
     auto *list = control<ImageListWidget>(&window, "imageList");
     if (!QTest::qWaitFor([&] { return list->count() == images.size(); }, 60000))
         return 2;
+    if (!saveBefore.isEmpty() && !window.saveList(saveBefore))
+        return 3;
     list->setCurrentRow(list->count() - 1);
     list->moveSelectedToEnd(true);
+    if (!saveAfter.isEmpty() && !window.saveList(saveAfter))
+        return 3;
     return app.exec();
 }
 
@@ -67,6 +84,8 @@ private slots:
     void cleanup();
     void restart();
     void afterKill();
+    void namedList_data();
+    void namedList();
     void missingPhotos();
     void damaged_data();
     void damaged();
@@ -170,6 +189,83 @@ void TestKeptList::afterKill()
 
     auto window = start();
     QCOMPARE(rowPaths(control<ImageListWidget>(window.get(), "imageList")), expected);
+}
+
+// A saved list open at close, or at a kill, comes back with its rows, its name in the title,
+// its file, which Save then writes without asking, and its changed mark as it was.
+void TestKeptList::namedList_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("saved, closed") << false << false;
+    QTest::newRow("changed, closed") << true << false;
+    QTest::newRow("saved, killed") << false << true;
+    QTest::newRow("changed, killed") << true << true;
+}
+
+void TestKeptList::namedList()
+{
+    QFETCH(bool, changed);
+    QFETCH(bool, killed);
+    const QStringList paths = { image("n1.png"), image("n2.png"), image("n3.png") };
+    const QString listPath = files.filePath(QStringLiteral("trip.lumarin"));
+    QFile::remove(listPath);
+    // The last row moved to the top after the list was saved, or before.
+    const QStringList expected = { paths.at(2), paths.at(0), paths.at(1) };
+    if (killed) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+            QStringList { QString::fromLatin1(keepRole),
+                settingsDir.filePath(QStringLiteral("child")), keptFile,
+                (changed ? saveFirst : saveLast) + listPath }
+                + paths);
+        QVERIFY(child.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const ListFileContent kept = loadListFile(keptFile).content;
+                return (kept.images == expected && kept.documentPath == listPath
+                           && kept.documentModified == changed)
+                    || child.state() == QProcess::NotRunning;
+            }(),
+            60000);
+        QCOMPARE(child.state(), QProcess::Running);
+        child.kill();
+        QVERIFY(child.waitForFinished(10000));
+    } else {
+        auto window = start();
+        QMetaObject::invokeMethod(window.get(), "addImages", Q_ARG(QStringList, paths));
+        waitForRows(window.get());
+        auto *list = control<ImageListWidget>(window.get(), "imageList");
+        if (changed)
+            QVERIFY(window->saveList(listPath));
+        list->setCurrentRow(2);
+        list->moveSelectedToEnd(true);
+        if (!changed)
+            QVERIFY(window->saveList(listPath));
+        QCOMPARE(window->isWindowModified(), changed);
+        // The changes are kept for the next start, not saved into the list.
+        const ModalWatch discard = whenModalOpens([](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                box->button(QMessageBox::Discard)->click();
+        });
+        QVERIFY(window->close());
+    }
+
+    auto window = start();
+    QCOMPARE(rowPaths(control<ImageListWidget>(window.get(), "imageList")), expected);
+    QCOMPARE(window->listFile(), listPath);
+    QCOMPARE(window->windowTitle(), QStringLiteral("trip[*] - Lumarin"));
+    QCOMPARE(window->isWindowModified(), changed);
+    QString asked;
+    const ModalWatch watch = whenModalOpens([&asked](QWidget *modal) {
+        asked = modal->windowTitle();
+        modal->close();
+    });
+    control<QAction>(window.get(), "saveListAction")->trigger();
+    QCOMPARE(asked, QString());
+    QCOMPARE(loadListFile(listPath).content.images, expected);
+    QVERIFY(!window->isWindowModified());
 }
 
 // A photo gone since is a row of its own, marked, named in the status line; a build of the

@@ -55,6 +55,9 @@ void TestListFile::roundTrip()
     content.fps = 24;
     content.fitMode = FitMode::Crop;
     content.outputPath = top + QStringLiteral("/trip/trip.mp4");
+    // As the kept list names the saved list it showed: absolute, also below the file's folder.
+    content.documentPath = top + QStringLiteral("/trip/saved.lumarin");
+    content.documentModified = true;
     const QByteArray text = listFileText(content, listPath);
 
     const QJsonObject root = QJsonDocument::fromJson(text).object();
@@ -67,6 +70,9 @@ void TestListFile::roundTrip()
     const QJsonObject output = root.value(QStringLiteral("output")).toObject();
     QCOMPARE(output.value(QStringLiteral("fit")).toString(), QStringLiteral("crop"));
     QCOMPARE(output.value(QStringLiteral("path")).toString(), QStringLiteral("trip.mp4"));
+    QCOMPARE(
+        root.value(QStringLiteral("document")).toObject().value(QStringLiteral("path")).toString(),
+        QDir::fromNativeSeparators(top) + QStringLiteral("/trip/saved.lumarin"));
 
     const ListFileRead read = readListFile(text, listPath);
     QCOMPARE(read.problem, QString());
@@ -76,6 +82,8 @@ void TestListFile::roundTrip()
     QCOMPARE(read.content.fps, 24);
     QCOMPARE(read.content.fitMode, FitMode::Crop);
     QCOMPARE(read.content.outputPath, top + QStringLiteral("/trip/trip.mp4"));
+    QCOMPARE(read.content.documentPath, top + QStringLiteral("/trip/saved.lumarin"));
+    QVERIFY(read.content.documentModified);
 }
 
 void TestListFile::refused_data()
@@ -102,6 +110,17 @@ void TestListFile::refused_data()
         R"({"format":"lumarin-list","version":1,"images":[],)"
         R"("output":{"width":10,"height":10,"fps":1,"fit":"zoom"}})")
                                  << damaged;
+    QTest::newRow("a document without its path") << QByteArray(
+        R"({"format":"lumarin-list","version":1,"images":[],)"
+        R"("document":{"modified":false}})") << damaged;
+    QTest::newRow("a document's relative path")
+        << QByteArray(R"({"format":"lumarin-list","version":1,"images":[],)"
+                      R"("document":{"path":"trip.lumarin","modified":false}})")
+        << damaged;
+    QTest::newRow("a document's mark not true or false")
+        << QByteArray(R"({"format":"lumarin-list","version":1,"images":[],)"
+                      R"("document":{"path":"/p/trip.lumarin","modified":1}})")
+        << damaged;
     QTest::newRow("a newer version")
         << QByteArray(R"({"format":"lumarin-list","version":2,"images":["a.jpg"]})")
         << QStringLiteral("The list was saved by a newer Lumarin (format version 2)");

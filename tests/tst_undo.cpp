@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -23,6 +25,20 @@
 #include <memory>
 
 namespace {
+
+// The video's settings as the window shows them: "640x480 12 fps stretch before.mp4".
+QString settingsOf(const QWidget *window)
+{
+    const char *fit = control<QRadioButton>(window, "stretchRadio")->isChecked() ? "stretch"
+        : control<QRadioButton>(window, "cropRadio")->isChecked()                ? "crop"
+                                                                                 : "letterbox";
+    return QStringLiteral("%1x%2 %3 fps %4 %5")
+        .arg(control<QSpinBox>(window, "widthSpin")->value())
+        .arg(control<QSpinBox>(window, "heightSpin")->value())
+        .arg(control<QSpinBox>(window, "fpsSpin")->value())
+        .arg(QLatin1String(fit))
+        .arg(QFileInfo(control<QLineEdit>(window, "outputEdit")->text()).fileName());
+}
 
 QString letters(const ImageListWidget *list)
 {
@@ -72,6 +88,8 @@ void TestUndo::initTestCase()
 
 void TestUndo::init()
 {
+    // Each window starts with the default settings, whatever an earlier test chose.
+    QSettings().clear();
     window = std::make_unique<MainWindow>(nullptr);
     list = control<ImageListWidget>(window.get(), "imageList");
     window->show();
@@ -116,44 +134,62 @@ void TestUndo::press(const QKeySequence &keys)
     QTest::keySequence(window.get(), keys);
 }
 
-// Rows A to E, B and D selected (D current), then the edit: its rows, the rows after undo
-// (those before it), and after redo (its rows again).
+// Rows A to E, B and D selected (D current), settings of the user's own, then the edit: its
+// rows and settings, the rows and settings after undo (those before it), and after redo (its
+// own again). A list opened brings its settings when it has them.
 void TestUndo::undoRedo_data()
 {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("after");
+    QTest::addColumn<QByteArray>("opened");
+    QTest::addColumn<QString>("settingsAfter");
+    const QString userSettings = QStringLiteral("640x480 12 fps stretch before.mp4");
     QTest::newRow("add") << "add"
-                         << "ABCDEF";
+                         << "ABCDEF" << QByteArray() << userSettings;
     QTest::newRow("remove") << "removeButton"
-                            << "ACE";
+                            << "ACE" << QByteArray() << userSettings;
     QTest::newRow("clear") << "clearButton"
-                           << "";
+                           << "" << QByteArray() << userSettings;
     QTest::newRow("move up") << "upButton"
-                             << "BADCE";
+                             << "BADCE" << QByteArray() << userSettings;
     QTest::newRow("move down") << "downButton"
-                               << "ACBED";
+                               << "ACBED" << QByteArray() << userSettings;
     QTest::newRow("move to top") << "moveTopButton"
-                                 << "BDACE";
+                                 << "BDACE" << QByteArray() << userSettings;
     QTest::newRow("move to bottom") << "moveBottomButton"
-                                    << "ACEBD";
+                                    << "ACEBD" << QByteArray() << userSettings;
     QTest::newRow("Ctrl+End") << "Ctrl+End"
-                              << "ACEBD";
+                              << "ACEBD" << QByteArray() << userSettings;
     QTest::newRow("sort by name") << "sort"
-                                  << "ABCDE";
+                                  << "ABCDE" << QByteArray() << userSettings;
     QTest::newRow("open") << "open"
-                          << "FA";
+                          << "FA" << QByteArray() << userSettings;
+    QTest::newRow("open with settings")
+        << "open"
+        << "FA"
+        << QByteArray(R"(,"output":{"width":1280,"height":720,"fps":30,"fit":"crop",)"
+                      R"("path":"opened.mp4"})")
+        << "1280x720 30 fps crop opened.mp4";
 }
 
 void TestUndo::undoRedo()
 {
     QFETCH(QString, edit);
     QFETCH(QString, after);
+    QFETCH(QByteArray, opened);
+    QFETCH(QString, settingsAfter);
     const QString start
         = edit == QLatin1String("sort") ? QStringLiteral("EDCBA") : QStringLiteral("ABCDE");
     QStringList paths;
     for (QChar letter : start)
         paths.append(image(letter + QStringLiteral(".png")));
     add(paths);
+    control<QSpinBox>(window.get(), "widthSpin")->setValue(640);
+    control<QSpinBox>(window.get(), "heightSpin")->setValue(480);
+    control<QSpinBox>(window.get(), "fpsSpin")->setValue(12);
+    control<QRadioButton>(window.get(), "stretchRadio")->setChecked(true);
+    control<QLineEdit>(window.get(), "outputEdit")->setText(files.filePath("before.mp4"));
+    const QString settingsBefore = settingsOf(window.get());
     const int commandsBefore = window->undoStack()->count();
     list->clearSelection();
     list->setCurrentRow(3, QItemSelectionModel::NoUpdate);
@@ -170,7 +206,8 @@ void TestUndo::undoRedo()
         const QString listPath = files.filePath(QStringLiteral("fa.lumarin"));
         QFile file(listPath);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"({"format":"lumarin-list","version":1,"images":["F.png","A.png"]})");
+        file.write(
+            R"({"format":"lumarin-list","version":1,"images":["F.png","A.png"])" + opened + "}");
         file.close();
         image("F.png");
         QVERIFY(window->openList(listPath));
@@ -179,15 +216,19 @@ void TestUndo::undoRedo()
         control<QPushButton>(window.get(), qPrintable(edit))->click();
     }
     QCOMPARE(letters(list), after);
+    QCOMPARE(settingsOf(window.get()), settingsAfter);
     QCOMPARE(window->undoStack()->count(), commandsBefore + 1);
 
     press(QKeySequence::Undo);
     QCOMPARE(letters(list), start);
+    QCOMPARE(settingsOf(window.get()), settingsBefore);
     press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     QCOMPARE(letters(list), after);
+    QCOMPARE(settingsOf(window.get()), settingsAfter);
     press(QKeySequence::Undo);
     press(QKeySequence(Qt::CTRL | Qt::Key_Y));
     QCOMPARE(letters(list), after);
+    QCOMPARE(settingsOf(window.get()), settingsAfter);
     // The adds of A to E are one command, undone at once.
     press(QKeySequence::Undo);
     press(QKeySequence::Undo);

@@ -46,16 +46,35 @@ QStringList pathsFromArguments(const QStringList &arguments, const QString &work
 // make a cycle, which std::sort may not be given.
 bool naturalLess(const QString &a, const QString &b)
 {
+    // ASCII folds and counts by hand: sorting a long list compares names tens of thousands of
+    // times.
+    const auto value = [](QChar c) {
+        const char16_t code = c.unicode();
+        return code >= u'0' && code <= u'9' ? int(code - u'0') : c.digitValue();
+    };
+    const auto folded = [](QChar c) {
+        const char16_t code = c.unicode();
+        if (code >= 0x80)
+            return c.toCaseFolded();
+        return QChar(code >= u'A' && code <= u'Z' ? char16_t(code + (u'a' - u'A')) : code);
+    };
     qsizetype i = 0;
     qsizetype j = 0;
     while (i < a.size() && j < b.size()) {
+        // The same character, not a digit, is the same folded: names of one camera share most
+        // of theirs.
+        if (a.at(i) == b.at(j) && !a.at(i).isDigit()) {
+            ++i;
+            ++j;
+            continue;
+        }
         const bool aDigit = a.at(i).isDigit();
         const bool bDigit = b.at(j).isDigit();
         if (aDigit && bDigit) {
-            const auto number = [](const QString &text, qsizetype *at) {
+            const auto number = [&value](const QString &text, qsizetype *at) {
                 // Without leading zeros, the longer number is the larger.
-                while (*at + 1 < text.size() && text.at(*at).digitValue() == 0
-                    && text.at(*at + 1).isDigit())
+                while (
+                    *at + 1 < text.size() && value(text.at(*at)) == 0 && text.at(*at + 1).isDigit())
                     ++*at;
                 const qsizetype start = *at;
                 while (*at < text.size() && text.at(*at).isDigit())
@@ -67,15 +86,15 @@ bool naturalLess(const QString &a, const QString &b)
             if (aNumber.size() != bNumber.size())
                 return aNumber.size() < bNumber.size();
             for (qsizetype k = 0; k < aNumber.size(); ++k) {
-                const int aValue = aNumber.at(k).digitValue();
-                const int bValue = bNumber.at(k).digitValue();
+                const int aValue = value(aNumber.at(k));
+                const int bValue = value(bNumber.at(k));
                 if (aValue != bValue)
                     return aValue < bValue;
             }
             continue;
         }
-        const QChar first = aDigit ? QChar(u'0') : a.at(i).toCaseFolded();
-        const QChar second = bDigit ? QChar(u'0') : b.at(j).toCaseFolded();
+        const QChar first = aDigit ? QChar(u'0') : folded(a.at(i));
+        const QChar second = bDigit ? QChar(u'0') : folded(b.at(j));
         if (first != second)
             return first < second;
         ++i;

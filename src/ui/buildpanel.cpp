@@ -12,6 +12,7 @@
 #include "settingspanel.h"
 #include "statusline.h"
 
+#include <QAction>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,8 +44,11 @@ BuildPanel::BuildPanel(ImageListPanel *imagePanel, SettingsPanel *settingsPanel,
     , images(imagePanel)
     , settings(settingsPanel)
 {
-    createButton = named(new QPushButton(tr("Create &Video"), this), "createButton");
-    connect(createButton, &QPushButton::clicked, this, &BuildPanel::startEncode);
+    createVideo = named(new QAction(tr("&Create Video"), this), "createVideoAction");
+    createVideo->setShortcuts(
+        { QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter) });
+    connect(createVideo, &QAction::triggered, this, &BuildPanel::startEncode);
+    createButton = named(buttonFor(createVideo, tr("Create &Video"), this), "createButton");
     stopButton = named(new QPushButton(tr("&Stop"), this), "stopButton");
     stopButton->setEnabled(false);
     connect(stopButton, &QPushButton::clicked, this, &BuildPanel::stopEncode);
@@ -122,7 +126,7 @@ void BuildPanel::startWaitingBuild()
         return;
     const QString outputPath = std::exchange(waitingOutputPath, QString());
     if (images->list()->count() == 0) {
-        createButton->setEnabled(true);
+        createVideo->setEnabled(true);
         stopButton->setEnabled(false);
         showMessage(
             window(), QMessageBox::Warning, tr("No Images"), tr("Add at least one image first."));
@@ -143,7 +147,7 @@ void BuildPanel::startEncode()
     if (outputPath.isEmpty())
         return;
 
-    createButton->setEnabled(false);
+    createVideo->setEnabled(false);
     stopButton->setEnabled(true);
     progressBar->setRange(0, 100);
     progressBar->setValue(0);
@@ -223,7 +227,7 @@ void BuildPanel::onPhotosChecked(const QList<ProblemImage> &problems)
 void BuildPanel::endCheck(const QString &status)
 {
     checking.reset();
-    createButton->setEnabled(true);
+    createVideo->setEnabled(true);
     stopButton->setEnabled(false);
     statusLabel->setText(status);
 }
@@ -247,7 +251,7 @@ void BuildPanel::stopEncode()
     stopButton->setEnabled(false);
     if (!waitingOutputPath.isEmpty()) {
         waitingOutputPath.clear();
-        createButton->setEnabled(true);
+        createVideo->setEnabled(true);
         statusLabel->setText(tr("The build was stopped."));
         return;
     }
@@ -309,7 +313,7 @@ void BuildPanel::onEncodeFinished(const BuildOutcome &outcome)
     statusClock->stop();
     progressBar->setValue(success ? 100 : 0);
     emit progressChanged(-1);
-    createButton->setEnabled(true);
+    createVideo->setEnabled(true);
     stopButton->setEnabled(false);
     if (!success && ended && ended->stopped) {
         statusLabel->setText(tr("The build was stopped."));

@@ -13,6 +13,7 @@
 class BuildRunner;
 class ImageListPanel;
 class PhotoCheck;
+class QAction;
 class QProgressBar;
 class QPushButton;
 class QTimer;
@@ -32,6 +33,8 @@ public:
     ~BuildPanel() override;
 
     bool isBuilding() const { return bool(build); }
+    // Create Video, which the button and the window's menu trigger; disabled while a build runs.
+    QAction *createAction() const { return createVideo; }
     // Asks whether to stop the build under way and close the window.
     bool askToClose();
     // The window closes: a build stops at once, and no box follows for it.
@@ -66,6 +69,7 @@ private:
 
     ImageListPanel *images;
     SettingsPanel *settings;
+    QAction *createVideo = nullptr;
     QPushButton *createButton = nullptr;
     QPushButton *stopButton = nullptr;
     QProgressBar *progressBar = nullptr;

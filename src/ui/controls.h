@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLatin1String>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -44,4 +46,14 @@ inline QLabel *labelFor(QWidget *field, const QString &text)
     label->setBuddy(field);
     field->setAccessibleName(spokenText(text));
     return label;
+}
+
+// A button that triggers `action`, and is enabled while the action is.
+inline QPushButton *buttonFor(QAction *action, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setEnabled(action->isEnabled());
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::enabledChanged, button, &QPushButton::setEnabled);
+    return button;
 }

@@ -6,11 +6,11 @@
 #include "imagelistwidget.h"
 #include "preferences.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -32,39 +32,63 @@ ImageListPanel::ImageListPanel(QWidget *parent)
     connect(imageList->model(), &QAbstractItemModel::rowsRemoved, this,
         &ImageListPanel::checkSelectedImage);
 
+    actions.addImages
+        = makeAction(tr("Add &Images..."), "addImagesAction", &ImageListPanel::browseForImages);
+    actions.addFolder
+        = makeAction(tr("Add &Folder..."), "addFolderAction", &ImageListPanel::browseForFolder);
+    actions.addFolderTree = makeAction(tr("Add Folder with &Subfolders..."), "addFolderTreeAction",
+        &ImageListPanel::browseForFolderTree);
+    // The keys of the list's own actions work while the list has the focus, so that they never
+    // take Delete, Ctrl+A or Ctrl+Home from a text field or a button.
+    actions.remove = makeAction(
+        tr("&Remove"), "removeAction", &ImageListPanel::removeSelectedImages, QKeySequence::Delete);
+    actions.clear = makeAction(tr("&Clear"), "clearAction", &ImageListPanel::clearImages);
+    actions.selectAll = makeAction(tr("Select &All"), "selectAllAction",
+        &ImageListPanel::selectAllImages, QKeySequence::SelectAll);
+    actions.moveUp = makeAction(tr("Move &Up"), "moveUpAction", &ImageListPanel::moveSelectedUp);
+    actions.moveDown
+        = makeAction(tr("Move &Down"), "moveDownAction", &ImageListPanel::moveSelectedDown);
+    actions.moveToTop = makeAction(tr("Move to &Top"), "moveToTopAction",
+        &ImageListPanel::moveSelectedToTop, QKeySequence(Qt::CTRL | Qt::Key_Home));
+    actions.moveToBottom = makeAction(tr("Move to &Bottom"), "moveToBottomAction",
+        &ImageListPanel::moveSelectedToBottom, QKeySequence(Qt::CTRL | Qt::Key_End));
+    actions.sortByName = imageList->sortByNameAction();
+    actions.sortByDate = imageList->sortByDateAction();
+    for (QAction *action :
+        { actions.remove, actions.selectAll, actions.moveToTop, actions.moveToBottom })
+        action->setShortcutContext(Qt::WidgetShortcut);
+    // The list's context menu offers its own actions: these, then the sorts.
+    auto *separator = new QAction(this);
+    separator->setSeparator(true);
+    imageList->insertActions(actions.sortByName,
+        { actions.moveToTop, actions.moveUp, actions.moveDown, actions.moveToBottom, separator });
+    auto *lastSeparator = new QAction(this);
+    lastSeparator->setSeparator(true);
+    imageList->addActions({ lastSeparator, actions.selectAll, actions.remove });
+
     auto *buttonColumn = new QVBoxLayout;
-    const auto addButton = [this, buttonColumn](const QString &text, const char *name,
-                               void (ImageListPanel::*slot)()) {
-        auto *button = named(new QPushButton(text, this), name);
-        connect(button, &QPushButton::clicked, this, slot);
-        buttonColumn->addWidget(button);
-    };
+    const auto addButton
+        = [this, buttonColumn](const QString &text, const char *name, QAction *action) {
+              buttonColumn->addWidget(named(buttonFor(action, text, this), name));
+          };
     // The buttons added since the window first had its keyboard walk are left out of it, which
     // keeps the walk that users and the Windows whole-build script know; the menu and the
     // list's keys reach what they do.
     const auto offTheWalk = [this](const char *name) {
         findChild<QPushButton *>(QLatin1String(name))->setFocusPolicy(Qt::NoFocus);
     };
-    addButton(tr("A&dd Images..."), "addButton", &ImageListPanel::browseForImages);
-    addButton(tr("Add Folder..."), "addFolderButton", &ImageListPanel::browseForFolder);
+    addButton(tr("A&dd Images..."), "addButton", actions.addImages);
+    addButton(tr("Add Folder..."), "addFolderButton", actions.addFolder);
     offTheWalk("addFolderButton");
-    addButton(tr("&Remove"), "removeButton", &ImageListPanel::removeSelectedImages);
-    addButton(tr("Move to Top"), "moveTopButton", &ImageListPanel::moveSelectedToTop);
+    addButton(tr("&Remove"), "removeButton", actions.remove);
+    addButton(tr("Move to Top"), "moveTopButton", actions.moveToTop);
     offTheWalk("moveTopButton");
-    addButton(tr("Move &Up"), "upButton", &ImageListPanel::moveSelectedUp);
-    addButton(tr("Move Dow&n"), "downButton", &ImageListPanel::moveSelectedDown);
-    addButton(tr("Move to Bottom"), "moveBottomButton", &ImageListPanel::moveSelectedToBottom);
+    addButton(tr("Move &Up"), "upButton", actions.moveUp);
+    addButton(tr("Move Dow&n"), "downButton", actions.moveDown);
+    addButton(tr("Move to Bottom"), "moveBottomButton", actions.moveToBottom);
     offTheWalk("moveBottomButton");
-    addButton(tr("C&lear"), "clearButton", &ImageListPanel::clearImages);
+    addButton(tr("C&lear"), "clearButton", actions.clear);
     buttonColumn->addStretch(0);
-    // Delete on the list does what "Remove" does; only while the list has the focus, so that it
-    // never takes the key from a text field.
-    new QShortcut(QKeySequence::Delete, imageList, this, &ImageListPanel::removeSelectedImages,
-        Qt::WidgetShortcut);
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home), imageList, this,
-        &ImageListPanel::moveSelectedToTop, Qt::WidgetShortcut);
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_End), imageList, this,
-        &ImageListPanel::moveSelectedToBottom, Qt::WidgetShortcut);
 
     auto *listRow = new QHBoxLayout(this);
     listRow->setContentsMargins(0, 0, 0, 0);
@@ -78,6 +102,16 @@ ImageListPanel::~ImageListPanel()
 {
     disconnect(imageList->model(), nullptr, this, nullptr);
     disconnect(imageList, nullptr, this, nullptr);
+}
+
+QAction *ImageListPanel::makeAction(
+    const QString &text, const char *name, void (ImageListPanel::*slot)(), const QKeySequence &keys)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(keys);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
 }
 
 QStringList ImageListPanel::imagePaths() const
@@ -188,6 +222,18 @@ void ImageListPanel::removeSelectedImages()
     imageList->removeSelected();
     emit statusChanged(
         tr("%n image(s) in the project.", nullptr, imageList->count()) + markedSummary());
+}
+
+void ImageListPanel::showListState()
+{
+    if (!imageList->isAdding())
+        emit statusChanged(
+            tr("%n image(s) in the project.", nullptr, imageList->count()) + markedSummary());
+}
+
+void ImageListPanel::selectAllImages()
+{
+    imageList->selectAll();
 }
 
 void ImageListPanel::moveSelectedUp()

@@ -1,11 +1,31 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
 
 class ImageListWidget;
+class QAction;
+
+// What can be done to the list, one action each, which its buttons, its context menu, its keys
+// and the window's menus all trigger, so that they are enabled and disabled together.
+struct ImageListActions
+{
+    QAction *addImages = nullptr;
+    QAction *addFolder = nullptr;
+    QAction *addFolderTree = nullptr;
+    QAction *remove = nullptr;
+    QAction *clear = nullptr;
+    QAction *selectAll = nullptr;
+    QAction *moveUp = nullptr;
+    QAction *moveDown = nullptr;
+    QAction *moveToTop = nullptr;
+    QAction *moveToBottom = nullptr;
+    QAction *sortByName = nullptr;
+    QAction *sortByDate = nullptr;
+};
 
 // The list of the project's images with the buttons beside it that add, remove, move and clear
 // them. What the list now holds, or how far adding files is, comes out as a status line.
@@ -18,6 +38,7 @@ public:
     ~ImageListPanel() override;
 
     ImageListWidget *list() const { return imageList; }
+    const ImageListActions &listActions() const { return actions; }
     // The full paths, in row order.
     QStringList imagePaths() const;
     // The photo the user looks at: the current row if it is selected, else the first selected
@@ -35,6 +56,9 @@ public:
 
     // The status line of an empty list, which says how to fill it.
     static QString emptyListText();
+    // How many images the list holds and which are missing, for the status line; nothing while
+    // files are being added, whose state says more.
+    void showListState();
 
 public slots:
     // The files are decoded on worker threads; the rows follow in the order given, after those
@@ -52,6 +76,7 @@ signals:
 private slots:
     void browseForImages();
     void removeSelectedImages();
+    void selectAllImages();
     void moveSelectedUp();
     void moveSelectedDown();
     void moveSelectedToTop();
@@ -59,9 +84,12 @@ private slots:
     void clearImages();
 
 private:
+    QAction *makeAction(const QString &text, const char *name, void (ImageListPanel::*slot)(),
+        const QKeySequence &keys = {});
     void addFolder(bool withSubfolders);
     void checkSelectedImage();
 
     ImageListWidget *imageList = nullptr;
+    ImageListActions actions;
     QString selectedImage;
 };

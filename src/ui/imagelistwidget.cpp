@@ -40,22 +40,56 @@ namespace {
 // The side of the square a row's thumbnail fits into, in the list's own units.
 constexpr int thumbnailSize = 64;
 
-// A screen reader says where a row stands, "IMG_0042.jpg, 3 of 40": worked out when asked, so
-// that moving rows costs nothing more.
-class ImageItem : public QListWidgetItem
+constexpr int itemType = QListWidgetItem::UserType + 1;
+
+// A row that can be given its place in a new order, so that a reorder of the whole list is one
+// sort of the list's items (one change of the model's layout) instead of a removal and an
+// insertion per row. The items themselves, with their thumbnails, stay as they are.
+class ImageListItem : public QListWidgetItem
 {
 public:
-    QVariant data(int role) const override
+    ImageListItem()
+        : QListWidgetItem(nullptr, itemType)
+    { }
+    bool operator<(const QListWidgetItem &other) const override
     {
-        const QListWidget *list = listWidget();
-        if (role != Qt::AccessibleTextRole || !list)
-            return QListWidgetItem::data(role);
-        const QLocale locale;
-        return ImageListWidget::tr("%1, %2 of %3")
-            .arg(text(), locale.toString(list->row(this) + 1), locale.toString(list->count()));
+        if (other.type() != itemType)
+            return QListWidgetItem::operator<(other);
+        return place < static_cast<const ImageListItem &>(other).place;
     }
-    QListWidgetItem *clone() const override { return new ImageItem(*this); }
+
+    int place = 0;
 };
+
+// For each row now, its place in `order`.
+QList<int> placesIn(const QList<int> &order)
+{
+    QList<int> places(order.size());
+    for (int i = 0; i < int(order.size()); ++i)
+        places[order.at(i)] = i;
+    return places;
+}
+
+bool isIdentity(const QList<int> &order)
+{
+    for (int i = 0; i < int(order.size()); ++i) {
+        if (order.at(i) != i)
+            return false;
+    }
+    return true;
+}
+
+// The selection that follows its rows into `order`.
+ListSelection followOrder(const ListSelection &selection, const QList<int> &order)
+{
+    const QList<int> places = placesIn(order);
+    ListSelection moved;
+    for (int row : selection.rows)
+        moved.rows.append(places.at(row));
+    std::sort(moved.rows.begin(), moved.rows.end());
+    moved.current = selection.current >= 0 ? places.at(selection.current) : -1;
+    return moved;
+}
 
 } // namespace
 
@@ -69,21 +103,27 @@ ImageListWidget::ImageListWidget(QWidget *parent)
     setDefaultDropAction(Qt::MoveAction);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setIconSize(QSize(thumbnailSize, thumbnailSize));
+    // Every row is a thumbnail's square beside one line of text, so the list lays out its rows
+    // from the size of one instead of measuring each name again after every change (what made
+    // an edit of a long list slow). A name longer than the list is wide is cut short with an
+    // ellipsis.
+    setUniformItemSizes(true);
+    // The sorts, on the keyboard while the list has the focus, in its context menu and in the
+    // window's Arrange menu.
+    nameSort = new QAction(tr("Sort by &Name"), this);
+    nameSort->setObjectName(QStringLiteral("sortByNameAction"));
+    nameSort->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    nameSort->setShortcutContext(Qt::WidgetShortcut);
+    connect(nameSort, &QAction::triggered, this, &ImageListWidget::sortByName);
+    addAction(nameSort);
+    dateSort = new QAction(tr("Sort by &Date Taken"), this);
+    dateSort->setObjectName(QStringLiteral("sortByDateAction"));
+    dateSort->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    dateSort->setShortcutContext(Qt::WidgetShortcut);
+    connect(dateSort, &QAction::triggered, this, &ImageListWidget::sortByDateTaken);
+    addAction(dateSort);
     // Styles such as Fusion draw the focus of a list only as a faint current row, which an empty
     // list does not have; the frame shows it instead, in the colour a focused text field has.
-    // Also on the keyboard, while the list has the focus; the context menu offers them too.
-    sortByNameAction = new QAction(tr("Sort by Name"), this);
-    sortByNameAction->setObjectName(QStringLiteral("sortByNameAction"));
-    sortByNameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-    sortByNameAction->setShortcutContext(Qt::WidgetShortcut);
-    connect(sortByNameAction, &QAction::triggered, this, &ImageListWidget::sortByName);
-    addAction(sortByNameAction);
-    sortByDateAction = new QAction(tr("Sort by Date Taken"), this);
-    sortByDateAction->setObjectName(QStringLiteral("sortByDateAction"));
-    sortByDateAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
-    sortByDateAction->setShortcutContext(Qt::WidgetShortcut);
-    connect(sortByDateAction, &QAction::triggered, this, &ImageListWidget::sortByDateTaken);
-    addAction(sortByDateAction);
     setStyleSheet(
         QStringLiteral("ImageListWidget { border: 1px solid palette(mid); }"
                        "ImageListWidget:focus { border: 1px solid palette(highlight); }"));
@@ -113,8 +153,6 @@ QSize ImageListWidget::thumbnailBox() const
     return QSize(side, side);
 }
 
-// Centred in a transparent square, so that every row has the same height and every name
-// starts at the same place, whatever the photo's shape.
 void ImageListWidget::appendImage(const QString &path, const QImage &thumbnail)
 {
     insertRows(count(), { thumbnailRow(path, thumbnail) });
@@ -122,18 +160,35 @@ void ImageListWidget::appendImage(const QString &path, const QImage &thumbnail)
 
 ListRow ImageListWidget::thumbnailRow(const QString &path, const QImage &thumbnail) const
 {
+    ListRow row;
+    row.path = path;
+    row.icon = squareIcon(thumbnail);
+    return row;
+}
+
+QIcon ImageListWidget::squareIcon(const QImage &image) const
+{
     const QSize box = thumbnailBox();
     QPixmap square(box);
     square.fill(Qt::transparent);
     QPainter painter(&square);
     painter.drawImage(
-        (box.width() - thumbnail.width()) / 2, (box.height() - thumbnail.height()) / 2, thumbnail);
+        (box.width() - image.width()) / 2, (box.height() - image.height()) / 2, image);
     painter.end();
     square.setDevicePixelRatio(devicePixelRatioF());
-    ListRow row;
-    row.path = path;
-    row.icon = QIcon(square);
-    return row;
+    return QIcon(square);
+}
+
+// In a square of a thumbnail's size, as every row's picture is.
+QIcon ImageListWidget::warningIcon() const
+{
+    if (missingIcon.isNull()) {
+        const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        missingIcon = squareIcon(
+            warning.pixmap(QSize(thumbnailSize / 2, thumbnailSize / 2), devicePixelRatioF())
+                .toImage());
+    }
+    return missingIcon;
 }
 
 // A marked row is named with its problem, greyed, with a warning for its thumbnail: the user
@@ -141,7 +196,7 @@ ListRow ImageListWidget::thumbnailRow(const QString &path, const QImage &thumbna
 QListWidgetItem *ImageListWidget::makeItem(const ListRow &row) const
 {
     const QString name = QFileInfo(row.path).fileName();
-    auto *item = new ImageItem;
+    auto *item = new ImageListItem;
     item->setData(Qt::UserRole, row.path);
     if (row.problem.isEmpty()) {
         item->setText(name);
@@ -149,64 +204,174 @@ QListWidgetItem *ImageListWidget::makeItem(const ListRow &row) const
     } else {
         item->setText(tr("%1 (%2)").arg(name, row.problem));
         item->setData(problemRole, row.problem);
-        item->setData(Qt::DecorationRole,
-            row.icon.isNull() ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : row.icon);
+        item->setData(Qt::DecorationRole, row.icon.isNull() ? warningIcon() : row.icon);
         item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
         item->setToolTip(tr("%1: %2").arg(QDir::toNativeSeparators(row.path), row.problem));
     }
     return item;
 }
 
-ListRows ImageListWidget::rows() const
+ListRow ImageListWidget::rowOf(const QListWidgetItem *item) const
+{
+    ListRow row;
+    row.path = item->data(Qt::UserRole).toString();
+    row.problem = item->data(problemRole).toString();
+    if (row.problem.isEmpty())
+        row.icon = item->data(Qt::DecorationRole).value<QIcon>();
+    return row;
+}
+
+ListSelection ImageListWidget::selection() const
+{
+    ListSelection selection;
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    selection.rows.reserve(selected.size());
+    for (const QModelIndex &index : selected)
+        selection.rows.append(index.row());
+    std::sort(selection.rows.begin(), selection.rows.end());
+    selection.current = currentRow();
+    return selection;
+}
+
+// One range for each run of rows, given to the selection model at once.
+void ImageListWidget::select(const ListSelection &selection)
+{
+    QItemSelection ranges;
+    const QList<int> &rows = selection.rows;
+    for (qsizetype first = 0; first < rows.size();) {
+        qsizetype last = first;
+        while (last + 1 < rows.size() && rows.at(last + 1) == rows.at(last) + 1)
+            ++last;
+        if (rows.at(first) >= 0 && rows.at(last) < count())
+            ranges.select(model()->index(rows.at(first), 0), model()->index(rows.at(last), 0));
+        first = last + 1;
+    }
+    if (selection.current >= 0 && selection.current < count())
+        selectionModel()->setCurrentIndex(
+            model()->index(selection.current, 0), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(ranges, QItemSelectionModel::ClearAndSelect);
+    if (currentItem())
+        scrollToItem(currentItem());
+}
+
+ListRows ImageListWidget::allRows() const
 {
     ListRows rows;
     rows.rows.reserve(count());
-    for (int i = 0; i < count(); ++i) {
-        const QListWidgetItem *at = item(i);
-        ListRow row;
-        row.path = at->data(Qt::UserRole).toString();
-        row.problem = at->data(problemRole).toString();
-        if (row.problem.isEmpty())
-            row.icon = at->data(Qt::DecorationRole).value<QIcon>();
-        row.selected = at->isSelected();
-        rows.rows.append(row);
-    }
-    rows.current = currentRow();
+    for (int i = 0; i < count(); ++i)
+        rows.rows.append(rowOf(item(i)));
+    rows.selection = selection();
     return rows;
 }
 
-void ImageListWidget::setRows(const ListRows &rows, bool reorders)
+void ImageListWidget::replaceRows(const ListRows &rows)
 {
-    if (reorders)
-        reordered();
+    reordered();
     setUpdatesEnabled(false);
     clear();
-    insertRows(0, rows.rows);
-    if (rows.current >= 0 && rows.current < count())
-        setCurrentRow(rows.current, QItemSelectionModel::NoUpdate);
-    for (int i = 0; i < count(); ++i) {
-        if (rows.rows.at(i).selected)
-            item(i)->setSelected(true);
-    }
-    if (currentItem())
-        scrollToItem(currentItem());
+    QList<int> places(rows.rows.size());
+    std::iota(places.begin(), places.end(), 0);
+    putRows(places, rows.rows);
+    select(rows.selection);
     setUpdatesEnabled(true);
+    emit rowsChanged();
+}
+
+QList<ListRow> ImageListWidget::rowsAt(const QList<int> &places) const
+{
+    QList<ListRow> rows;
+    rows.reserve(places.size());
+    for (int place : places)
+        rows.append(rowOf(item(place)));
+    return rows;
+}
+
+void ImageListWidget::insertRowsAt(
+    const QList<int> &places, const QList<ListRow> &rows, const ListSelection &selection)
+{
+    reordered();
+    putRows(places, rows);
+    select(selection);
+    emit rowsChanged();
+}
+
+void ImageListWidget::removeRowsAt(const QList<int> &places, const ListSelection &selection)
+{
+    reordered();
+    takeRows(places);
+    select(selection);
+    emit rowsChanged();
+}
+
+void ImageListWidget::reorderRows(const QList<int> &order, const ListSelection &selection)
+{
+    reordered();
+    applyOrder(order);
+    select(selection);
     emit rowsChanged();
 }
 
 void ImageListWidget::insertRows(int at, const QList<ListRow> &rows)
 {
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        insertItem(at + int(i), makeItem(rows.at(i)));
+    QList<int> places(rows.size());
+    std::iota(places.begin(), places.end(), at);
+    putRows(places, rows);
     emit rowsChanged();
 }
 
 void ImageListWidget::removeRows(int at, int rowCount)
 {
     reordered();
-    for (int i = at + rowCount - 1; i >= at; --i)
-        delete takeItem(i);
+    QList<int> places(rowCount);
+    std::iota(places.begin(), places.end(), at);
+    takeRows(places);
     emit rowsChanged();
+}
+
+// In ascending order, each row goes where it ends up: the rows before it are in by then.
+void ImageListWidget::putRows(const QList<int> &places, const QList<ListRow> &rows)
+{
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        insertItem(places.at(i), makeItem(rows.at(i)));
+}
+
+// From the last run of rows to the first, each run at once.
+void ImageListWidget::takeRows(const QList<int> &places)
+{
+    if (places.size() == count()) {
+        clear();
+        return;
+    }
+    for (qsizetype last = places.size() - 1; last >= 0;) {
+        qsizetype first = last;
+        while (first > 0 && places.at(first - 1) == places.at(first) - 1)
+            --first;
+        model()->removeRows(places.at(first), int(last - first + 1));
+        last = first - 1;
+    }
+}
+
+void ImageListWidget::applyOrder(const QList<int> &order)
+{
+    bool ownItems = order.size() == count();
+    for (int i = 0; ownItems && i < int(order.size()); ++i) {
+        QListWidgetItem *moving = item(order.at(i));
+        ownItems = moving->type() == itemType;
+        if (ownItems)
+            static_cast<ImageListItem *>(moving)->place = i;
+    }
+    if (ownItems) {
+        sortItems(Qt::AscendingOrder);
+        return;
+    }
+    // Rows that some other code made: made again, as rows of this list.
+    QList<ListRow> rows;
+    for (int from : order)
+        rows.append(rowOf(item(from)));
+    clear();
+    QList<int> places(rows.size());
+    std::iota(places.begin(), places.end(), 0);
+    putRows(places, rows);
 }
 
 int ImageListWidget::markedCount() const
@@ -297,10 +462,9 @@ void ImageListWidget::loadKept(const QStringList &paths, const std::function<voi
     thumbnailLoader->load(paths, thumbnailBox());
 }
 
-void ImageListWidget::openKept(
-    const QString &name, const QStringList &paths, const std::function<void()> &done)
+void ImageListWidget::openKept(const QStringList &paths, const OpenDone &done)
 {
-    const ListRows before = rows();
+    const ListRows before = allRows();
     if (thumbnailLoader)
         thumbnailLoader->cancel();
     std::deque<LoadRun> dropped;
@@ -312,10 +476,9 @@ void ImageListWidget::openKept(
     reordered();
     clear();
     emit rowsChanged();
-    loadKept(paths, [this, name, before, done] {
-        undoStack->push(new OpenListCommand(this, name, before, rows()));
+    loadKept(paths, [this, before, done] {
         if (done)
-            done();
+            done(before, allRows());
     });
 }
 
@@ -332,7 +495,7 @@ bool ImageListWidget::isAdding() const
 void ImageListWidget::clearImages()
 {
     reordered();
-    const ListRows before = rows();
+    const ListRows before = allRows();
     if (thumbnailLoader)
         thumbnailLoader->cancel();
     requested = handled = added = 0;
@@ -354,115 +517,101 @@ void ImageListWidget::clearImages()
 
 void ImageListWidget::removeSelected()
 {
-    const ListRows before = rows();
-    ListRows after;
-    int lastRemoved = -1;
-    for (int i = 0; i < int(before.rows.size()); ++i) {
-        if (before.rows.at(i).selected) {
-            lastRemoved = i;
-            continue;
-        }
-        ListRow kept = before.rows.at(i);
-        kept.selected = false;
-        after.rows.append(kept);
-    }
-    if (lastRemoved < 0)
+    const ListSelection before = selection();
+    if (before.rows.isEmpty())
         return;
-    // The row that followed the last one removed is now at the place of the first kept row
-    // after it.
-    int next = 0;
-    for (int i = 0; i <= lastRemoved; ++i) {
-        if (!before.rows.at(i).selected)
-            ++next;
-    }
-    if (next >= after.rows.size())
-        next = int(after.rows.size()) - 1;
-    if (next >= 0) {
-        after.rows[next].selected = true;
-        after.current = next;
-    }
-    setRows(after, false);
-    undoStack->push(new RemoveImagesCommand(this, before, after));
+    const QList<ListRow> removed = rowsAt(before.rows);
+    // The row that followed the last one removed, at its place after the removal.
+    const int remaining = count() - int(before.rows.size());
+    const int next = std::min(before.rows.constLast() + 1 - int(before.rows.size()), remaining - 1);
+    ListSelection after;
+    if (next >= 0)
+        after = { { next }, next };
+    takeRows(before.rows);
+    select(after);
+    emit rowsChanged();
+    undoStack->push(new RemoveImagesCommand(this, before.rows, removed, before, after));
+}
+
+void ImageListWidget::moveRows(const QList<int> &order, const ListSelection &selection)
+{
+    const ListSelection before = this->selection();
+    applyOrder(order);
+    select(selection);
+    emit rowsChanged();
+    undoStack->push(new MoveImagesCommand(this, order, before, selection));
 }
 
 // The selected rows move together, gaps between them kept, and stay selected; at the top or
 // the bottom of the list they do not move.
 void ImageListWidget::moveSelected(int step)
 {
-    QList<int> rows;
-    const QList<QListWidgetItem *> selected = selectedItems();
-    for (QListWidgetItem *selectedItem : selected)
-        rows.append(row(selectedItem));
+    QList<int> rows = selection().rows;
     if (rows.isEmpty() && currentRow() >= 0)
         rows.append(currentRow());
-    if (rows.isEmpty())
+    if (rows.isEmpty() || step == 0)
         return;
-    std::sort(rows.begin(), rows.end());
     if ((step < 0 && rows.constFirst() + step < 0)
         || (step > 0 && rows.constLast() + step >= count()))
         return;
     reordered();
-    const ListRows before = this->rows();
-    QListWidgetItem *current = currentItem();
-    QList<QListWidgetItem *> moved;
-    if (step > 0)
-        std::reverse(rows.begin(), rows.end());
-    for (int from : std::as_const(rows)) {
-        QListWidgetItem *taken = takeItem(from);
-        insertItem(from + step, taken);
-        moved.append(taken);
+    // Each moving row changes places with its neighbour, one step at a time, the nearest to
+    // the end it moves to first.
+    QList<int> order(count());
+    std::iota(order.begin(), order.end(), 0);
+    QList<int> places = rows;
+    for (int done = 0; done < std::abs(step); ++done) {
+        if (step < 0) {
+            for (int &place : places) {
+                std::swap(order[place - 1], order[place]);
+                --place;
+            }
+        } else {
+            for (auto place = places.rbegin(); place != places.rend(); ++place) {
+                std::swap(order[*place], order[*place + 1]);
+                ++*place;
+            }
+        }
     }
-    clearSelection();
-    for (QListWidgetItem *movedItem : std::as_const(moved))
-        movedItem->setSelected(true);
-    if (current)
-        setCurrentItem(current, QItemSelectionModel::NoUpdate);
-    undoStack->push(new MoveImagesCommand(this, before, this->rows()));
-    emit rowsChanged();
+    ListSelection after = { places, -1 };
+    if (currentRow() >= 0)
+        after.current = placesIn(order).at(currentRow());
+    moveRows(order, after);
 }
 
 void ImageListWidget::moveSelectedToEnd(bool top)
 {
-    const ListRows before = rows();
-    QList<int> moving;
-    for (int i = 0; i < int(before.rows.size()); ++i) {
-        if (before.rows.at(i).selected)
-            moving.append(i);
-    }
+    const ListSelection before = selection();
+    QList<int> moving = before.rows;
     if (moving.isEmpty() && before.current >= 0)
         moving.append(before.current);
     if (moving.isEmpty())
         return;
-    QList<int> order;
+    QList<bool> isMoving(count(), false);
+    for (int row : std::as_const(moving))
+        isMoving[row] = true;
     QList<int> rest;
-    for (int i = 0; i < int(before.rows.size()); ++i) {
-        if (!moving.contains(i))
+    rest.reserve(count() - moving.size());
+    for (int i = 0; i < count(); ++i) {
+        if (!isMoving.at(i))
             rest.append(i);
     }
-    order = top ? moving + rest : rest + moving;
-    ListRows after;
-    for (int from : std::as_const(order))
-        after.rows.append(before.rows.at(from));
-    if (moving.size() == 1 && !after.rows.isEmpty())
-        after.rows[order.indexOf(moving.constFirst())].selected = true;
-    after.current = int(order.indexOf(before.current));
-    if (after.rows.size() == before.rows.size()) {
-        bool same = true;
-        for (int i = 0; same && i < int(order.size()); ++i)
-            same = order.at(i) == i;
-        if (same)
-            return;
-    }
-    setRows(after);
-    undoStack->push(new MoveImagesCommand(this, before, after));
+    const QList<int> order = top ? moving + rest : rest + moving;
+    if (isIdentity(order))
+        return;
+    reordered();
+    // The rows moved are the ones selected afterwards, also a current row that was not.
+    moveRows(order, followOrder({ moving, before.current }, order));
 }
 
 void ImageListWidget::sortByName()
 {
     reordered();
-    sortRows(false, [](const ListRow &a, const ListRow &b) {
-        return naturalLess(QFileInfo(a.path).fileName(), QFileInfo(b.path).fileName());
-    });
+    QStringList names;
+    names.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        names.append(QFileInfo(item(i)->data(Qt::UserRole).toString()).fileName());
+    sortRows(false, [&names](int a, int b) { return naturalLess(names.at(a), names.at(b)); });
 }
 
 // Photos from two cameras, or a phone and a camera, come in the order they were taken. Reading a
@@ -477,11 +626,17 @@ void ImageListWidget::sortByDateTaken()
     auto started = std::make_shared<DateReading>();
     started->paths = paths;
     started->dates.resize(size_t(paths.size()));
-    started->remaining = paths.size();
+    // A few runs of paths for each thread, rather than a task for each: starting thousands of
+    // tasks would hold up the event loop by itself.
+    const qsizetype runLength
+        = std::max<qsizetype>(1, paths.size() / (std::max(1, datePool.maxThreadCount()) * 4));
+    const qsizetype runs = (paths.size() + runLength - 1) / runLength;
+    started->remaining = runs;
     reading = started;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        datePool.start([this, started, i, reader = dateReader] {
-            if (!started->stale)
+    for (qsizetype run = 0; run < runs; ++run) {
+        datePool.start([this, started, run, runLength, reader = dateReader] {
+            const qsizetype end = std::min(started->paths.size(), (run + 1) * runLength);
+            for (qsizetype i = run * runLength; i < end && !started->stale; ++i)
                 started->dates[size_t(i)] = reader(started->paths.at(i));
             if (started->remaining.fetch_sub(1) == 1)
                 QMetaObject::invokeMethod(
@@ -500,17 +655,43 @@ void ImageListWidget::applyDates(const std::shared_ptr<DateReading> &done)
         return;
     }
     reading.reset();
-    QHash<QString, QDateTime> taken;
+    QHash<QString, qsizetype> read;
+    read.reserve(done->paths.size());
     for (qsizetype i = 0; i < done->paths.size(); ++i)
-        taken.insert(done->paths.at(i), done->dates.at(size_t(i)));
-    sortRows(true, [&taken](const ListRow &a, const ListRow &b) {
-        const auto first = taken.constFind(a.path);
-        const auto second = taken.constFind(b.path);
-        if (first == taken.cend() || second == taken.cend())
-            return first != taken.cend() && second == taken.cend();
-        if (*first != *second)
-            return *first < *second;
-        return naturalLess(QFileInfo(a.path).fileName(), QFileInfo(b.path).fileName());
+        read.insert(done->paths.at(i), i);
+    // Looked up once for each row, not at each comparison: whether it was read, and its date
+    // as a number, a photo without one (unreadable) before those with one.
+    struct Taken
+    {
+        bool read = false;
+        bool valid = false;
+        qint64 msecs = 0;
+    };
+    std::vector<Taken> dates;
+    QStringList names;
+    dates.reserve(size_t(count()));
+    names.reserve(count());
+    for (int i = 0; i < count(); ++i) {
+        const QString path = item(i)->data(Qt::UserRole).toString();
+        const auto found = read.constFind(path);
+        Taken taken;
+        if (found != read.cend()) {
+            const QDateTime &date = done->dates.at(size_t(*found));
+            taken = { true, date.isValid(), date.isValid() ? date.toMSecsSinceEpoch() : 0 };
+        }
+        dates.push_back(taken);
+        names.append(QFileInfo(path).fileName());
+    }
+    sortRows(true, [&dates, &names](int a, int b) {
+        const Taken &first = dates.at(size_t(a));
+        const Taken &second = dates.at(size_t(b));
+        if (!first.read || !second.read)
+            return first.read && !second.read;
+        if (first.valid != second.valid)
+            return second.valid;
+        if (first.msecs != second.msecs)
+            return first.msecs < second.msecs;
+        return naturalLess(names.at(a), names.at(b));
     });
     emit dateSortFinished(true);
 }
@@ -524,33 +705,28 @@ void ImageListWidget::reordered()
 }
 
 // The rows keep their selection and the current row, which travel with them.
-void ImageListWidget::sortRows(
-    bool byDate, const std::function<bool(const ListRow &, const ListRow &)> &less)
+void ImageListWidget::sortRows(bool byDate, const std::function<bool(int, int)> &less)
 {
-    const ListRows before = rows();
-    QList<int> order(before.rows.size());
+    QList<int> order(count());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-        [&before, &less](int a, int b) { return less(before.rows.at(a), before.rows.at(b)); });
-    ListRows after;
-    for (int from : std::as_const(order))
-        after.rows.append(before.rows.at(from));
-    after.current = int(order.indexOf(before.current));
-    bool same = true;
-    for (int i = 0; same && i < int(order.size()); ++i)
-        same = order.at(i) == i;
-    if (same)
+    std::stable_sort(order.begin(), order.end(), less);
+    if (isIdentity(order))
         return;
-    setRows(after);
+    const ListSelection before = selection();
+    const ListSelection after = followOrder(before, order);
+    applyOrder(order);
+    select(after);
+    emit rowsChanged();
     undoStack->push(new SortImagesCommand(this,
-        byDate ? SortImagesCommand::By::DateTaken : SortImagesCommand::By::Name, before, after));
+        byDate ? SortImagesCommand::By::DateTaken : SortImagesCommand::By::Name, order, before,
+        after));
 }
 
+// The list's own actions, those of the panel around it among them.
 void ImageListWidget::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    menu.addAction(sortByNameAction);
-    menu.addAction(sortByDateAction);
+    menu.addActions(actions());
     menu.exec(event->globalPos());
 }
 
@@ -632,16 +808,35 @@ void ImageListWidget::dropEvent(QDropEvent *event)
             return;
         }
     }
-    // Rows dragged within the list.
+    // Rows dragged within the list: Qt moves the items themselves, so the new order is found
+    // by them. Rows dragged from another window of Lumarin come as new rows.
     reordered();
-    const ListRows before = rows();
-    QListWidget::dropEvent(event);
-    const ListRows after = rows();
-    bool moved = false;
-    for (qsizetype i = 0; !moved && i < after.rows.size(); ++i)
-        moved = i >= before.rows.size() || after.rows.at(i).path != before.rows.at(i).path;
-    if (moved) {
-        undoStack->push(new MoveImagesCommand(this, before, after));
-        emit rowsChanged();
+    const ListSelection before = selection();
+    const bool within = event->source() == this;
+    const ListRows rowsBefore = within ? ListRows() : allRows();
+    QHash<const QListWidgetItem *, int> placeBefore;
+    if (within) {
+        placeBefore.reserve(count());
+        for (int i = 0; i < count(); ++i)
+            placeBefore.insert(item(i), i);
     }
+    QListWidget::dropEvent(event);
+    if (!within) {
+        const ListRows rowsAfter = allRows();
+        if (rowsAfter.rows.size() == rowsBefore.rows.size())
+            return;
+        // Made again as rows of this list.
+        replaceRows(rowsAfter);
+        undoStack->push(new DropImagesCommand(this, rowsBefore, rowsAfter));
+        return;
+    }
+    QList<int> order;
+    order.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        order.append(placeBefore.value(item(i), -1));
+    if (order.size() != placeBefore.size() || order.contains(-1) || isIdentity(order))
+        return;
+    const ListSelection after = selection();
+    emit rowsChanged();
+    undoStack->push(new MoveImagesCommand(this, order, before, after));
 }

@@ -29,12 +29,18 @@ struct ListRow
     QIcon icon;
     // Why the file is not shown as an image ("no longer there"); empty for a row that is fine.
     QString problem;
-    bool selected = false;
 };
+// The selected rows, in order, and the current row (-1 for none).
+struct ListSelection
+{
+    QList<int> rows;
+    int current = -1;
+};
+// A whole list as values, with its selection.
 struct ListRows
 {
     QList<ListRow> rows;
-    int current = -1;
+    ListSelection selection;
 };
 
 // The project's image list. Files dropped on it are handed on as paths; dragging rows within
@@ -65,9 +71,10 @@ public:
     // as a row marked with why, in its place, instead of being passed over. `done` runs once
     // they are all in (at once for none).
     void loadKept(const QStringList &paths, const std::function<void()> &done);
-    // Replaces the rows by the files, loaded as loadKept() does, as one command once they are
-    // all in; `done` runs then.
-    void openKept(const QString &name, const QStringList &paths, const std::function<void()> &done);
+    // Replaces the rows by the files, loaded as loadKept() does; `done` gets the rows before
+    // and after once they are all in, for the caller's command.
+    using OpenDone = std::function<void(const ListRows &before, const ListRows &after)>;
+    void openKept(const QStringList &paths, const OpenDone &done);
     // Removes every row, and forgets the files still being added.
     void clearImages();
     // After a removal the row that followed the last removed one is selected, so that Delete
@@ -83,6 +90,9 @@ public:
     // dateSortFinished), so that the window never waits for a file.
     void sortByDateTaken();
     bool isReadingDates() const { return bool(reading); }
+    // Sort by Name and Sort by Date Taken, which the list's context menu and keys offer.
+    QAction *sortByNameAction() const { return nameSort; }
+    QAction *sortByDateAction() const { return dateSort; }
     // How a photo's date is read for sorting, on a worker thread: photoDateTaken() unless set.
     using DateReader = std::function<QDateTime(const QString &path)>;
     void setDateReader(const DateReader &reader) { dateReader = reader; }
@@ -103,11 +113,24 @@ public:
     // list's own.
     void setUndoStack(QUndoStack *stack) { undoStack = stack; }
     QUndoStack *commands() const { return undoStack; }
-    // The rows as values, and the rows made from them again (with their selection). Used by
-    // the commands of undo.
-    ListRows rows() const;
-    // `reorders`: the user's newer order, which drops a sort by date still reading.
-    void setRows(const ListRows &rows, bool reorders = true);
+
+    // What the commands of undo keep and bring back. Each change is made in place, to the rows
+    // it concerns, so that an edit of a long list costs about as much as one of a short list;
+    // each drops a sort by date still reading (the user's newer order) and ends with the
+    // selection given.
+    ListSelection selection() const;
+    void select(const ListSelection &selection);
+    // The whole list, for edits that replace it (clear, open).
+    ListRows allRows() const;
+    void replaceRows(const ListRows &rows);
+    // `places` in ascending order: the rows there now, or where the rows go.
+    QList<ListRow> rowsAt(const QList<int> &places) const;
+    void insertRowsAt(
+        const QList<int> &places, const QList<ListRow> &rows, const ListSelection &selection);
+    void removeRowsAt(const QList<int> &places, const ListSelection &selection);
+    // `order` names, for each place from the first, the row now that goes there.
+    void reorderRows(const QList<int> &order, const ListSelection &selection);
+    // Rows added at `at` as they arrive, and the same rows taken out again.
     void insertRows(int at, const QList<ListRow> &rows);
     void removeRows(int at, int count);
     // Rows that are marked, as "name (no longer there)".
@@ -131,17 +154,30 @@ protected:
 
 private:
     QListWidgetItem *makeItem(const ListRow &row) const;
+    ListRow rowOf(const QListWidgetItem *item) const;
     ListRow thumbnailRow(const QString &path, const QImage &thumbnail) const;
+    // The image centred in a transparent square of the thumbnail box, so that every row has the
+    // same height and every name starts at the same place, whatever the photo's shape.
+    QIcon squareIcon(const QImage &image) const;
+    QIcon warningIcon() const;
     void ensureLoader();
     void skip(const QString &path, const QString &reason);
-    void sortRows(bool byDate, const std::function<bool(const ListRow &, const ListRow &)> &less);
+    // The changes themselves, which keep a sort by date that is reading.
+    void putRows(const QList<int> &places, const QList<ListRow> &rows);
+    void takeRows(const QList<int> &places);
+    void applyOrder(const QList<int> &order);
+    // A move of the user's: the rows put in `order`, as one command, ending with `selection`.
+    void moveRows(const QList<int> &order, const ListSelection &selection);
+    void sortRows(bool byDate, const std::function<bool(int, int)> &less);
     struct DateReading;
     void applyDates(const std::shared_ptr<DateReading> &done);
     // The user's newer order wins over a sort by date still reading.
     void reordered();
 
-    QAction *sortByNameAction = nullptr;
-    QAction *sortByDateAction = nullptr;
+    // The picture of a marked row, made once.
+    mutable QIcon missingIcon;
+    QAction *nameSort = nullptr;
+    QAction *dateSort = nullptr;
     int added = 0;
     QStringList skipped;
     // Made on the first addFiles.

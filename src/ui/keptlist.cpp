@@ -17,10 +17,10 @@ QString &fileSetting()
 
 } // namespace
 
-KeptList::KeptList(const QString &file, const PathSource &paths, QObject *parent)
+KeptList::KeptList(const QString &file, const ContentSource &content, QObject *parent)
     : QObject(parent)
     , path(file)
-    , pathSource(paths)
+    , contentSource(content)
 {
     delay.setSingleShot(true);
     delay.setInterval(writeDelayMs);
@@ -58,6 +58,8 @@ KeptList::Restored KeptList::restore()
     const ListFileRead read = loadListFile(path);
     if (read.problem.isEmpty()) {
         restored.paths = read.content.images;
+        restored.document = read.content.documentPath;
+        restored.documentModified = read.content.documentModified;
         return restored;
     }
     // The user's work is never replaced by an empty list: the file goes aside, under a name no
@@ -106,8 +108,7 @@ void KeptList::write()
 {
     if (path.isEmpty() || restoring)
         return;
-    ListFileContent content;
-    content.images = pathSource();
+    const ListFileContent content = contentSource();
     writer.start([file = path, content] {
         QDir().mkpath(QFileInfo(file).absolutePath());
         QString error;

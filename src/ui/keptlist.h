@@ -1,5 +1,7 @@
 #pragma once
 
+#include "listfile.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -17,9 +19,9 @@ class KeptList : public QObject
     Q_OBJECT
 
 public:
-    using PathSource = std::function<QStringList()>;
-    // `paths` gives the rows to keep when a write is due.
-    KeptList(const QString &file, const PathSource &paths, QObject *parent = nullptr);
+    // What to keep when a write is due: the rows, and the saved list the window shows.
+    using ContentSource = std::function<ListFileContent()>;
+    KeptList(const QString &file, const ContentSource &content, QObject *parent = nullptr);
     ~KeptList() override;
 
     // Where the window keeps its list: `list.json` in QStandardPaths::AppDataLocation, unless
@@ -31,6 +33,9 @@ public:
     struct Restored
     {
         QStringList paths;
+        // The saved list the window showed, and whether it had unsaved changes.
+        QString document;
+        bool documentModified = false;
         // Set when the file was there but could not be read; it was then moved aside to
         // `setAside`, so that the next write does not replace it.
         QString problem;
@@ -42,7 +47,7 @@ public:
     // written now.
     void restoreFinished();
 
-    // The rows changed: written after a short pause.
+    // The rows or the saved list's state changed: written after a short pause.
     void changed();
     // Writes a pending change now and waits for it.
     void flush();
@@ -54,7 +59,7 @@ private:
     void write();
 
     QString path;
-    PathSource pathSource;
+    ContentSource contentSource;
     QTimer delay;
     bool restoring = false;
     bool changedWhileRestoring = false;

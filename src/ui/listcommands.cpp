@@ -1,6 +1,10 @@
 #include "listcommands.h"
 
+#include "settingspanel.h"
+
 #include <QCoreApplication>
+
+#include <utility>
 
 namespace {
 
@@ -12,7 +16,67 @@ struct ListCommands
 
 } // namespace
 
-ListEditCommand::ListEditCommand(
+RemoveImagesCommand::RemoveImagesCommand(ImageListWidget *list, const QList<int> &places,
+    const QList<ListRow> &rows, const ListSelection &before, const ListSelection &after)
+    : QUndoCommand(ListCommands::tr("Remove %n Image(s)", nullptr, int(rows.size())))
+    , target(list)
+    , rowPlaces(places)
+    , removed(rows)
+    , selectionBefore(before)
+    , selectionAfter(after)
+{ }
+
+void RemoveImagesCommand::undo()
+{
+    target->insertRowsAt(rowPlaces, removed, selectionBefore);
+}
+
+void RemoveImagesCommand::redo()
+{
+    if (std::exchange(done, false))
+        return;
+    target->removeRowsAt(rowPlaces, selectionAfter);
+}
+
+ReorderImagesCommand::ReorderImagesCommand(ImageListWidget *list, const QString &text,
+    const QList<int> &order, const ListSelection &before, const ListSelection &after)
+    : QUndoCommand(text)
+    , target(list)
+    , orderAfter(order)
+    , orderBefore(order.size())
+    , selectionBefore(before)
+    , selectionAfter(after)
+{
+    // The row at each place now goes back to the place it came from.
+    for (int i = 0; i < int(order.size()); ++i)
+        orderBefore[order.at(i)] = i;
+}
+
+void ReorderImagesCommand::undo()
+{
+    target->reorderRows(orderBefore, selectionBefore);
+}
+
+void ReorderImagesCommand::redo()
+{
+    if (std::exchange(done, false))
+        return;
+    target->reorderRows(orderAfter, selectionAfter);
+}
+
+MoveImagesCommand::MoveImagesCommand(ImageListWidget *list, const QList<int> &order,
+    const ListSelection &before, const ListSelection &after)
+    : ReorderImagesCommand(list, ListCommands::tr("Move"), order, before, after)
+{ }
+
+SortImagesCommand::SortImagesCommand(ImageListWidget *list, By by, const QList<int> &order,
+    const ListSelection &before, const ListSelection &after)
+    : ReorderImagesCommand(list,
+        by == By::Name ? ListCommands::tr("Sort by Name") : ListCommands::tr("Sort by Date Taken"),
+        order, before, after)
+{ }
+
+ReplaceImagesCommand::ReplaceImagesCommand(
     ImageListWidget *list, const QString &text, const ListRows &before, const ListRows &after)
     : QUndoCommand(text)
     , target(list)
@@ -20,46 +84,59 @@ ListEditCommand::ListEditCommand(
     , rowsAfter(after)
 { }
 
-void ListEditCommand::undo()
+void ReplaceImagesCommand::undo()
 {
-    target->setRows(rowsBefore);
+    target->replaceRows(rowsBefore);
 }
 
-void ListEditCommand::redo()
+void ReplaceImagesCommand::redo()
 {
     if (std::exchange(done, false))
         return;
-    target->setRows(rowsAfter);
+    target->replaceRows(rowsAfter);
 }
 
-RemoveImagesCommand::RemoveImagesCommand(
-    ImageListWidget *list, const ListRows &before, const ListRows &after)
-    : ListEditCommand(list,
-        ListCommands::tr(
-            "Remove %n Image(s)", nullptr, int(before.rows.size() - after.rows.size())),
-        before, after)
-{ }
-
 ClearImagesCommand::ClearImagesCommand(ImageListWidget *list, const ListRows &before)
-    : ListEditCommand(list, ListCommands::tr("Clear"), before, ListRows())
+    : ReplaceImagesCommand(list, ListCommands::tr("Clear"), before, ListRows())
 { }
 
-MoveImagesCommand::MoveImagesCommand(
+DropImagesCommand::DropImagesCommand(
     ImageListWidget *list, const ListRows &before, const ListRows &after)
-    : ListEditCommand(list, ListCommands::tr("Move"), before, after)
+    : ReplaceImagesCommand(list, ListCommands::tr("Drop"), before, after)
 { }
 
-SortImagesCommand::SortImagesCommand(
-    ImageListWidget *list, By by, const ListRows &before, const ListRows &after)
-    : ListEditCommand(list,
-        by == By::Name ? ListCommands::tr("Sort by Name") : ListCommands::tr("Sort by Date Taken"),
-        before, after)
+ListOutput ListOutput::of(const SettingsPanel *settings)
+{
+    return { settings->outputSize(), settings->fps(), settings->fitMode(), settings->outputText() };
+}
+
+void ListOutput::applyTo(SettingsPanel *settings) const
+{
+    settings->setOutput(size, fps, fitMode, path);
+}
+
+OpenListCommand::OpenListCommand(ImageListWidget *list, SettingsPanel *settings,
+    const QString &name, const ListRows &before, const ListRows &after,
+    const ListOutput &outputBefore, const ListOutput &outputAfter)
+    : ReplaceImagesCommand(list, ListCommands::tr("Open %1").arg(name), before, after)
+    , settingsPanel(settings)
+    , replacedOutput(outputBefore)
+    , openedOutput(outputAfter)
 { }
 
-OpenListCommand::OpenListCommand(
-    ImageListWidget *list, const QString &name, const ListRows &before, const ListRows &after)
-    : ListEditCommand(list, ListCommands::tr("Open %1").arg(name), before, after)
-{ }
+void OpenListCommand::undo()
+{
+    ReplaceImagesCommand::undo();
+    replacedOutput.applyTo(settingsPanel);
+}
+
+void OpenListCommand::redo()
+{
+    ReplaceImagesCommand::redo();
+    if (std::exchange(done, false))
+        return;
+    openedOutput.applyTo(settingsPanel);
+}
 
 AddImagesCommand::AddImagesCommand(
     ImageListWidget *list, int addId, int at, const QList<ListRow> &rows)

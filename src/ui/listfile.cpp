@@ -23,8 +23,8 @@ const QString formatName = QStringLiteral("lumarin-list");
 
 // Indexed by FitMode.
 const char *const fitNames[] = { "stretch", "letterbox", "crop" };
-static_assert(int(FitMode::Stretch) == 0 && int(FitMode::Letterbox) == 1
-    && int(FitMode::Crop) == 2);
+static_assert(
+    int(FitMode::Stretch) == 0 && int(FitMode::Letterbox) == 1 && int(FitMode::Crop) == 2);
 
 QString storedPath(const QString &path, const QDir &folder, bool relative)
 {
@@ -68,6 +68,12 @@ QByteArray listFileText(const ListFileContent &content, const QString &listPath)
             output.insert(QStringLiteral("path"), storedPath(content.outputPath, folder, relative));
         root.insert(QStringLiteral("output"), output);
     }
+    if (!content.documentPath.isEmpty()) {
+        root.insert(QStringLiteral("document"),
+            QJsonObject {
+                { QStringLiteral("path"), QDir::fromNativeSeparators(content.documentPath) },
+                { QStringLiteral("modified"), content.documentModified } });
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -107,6 +113,18 @@ ListFileRead readListFile(const QByteArray &text, const QString &listPath)
             return read;
         }
         read.content.images.append(readPath(image.toString(), folder));
+    }
+    const QJsonValue documentValue = root.value(QStringLiteral("document"));
+    if (!documentValue.isUndefined()) {
+        const QJsonValue path = documentValue.toObject().value(QStringLiteral("path"));
+        const QJsonValue modified = documentValue.toObject().value(QStringLiteral("modified"));
+        if (!documentValue.isObject() || !path.isString() || path.toString().isEmpty()
+            || !QDir::isAbsolutePath(path.toString()) || !modified.isBool()) {
+            read.problem = damaged();
+            return read;
+        }
+        read.content.documentPath = QDir::cleanPath(path.toString());
+        read.content.documentModified = modified.toBool();
     }
     const QJsonValue outputValue = root.value(QStringLiteral("output"));
     if (outputValue.isUndefined())

@@ -17,6 +17,11 @@
 //                 "path": "trip.mp4" }
 //   }
 //
+// The list the window keeps for its next start (see KeptList) may also name the saved list it
+// showed, always absolute, and whether that had unsaved changes:
+//
+//     "document": { "path": "/home/ana/trip/trip.lumarin", "modified": true }
+//
 // Paths use '/' on every system. An image or output below the list file's folder is stored
 // relative to it, so that a folder of photos moved with its list still opens; any other is
 // absolute. "fit" is "stretch", "letterbox" or "crop". A reader takes a file of its own version
@@ -29,6 +34,8 @@ struct ListFileContent
     int fps = 0;
     FitMode fitMode = FitMode::Stretch;
     QString outputPath; // absolute, or empty when none was named
+    QString documentPath; // absolute, or empty for none
+    bool documentModified = false;
 };
 
 // The version this build writes and the newest it reads.

@@ -1,27 +1,22 @@
 #include "mainwindow.h"
 
 #include "buildpanel.h"
-#include "filedialogs.h"
 #include "imagelistpanel.h"
 #include "imagelistwidget.h"
 #include "keptlist.h"
-#include "messagebox.h"
-#include "outputpath.h"
-#include "preferences.h"
+#include "listdocument.h"
 #include "previewpanel.h"
 #include "settingspanel.h"
+#include "windowmenus.h"
 #include "windowsize.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -45,16 +40,17 @@ MainWindow::MainWindow(QWidget *parent)
     lengthLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     buildPanel = new BuildPanel(imagePanel, settingsPanel, this);
     buildPanel->showStatus(ImageListPanel::emptyListText());
+    document = new ListDocument(imagePanel, settingsPanel, commands, this);
     connect(imagePanel, &ImageListPanel::statusChanged, buildPanel, &BuildPanel::showStatus);
     connect(imagePanel, &ImageListPanel::addingDone, buildPanel, &BuildPanel::startWaitingBuild);
-    connect(commands, &QUndoStack::cleanChanged, this, &MainWindow::updateTitle);
+    connect(document, &ListDocument::statusChanged, buildPanel, &BuildPanel::showStatus);
+    connect(document, &ListDocument::stateChanged, this, &MainWindow::updateTitle);
     connect(buildPanel, &BuildPanel::progressChanged, this, [this](int percent) {
         if (percent != buildPercent) {
             buildPercent = percent;
             updateTitle();
         }
     });
-    connect(settingsPanel, &SettingsPanel::changed, this, &MainWindow::updateTitle);
     connect(settingsPanel, &SettingsPanel::changed, this, &MainWindow::updateLength);
     connect(imagePanel->list(), &ImageListWidget::rowsChanged, this, &MainWindow::updateLength);
 
@@ -70,7 +66,7 @@ MainWindow::MainWindow(QWidget *parent)
     listRow->addWidget(imagePanel, 3);
     listRow->addWidget(preview, 2);
     auto *windowLayout = new QVBoxLayout(this);
-    makeMenus();
+    windowLayout->setMenuBar(makeMenuBar(this, imagePanel, buildPanel, document, commands));
     windowLayout->addLayout(listRow, 1);
     windowLayout->addWidget(settingsPanel);
     // The video's length, just above Create Video.
@@ -80,21 +76,7 @@ MainWindow::MainWindow(QWidget *parent)
     resize(firstWindowSize(this));
     updateTitle();
     updateLength();
-
-    const QString keptFile = KeptList::file();
-    if (keptFile.isEmpty())
-        return;
-    keptList = new KeptList(
-        keptFile, [this] { return imagePaths(); }, this);
-    connect(imagePanel->list(), &ImageListWidget::rowsChanged, keptList, &KeptList::changed);
-    const KeptList::Restored restored = keptList->restore();
-    imagePanel->restoreImages(restored.paths, [this] { keptList->restoreFinished(); });
-    if (!restored.problem.isEmpty()) {
-        buildPanel->showStatus(restored.setAside.isEmpty()
-                ? tr("The list of the last session could not be restored: %1").arg(restored.problem)
-                : tr("The list of the last session could not be restored: %1 It was kept as %2.")
-                      .arg(restored.problem, QDir::toNativeSeparators(restored.setAside)));
-    }
+    restoreKeptList();
 }
 
 MainWindow::~MainWindow()
@@ -105,64 +87,38 @@ MainWindow::~MainWindow()
         keptList->flush();
     // The stack outlives the panels and says it is clean as it goes.
     commands->disconnect(this);
+    commands->disconnect(document);
 }
 
-void MainWindow::makeMenus()
+// The rows, and the saved list they were, as the last session left them. A change is kept a
+// moment after it is made, the saved list's name and its changed mark with the rows.
+void MainWindow::restoreKeptList()
 {
-    auto *menuBar = new QMenuBar(this);
-    layout()->setMenuBar(menuBar);
-    QMenu *fileMenu = menuBar->addMenu(tr("&File"));
-    const auto add = [this](QMenu *menu, const QString &text, const char *name,
-                         const QKeySequence &keys, const std::function<void()> &slot) {
-        QAction *action = menu->addAction(text);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(keys);
-        connect(action, &QAction::triggered, this, slot);
-        return action;
-    };
-    add(fileMenu, tr("Add &Images..."), "addImagesAction", {},
-        [this] { QMetaObject::invokeMethod(imagePanel, "browseForImages"); });
-    add(fileMenu, tr("Add &Folder..."), "addFolderAction", {},
-        [this] { QMetaObject::invokeMethod(imagePanel, "browseForFolder"); });
-    add(fileMenu, tr("Add Folder with &Subfolders..."), "addFolderTreeAction", {},
-        [this] { QMetaObject::invokeMethod(imagePanel, "browseForFolderTree"); });
-    fileMenu->addSeparator();
-    add(fileMenu, tr("&Open List..."), "openListAction", QKeySequence::Open,
-        [this] { openList(); });
-    add(fileMenu, tr("&Save List..."), "saveListAction", QKeySequence::Save,
-        [this] { saveList(); });
-    fileMenu->addSeparator();
-    add(fileMenu, tr("&Quit"), "quitAction", QKeySequence::Quit, [this] { close(); });
-
-    QMenu *editMenu = menuBar->addMenu(tr("&Edit"));
-    QAction *undo = commands->createUndoAction(this, tr("&Undo"));
-    undo->setObjectName(QStringLiteral("undoAction"));
-    undo->setShortcut(QKeySequence::Undo);
-    QAction *redo = commands->createRedoAction(this, tr("&Redo"));
-    redo->setObjectName(QStringLiteral("redoAction"));
-    // Ctrl+Shift+Z and Ctrl+Y on every system, whichever the platform names first.
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence &keys :
-        { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) }) {
-        if (!redoKeys.contains(keys))
-            redoKeys.append(keys);
+    const QString keptFile = KeptList::file();
+    if (keptFile.isEmpty())
+        return;
+    keptList = new KeptList(
+        keptFile,
+        [this] {
+            ListFileContent content;
+            content.images = imagePaths();
+            content.documentPath = document->file();
+            content.documentModified = document->isModified();
+            return content;
+        },
+        this);
+    connect(imagePanel->list(), &ImageListWidget::rowsChanged, keptList, &KeptList::changed);
+    connect(document, &ListDocument::stateChanged, keptList, &KeptList::changed);
+    const KeptList::Restored restored = keptList->restore();
+    if (!restored.document.isEmpty())
+        document->restore(restored.document, restored.documentModified);
+    imagePanel->restoreImages(restored.paths, [this] { keptList->restoreFinished(); });
+    if (!restored.problem.isEmpty()) {
+        buildPanel->showStatus(restored.setAside.isEmpty()
+                ? tr("The list of the last session could not be restored: %1").arg(restored.problem)
+                : tr("The list of the last session could not be restored: %1 It was kept as %2.")
+                      .arg(restored.problem, QDir::toNativeSeparators(restored.setAside)));
     }
-    redo->setShortcuts(redoKeys);
-    editMenu->addAction(undo);
-    editMenu->addAction(redo);
-    // The status line says what the list holds after either.
-    for (QAction *action : { undo, redo }) {
-        connect(action, &QAction::triggered, this, [this] {
-            if (!imagePanel->list()->isAdding())
-                buildPanel->showStatus(
-                    tr("%n image(s) in the project.", nullptr, imagePanel->list()->count())
-                    + imagePanel->markedSummary());
-        });
-    }
-    // The menu bar's actions work while it is hidden too (as on the offscreen platform).
-    addActions({ undo, redo });
-    for (QAction *action : fileMenu->actions())
-        addAction(action);
 }
 
 void MainWindow::openFiles(const QStringList &paths)
@@ -180,38 +136,30 @@ QStringList MainWindow::imagePaths() const
     return imagePanel->imagePaths();
 }
 
-ListFileContent MainWindow::content() const
+QString MainWindow::listFile() const
 {
-    ListFileContent list;
-    list.images = imagePaths();
-    list.hasOutput = true;
-    list.outputSize = settingsPanel->outputSize();
-    list.fps = settingsPanel->fps();
-    list.fitMode = settingsPanel->fitMode();
-    const QString output = settingsPanel->outputText();
-    list.outputPath = output.isEmpty() ? QString() : absoluteOutputPath(output);
-    return list;
+    return document->file();
 }
 
-bool MainWindow::isModified() const
+bool MainWindow::saveList(const QString &path)
 {
-    if (listPath.isEmpty())
-        return false;
-    const ListFileContent now = content();
-    return !commands->isClean() || now.outputSize != saved.outputSize || now.fps != saved.fps
-        || now.fitMode != saved.fitMode || now.outputPath != saved.outputPath;
+    return document->saveAs(path);
+}
+
+bool MainWindow::openList(const QString &path)
+{
+    return document->open(path);
 }
 
 void MainWindow::updateTitle()
 {
-    QString title = listPath.isEmpty()
-        ? tr("Lumarin")
-        : tr("%1[*] - Lumarin").arg(QFileInfo(listPath).completeBaseName());
+    const QString name = document->name();
+    QString title = name.isEmpty() ? tr("Lumarin") : tr("%1[*] - Lumarin").arg(name);
     // A build's progress first, where the taskbar shows it.
     if (buildPercent >= 0)
         title = tr("%1 % \u2014 %2").arg(QString::number(buildPercent), title);
     setWindowTitle(title);
-    setWindowModified(!listPath.isEmpty() && isModified());
+    setWindowModified(document->isModified());
 }
 
 void MainWindow::updateLength()
@@ -229,62 +177,6 @@ void MainWindow::updateLength()
                   .arg(frames));
 }
 
-bool MainWindow::saveList(const QString &path)
-{
-    QString target = path;
-    if (target.isEmpty()) {
-        target = askForListFile(
-            this, true, listPath.isEmpty() ? Preferences::imageStartFolder() : listPath);
-        if (target.isEmpty())
-            return false;
-    }
-    const ListFileContent list = content();
-    QString error;
-    if (!writeListFile(target, list, &error)) {
-        showMessage(this, QMessageBox::Warning, tr("List Not Saved"),
-            tr("The list could not be saved as %1: %2")
-                .arg(QDir::toNativeSeparators(target), error));
-        return false;
-    }
-    listPath = QFileInfo(target).absoluteFilePath();
-    saved = list;
-    commands->setClean();
-    updateTitle();
-    buildPanel->showStatus(tr("Saved the list as %1.").arg(QDir::toNativeSeparators(listPath)));
-    return true;
-}
-
-bool MainWindow::openList(const QString &path)
-{
-    QString source = path;
-    if (source.isEmpty()) {
-        source = askForListFile(
-            this, false, listPath.isEmpty() ? Preferences::imageStartFolder() : listPath);
-        if (source.isEmpty())
-            return false;
-    }
-    const ListFileRead read = loadListFile(source);
-    if (!read.problem.isEmpty()) {
-        showMessage(this, QMessageBox::Warning, tr("List Not Opened"),
-            tr("%1 cannot be opened. %2").arg(QDir::toNativeSeparators(source), read.problem));
-        return false;
-    }
-    const QString opened = QFileInfo(source).absoluteFilePath();
-    if (read.content.hasOutput)
-        settingsPanel->setOutput(read.content.outputSize, read.content.fps, read.content.fitMode,
-            read.content.outputPath);
-    imagePanel->list()->openKept(QFileInfo(opened).fileName(), read.content.images, [this, opened] {
-        listPath = opened;
-        saved = content();
-        commands->setClean();
-        updateTitle();
-        buildPanel->showStatus(tr("Opened %1: %n image(s).", nullptr, imagePanel->list()->count())
-                                   .arg(QFileInfo(opened).fileName())
-            + imagePanel->markedSummary());
-    });
-    return true;
-}
-
 // Closing is the user's way to stop a build: it stops at once, before the application quits,
 // and no box follows for it.
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -296,18 +188,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     // An unnamed list comes back by itself; a saved one with changes asks.
-    if (!endingSession && isModified()) {
-        switch (askToSaveList(this, QFileInfo(listPath).fileName())) {
-        case QMessageBox::Save:
-            if (saveList(listPath))
-                break;
-            [[fallthrough]];
-        case QMessageBox::Cancel:
-            event->ignore();
-            return;
-        default:
-            break;
-        }
+    if (!endingSession && !document->askToClose()) {
+        event->ignore();
+        return;
     }
     buildPanel->stopForClose();
     if (keptList)

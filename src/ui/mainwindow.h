@@ -1,21 +1,20 @@
 #pragma once
 
-#include "listfile.h"
-
 #include <QStringList>
 #include <QWidget>
 
 class BuildPanel;
 class ImageListPanel;
 class KeptList;
+class ListDocument;
 class QCloseEvent;
 class QLabel;
 class QUndoStack;
 class SettingsPanel;
 
-// The window: a menu bar, the list of images with its buttons, the video's settings and the
-// build row, top to bottom, each a panel of its own; the window puts them together, holds the
-// undo stack of the list's edits, keeps the list for the next start, saves and opens lists, and
+// The window: a menu bar, the list of images with its buttons and the preview, the video's
+// settings and the build row, top to bottom, each a unit of its own. The window puts them
+// together, holds the undo stack of the list's edits, keeps the list for the next start, and
 // decides about closing.
 class MainWindow : public QWidget
 {
@@ -32,7 +31,7 @@ public:
     QStringList imagePaths() const;
     QUndoStack *undoStack() const { return commands; }
     // The saved list the window shows, or empty.
-    QString listFile() const { return listPath; }
+    QString listFile() const;
 
 public slots:
     // Saves to `path`, or asks where when it is empty; false when nothing was saved.
@@ -51,19 +50,15 @@ private slots:
     void updateLength();
 
 private:
-    void makeMenus();
-    ListFileContent content() const;
-    bool isModified() const;
+    void restoreKeptList();
 
     ImageListPanel *imagePanel = nullptr;
     SettingsPanel *settingsPanel = nullptr;
     BuildPanel *buildPanel = nullptr;
     QLabel *lengthLabel = nullptr;
     QUndoStack *commands = nullptr;
+    ListDocument *document = nullptr;
     KeptList *keptList = nullptr;
-    QString listPath;
-    // What the saved list holds, to tell unsaved changes of the settings.
-    ListFileContent saved;
     // Set when the session manager announces a log-out: closing then does not ask. Reset by the
     // user's next key or click, which only come once the log-out is cancelled.
     bool endingSession = false;

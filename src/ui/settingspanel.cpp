@@ -189,10 +189,10 @@ SettingsPanel::SettingsPanel(QWidget *parent)
     // The fields are remembered as typed; an emptied ffmpeg field is the PATH's again.
     connect(outputEdit, &QLineEdit::textChanged, this, &Preferences::setOutputPath);
     connect(ffmpegEdit, &QLineEdit::textChanged, this, &Preferences::setFfmpegPath);
-    for (QSpinBox *spin : { widthSpin, heightSpin, fpsSpin })
-        connect(spin, &QSpinBox::valueChanged, this, &SettingsPanel::changed);
-    for (QRadioButton *radio : { stretchRadio, letterboxRadio, cropRadio })
-        connect(radio, &QRadioButton::toggled, this, &SettingsPanel::changed);
+    // A change of the frame is a change of the settings; the frame rate and the output are the
+    // others.
+    connect(this, &SettingsPanel::frameChanged, this, &SettingsPanel::changed);
+    connect(fpsSpin, &QSpinBox::valueChanged, this, &SettingsPanel::changed);
     connect(outputEdit, &QLineEdit::textChanged, this, &SettingsPanel::changed);
 }
 
