@@ -51,6 +51,18 @@ public:
     ImageListItem()
         : QListWidgetItem(nullptr, itemType)
     { }
+    // A screen reader says where a row stands, "IMG_0042.jpg, 3 of 40": worked out when asked,
+    // so that moving rows costs nothing more.
+    QVariant data(int role) const override
+    {
+        const QListWidget *list = listWidget();
+        if (role != Qt::AccessibleTextRole || !list)
+            return QListWidgetItem::data(role);
+        const QLocale locale;
+        return ImageListWidget::tr("%1, %2 of %3")
+            .arg(text(), locale.toString(list->row(this) + 1), locale.toString(list->count()));
+    }
+    QListWidgetItem *clone() const override { return new ImageListItem(*this); }
     bool operator<(const QListWidgetItem &other) const override
     {
         if (other.type() != itemType)
