@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutLumarin</name>
+    <message>
+        <source>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;Lumarin turns an ordered list of photos into an MP4 video in which every photo stays on screen for one second.&lt;/p&gt;&lt;p&gt;Lumarin is free software under the MIT License.&lt;/p&gt;&lt;p&gt;It uses Qt %2, under the GNU Lesser General Public License (LGPL) version 3. The videos are encoded by ffmpeg, a program of its own under its own licence.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Lumarin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddedFiles</name>
     <message>
         <source>name cannot be read in this system&apos;s encoding</source>
@@ -106,6 +117,25 @@
         <source>The video is %1 × %2: MP4 video needs an even width and height, so a black edge was added.</source>
         <translation>Das Video ist %1 × %2: MP4-Video braucht eine gerade Breite und Höhe, daher wurde ein schwarzer Rand hinzugefügt.</translation>
     </message>
+    <message>
+        <source>%1 of %2 photos cannot be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photo cannot be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the %1 photos can be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BuildPanel</name>
@@ -137,6 +167,33 @@
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>&amp;Create Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the photo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking %n photos...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Photos to Build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was built: none of the photos can be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BuildProgress</name>
@@ -165,19 +222,23 @@
     </message>
     <message>
         <source>Preparing frame %L1 of %L2</source>
-        <translation>Bild %L1 von %L2 wird vorbereitet</translation>
+        <translation type="vanished">Bild %L1 von %L2 wird vorbereitet</translation>
     </message>
     <message>
         <source>Encoding with ffmpeg %1...</source>
-        <translation>Kodierung mit ffmpeg %1...</translation>
+        <translation type="vanished">Kodierung mit ffmpeg %1...</translation>
     </message>
     <message>
         <source>Encoding with ffmpeg %1: %2 of %3 frames</source>
-        <translation>Kodierung mit ffmpeg %1: %2 von %3 Einzelbildern</translation>
+        <translation type="vanished">Kodierung mit ffmpeg %1: %2 von %3 Einzelbildern</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Making the video: %1 of %2 photos</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -328,6 +389,38 @@
         <source>Drag and drop images onto the list, or use Add Images.</source>
         <translation>Ziehen Sie Bilder auf die Liste, oder verwenden Sie „Bilder hinzufügen“.</translation>
     </message>
+    <message>
+        <source>Add &amp;Images...</source>
+        <translation type="unfinished">&amp;Bilder hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder...</source>
+        <translation type="unfinished">&amp;Ordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add Folder with &amp;Subfolders...</source>
+        <translation type="unfinished">Ordner mit &amp;Unterordnern hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImageListWidget</name>
@@ -337,11 +430,11 @@
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation>Nach Namen sortieren</translation>
+        <translation type="vanished">Nach Namen sortieren</translation>
     </message>
     <message>
         <source>Sort by Date Taken</source>
-        <translation>Nach Aufnahmedatum sortieren</translation>
+        <translation type="vanished">Nach Aufnahmedatum sortieren</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -350,6 +443,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Date Taken</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -388,6 +489,40 @@
             <numerusform>%n Bilder hinzufügen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListDocument</name>
+    <message>
+        <source>List Not Saved</source>
+        <translation type="unfinished">Liste nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The list could not be saved as %1: %2</source>
+        <translation type="unfinished">Die Liste konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Saved the list as %1.</source>
+        <translation type="unfinished">Die Liste wurde als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>List Not Opened</source>
+        <translation type="unfinished">Liste nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened. %2</source>
+        <translation type="unfinished">%1 kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %n image(s).</source>
+        <translation type="unfinished">
+            <numerusform>%1 geöffnet: %n Bild.</numerusform>
+            <numerusform>%1 geöffnet: %n Bilder.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ListFile</name>
@@ -416,47 +551,47 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
+        <translation type="vanished">&amp;Datei</translation>
     </message>
     <message>
         <source>Add &amp;Images...</source>
-        <translation>&amp;Bilder hinzufügen...</translation>
+        <translation type="vanished">&amp;Bilder hinzufügen...</translation>
     </message>
     <message>
         <source>Add &amp;Folder...</source>
-        <translation>&amp;Ordner hinzufügen...</translation>
+        <translation type="vanished">&amp;Ordner hinzufügen...</translation>
     </message>
     <message>
         <source>Add Folder with &amp;Subfolders...</source>
-        <translation>Ordner mit &amp;Unterordnern hinzufügen...</translation>
+        <translation type="vanished">Ordner mit &amp;Unterordnern hinzufügen...</translation>
     </message>
     <message>
         <source>&amp;Open List...</source>
-        <translation>Liste ö&amp;ffnen...</translation>
+        <translation type="vanished">Liste ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>&amp;Save List...</source>
-        <translation>Liste &amp;speichern...</translation>
+        <translation type="vanished">Liste &amp;speichern...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;Beenden</translation>
+        <translation type="vanished">&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
+        <translation type="vanished">&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig</translation>
+        <translation type="vanished">&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Wiederholen</translation>
+        <translation type="vanished">&amp;Wiederholen</translation>
     </message>
     <message numerus="yes">
         <source>%n image(s) in the project.</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n Bild im Projekt.</numerusform>
             <numerusform>%n Bilder im Projekt.</numerusform>
         </translation>
@@ -482,30 +617,34 @@
     </message>
     <message>
         <source>List Not Saved</source>
-        <translation>Liste nicht gespeichert</translation>
+        <translation type="vanished">Liste nicht gespeichert</translation>
     </message>
     <message>
         <source>The list could not be saved as %1: %2</source>
-        <translation>Die Liste konnte nicht als %1 gespeichert werden: %2</translation>
+        <translation type="vanished">Die Liste konnte nicht als %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Saved the list as %1.</source>
-        <translation>Die Liste wurde als %1 gespeichert.</translation>
+        <translation type="vanished">Die Liste wurde als %1 gespeichert.</translation>
     </message>
     <message>
         <source>List Not Opened</source>
-        <translation>Liste nicht geöffnet</translation>
+        <translation type="vanished">Liste nicht geöffnet</translation>
     </message>
     <message>
         <source>%1 cannot be opened. %2</source>
-        <translation>%1 kann nicht geöffnet werden. %2</translation>
+        <translation type="vanished">%1 kann nicht geöffnet werden. %2</translation>
     </message>
     <message numerus="yes">
         <source>Opened %1: %n image(s).</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%1 geöffnet: %n Bild.</numerusform>
             <numerusform>%1 geöffnet: %n Bilder.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 % — %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -582,6 +721,18 @@
         <source>Save them before closing?</source>
         <translation>Vor dem Schließen speichern?</translation>
     </message>
+    <message>
+        <source>Some Photos Cannot Be Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build the video without them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build Without Them</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OutputPath</name>
@@ -600,6 +751,45 @@
     <message>
         <source>The folder %1 cannot be written to.</source>
         <translation>In den Ordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoCheck</name>
+    <message>
+        <source>no longer there</source>
+        <translation type="unfinished">nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation type="unfinished">ein Ordner</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished">keine normale Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation type="unfinished">nicht lesbar</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished">leer</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation type="unfinished">zu groß</translation>
+    </message>
+    <message>
+        <source>not an image</source>
+        <translation type="unfinished">kein Bild</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation type="unfinished">beschädigt</translation>
+    </message>
+    <message>
+        <source>damaged (cut short)</source>
+        <translation type="unfinished">beschädigt (abgeschnitten)</translation>
     </message>
 </context>
 <context>
@@ -749,6 +939,25 @@
     </message>
 </context>
 <context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VideoBuilder</name>
     <message>
         <source>The temporary folder %1 does not exist.</source>
@@ -818,7 +1027,7 @@
     </message>
     <message>
         <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with Browse…</source>
-        <translation>ffmpeg für Windows ist kostenlos: Laden Sie einen auf https://ffmpeg.org/download.html verlinkten Build herunter (zum Beispiel den „essentials“-Build von gyan.dev), entpacken Sie ihn und wählen Sie dessen bin\ffmpeg.exe mit „Durchsuchen…“.</translation>
+        <translation type="vanished">ffmpeg für Windows ist kostenlos: Laden Sie einen auf https://ffmpeg.org/download.html verlinkten Build herunter (zum Beispiel den „essentials“-Build von gyan.dev), entpacken Sie ihn und wählen Sie dessen bin\ffmpeg.exe mit „Durchsuchen…“.</translation>
     </message>
     <message>
         <source>No ffmpeg was found on the PATH.</source>
@@ -830,23 +1039,23 @@
     </message>
     <message>
         <source>Install ffmpeg, or choose the program with Browse…</source>
-        <translation>Installieren Sie ffmpeg, oder wählen Sie das Programm mit „Durchsuchen…“.</translation>
+        <translation type="vanished">Installieren Sie ffmpeg, oder wählen Sie das Programm mit „Durchsuchen…“.</translation>
     </message>
     <message>
         <source>%1 does not exist. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 existiert nicht. Wählen Sie das ffmpeg-Programm mit „Durchsuchen…“.</translation>
+        <translation type="vanished">%1 existiert nicht. Wählen Sie das ffmpeg-Programm mit „Durchsuchen…“.</translation>
     </message>
     <message>
         <source>%1 is not a program. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 ist kein Programm. Wählen Sie das ffmpeg-Programm mit „Durchsuchen…“.</translation>
+        <translation type="vanished">%1 ist kein Programm. Wählen Sie das ffmpeg-Programm mit „Durchsuchen…“.</translation>
     </message>
     <message>
         <source>%1 did not answer in time. Try again, or choose the ffmpeg program with Browse…</source>
-        <translation>%1 hat nicht rechtzeitig geantwortet. Versuchen Sie es erneut, oder wählen Sie das ffmpeg-Programm mit „Durchsuchen…“.</translation>
+        <translation type="vanished">%1 hat nicht rechtzeitig geantwortet. Versuchen Sie es erneut, oder wählen Sie das ffmpeg-Programm mit „Durchsuchen…“.</translation>
     </message>
     <message>
         <source>%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 ist kein ffmpeg-Programm. Wählen Sie das ffmpeg-Programm mit „Durchsuchen…“.</translation>
+        <translation type="vanished">%1 ist kein ffmpeg-Programm. Wählen Sie das ffmpeg-Programm mit „Durchsuchen…“.</translation>
     </message>
     <message>
         <source>Failed to write temporary frame: %1</source>
@@ -891,6 +1100,104 @@
     <message>
         <source>Video created: %1</source>
         <translation>Video erstellt: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install ffmpeg, or choose the program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time. Try again, or choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an ffmpeg program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, included with Lumarin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 photo was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished">&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open List...</source>
+        <translation type="unfinished">Liste ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save List...</source>
+        <translation type="unfinished">Liste &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Save List &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished">&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished">&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished">&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished">&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arrange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Lumarin</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

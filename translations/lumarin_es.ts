@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AboutLumarin</name>
+    <message>
+        <source>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;Lumarin turns an ordered list of photos into an MP4 video in which every photo stays on screen for one second.&lt;/p&gt;&lt;p&gt;Lumarin is free software under the MIT License.&lt;/p&gt;&lt;p&gt;It uses Qt %2, under the GNU Lesser General Public License (LGPL) version 3. The videos are encoded by ffmpeg, a program of its own under its own licence.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Lumarin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddedFiles</name>
     <message>
         <source>name cannot be read in this system&apos;s encoding</source>
@@ -106,6 +117,25 @@
         <source>The video is %1 × %2: MP4 video needs an even width and height, so a black edge was added.</source>
         <translation>El vídeo mide %1 × %2: el vídeo MP4 necesita un ancho y un alto pares, así que se añadió un borde negro.</translation>
     </message>
+    <message>
+        <source>%1 of %2 photos cannot be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photo cannot be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the %1 photos can be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BuildPanel</name>
@@ -137,6 +167,33 @@
         <source>Failed</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>&amp;Create Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the photo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking %n photos...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Photos to Build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was built: none of the photos can be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BuildProgress</name>
@@ -165,19 +222,23 @@
     </message>
     <message>
         <source>Preparing frame %L1 of %L2</source>
-        <translation>Preparando el fotograma %L1 de %L2</translation>
+        <translation type="vanished">Preparando el fotograma %L1 de %L2</translation>
     </message>
     <message>
         <source>Encoding with ffmpeg %1...</source>
-        <translation>Codificando con ffmpeg %1...</translation>
+        <translation type="vanished">Codificando con ffmpeg %1...</translation>
     </message>
     <message>
         <source>Encoding with ffmpeg %1: %2 of %3 frames</source>
-        <translation>Codificando con ffmpeg %1: %2 de %3 fotogramas</translation>
+        <translation type="vanished">Codificando con ffmpeg %1: %2 de %3 fotogramas</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Making the video: %1 of %2 photos</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -328,6 +389,38 @@
         <source>Drag and drop images onto the list, or use Add Images.</source>
         <translation>Arrastre y suelte imágenes en la lista, o use «Añadir imágenes».</translation>
     </message>
+    <message>
+        <source>Add &amp;Images...</source>
+        <translation type="unfinished">Añadir &amp;imágenes...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder...</source>
+        <translation type="unfinished">Añadir &amp;carpeta...</translation>
+    </message>
+    <message>
+        <source>Add Folder with &amp;Subfolders...</source>
+        <translation type="unfinished">Añadir carpeta con &amp;subcarpetas...</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImageListWidget</name>
@@ -337,11 +430,11 @@
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation>Ordenar por nombre</translation>
+        <translation type="vanished">Ordenar por nombre</translation>
     </message>
     <message>
         <source>Sort by Date Taken</source>
-        <translation>Ordenar por fecha de captura</translation>
+        <translation type="vanished">Ordenar por fecha de captura</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -350,6 +443,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Date Taken</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -388,6 +489,40 @@
             <numerusform>Añadir %n imágenes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListDocument</name>
+    <message>
+        <source>List Not Saved</source>
+        <translation type="unfinished">Lista no guardada</translation>
+    </message>
+    <message>
+        <source>The list could not be saved as %1: %2</source>
+        <translation type="unfinished">No se pudo guardar la lista como %1: %2</translation>
+    </message>
+    <message>
+        <source>Saved the list as %1.</source>
+        <translation type="unfinished">Lista guardada como %1.</translation>
+    </message>
+    <message>
+        <source>List Not Opened</source>
+        <translation type="unfinished">Lista no abierta</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened. %2</source>
+        <translation type="unfinished">%1 no se puede abrir. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %n image(s).</source>
+        <translation type="unfinished">
+            <numerusform>%1 abierta: %n imagen.</numerusform>
+            <numerusform>%1 abierta: %n imágenes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ListFile</name>
@@ -416,47 +551,47 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
+        <translation type="vanished">&amp;Archivo</translation>
     </message>
     <message>
         <source>Add &amp;Images...</source>
-        <translation>Añadir &amp;imágenes...</translation>
+        <translation type="vanished">Añadir &amp;imágenes...</translation>
     </message>
     <message>
         <source>Add &amp;Folder...</source>
-        <translation>Añadir &amp;carpeta...</translation>
+        <translation type="vanished">Añadir &amp;carpeta...</translation>
     </message>
     <message>
         <source>Add Folder with &amp;Subfolders...</source>
-        <translation>Añadir carpeta con &amp;subcarpetas...</translation>
+        <translation type="vanished">Añadir carpeta con &amp;subcarpetas...</translation>
     </message>
     <message>
         <source>&amp;Open List...</source>
-        <translation>A&amp;brir lista...</translation>
+        <translation type="vanished">A&amp;brir lista...</translation>
     </message>
     <message>
         <source>&amp;Save List...</source>
-        <translation>&amp;Guardar lista...</translation>
+        <translation type="vanished">&amp;Guardar lista...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>S&amp;alir</translation>
+        <translation type="vanished">S&amp;alir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
+        <translation type="vanished">&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Deshacer</translation>
+        <translation type="vanished">&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Rehacer</translation>
+        <translation type="vanished">&amp;Rehacer</translation>
     </message>
     <message numerus="yes">
         <source>%n image(s) in the project.</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n imagen en el proyecto.</numerusform>
             <numerusform>%n imágenes en el proyecto.</numerusform>
         </translation>
@@ -482,30 +617,34 @@
     </message>
     <message>
         <source>List Not Saved</source>
-        <translation>Lista no guardada</translation>
+        <translation type="vanished">Lista no guardada</translation>
     </message>
     <message>
         <source>The list could not be saved as %1: %2</source>
-        <translation>No se pudo guardar la lista como %1: %2</translation>
+        <translation type="vanished">No se pudo guardar la lista como %1: %2</translation>
     </message>
     <message>
         <source>Saved the list as %1.</source>
-        <translation>Lista guardada como %1.</translation>
+        <translation type="vanished">Lista guardada como %1.</translation>
     </message>
     <message>
         <source>List Not Opened</source>
-        <translation>Lista no abierta</translation>
+        <translation type="vanished">Lista no abierta</translation>
     </message>
     <message>
         <source>%1 cannot be opened. %2</source>
-        <translation>%1 no se puede abrir. %2</translation>
+        <translation type="vanished">%1 no se puede abrir. %2</translation>
     </message>
     <message numerus="yes">
         <source>Opened %1: %n image(s).</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%1 abierta: %n imagen.</numerusform>
             <numerusform>%1 abierta: %n imágenes.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 % — %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -582,6 +721,18 @@
         <source>Save them before closing?</source>
         <translation>¿Guardarlos antes de cerrar?</translation>
     </message>
+    <message>
+        <source>Some Photos Cannot Be Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build the video without them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build Without Them</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OutputPath</name>
@@ -600,6 +751,45 @@
     <message>
         <source>The folder %1 cannot be written to.</source>
         <translation>No se puede escribir en la carpeta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoCheck</name>
+    <message>
+        <source>no longer there</source>
+        <translation type="unfinished">ya no existe</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation type="unfinished">una carpeta</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished">no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation type="unfinished">no se puede leer</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished">vacío</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation type="unfinished">demasiado grande</translation>
+    </message>
+    <message>
+        <source>not an image</source>
+        <translation type="unfinished">no es una imagen</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation type="unfinished">dañado</translation>
+    </message>
+    <message>
+        <source>damaged (cut short)</source>
+        <translation type="unfinished">dañado (cortado)</translation>
     </message>
 </context>
 <context>
@@ -749,6 +939,25 @@
     </message>
 </context>
 <context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VideoBuilder</name>
     <message>
         <source>The temporary folder %1 does not exist.</source>
@@ -818,7 +1027,7 @@
     </message>
     <message>
         <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with Browse…</source>
-        <translation>ffmpeg para Windows es gratuito: descargue una compilación enlazada desde https://ffmpeg.org/download.html (por ejemplo, la compilación «essentials» de gyan.dev), descomprímala y elija su bin\ffmpeg.exe con «Examinar…».</translation>
+        <translation type="vanished">ffmpeg para Windows es gratuito: descargue una compilación enlazada desde https://ffmpeg.org/download.html (por ejemplo, la compilación «essentials» de gyan.dev), descomprímala y elija su bin\ffmpeg.exe con «Examinar…».</translation>
     </message>
     <message>
         <source>No ffmpeg was found on the PATH.</source>
@@ -830,23 +1039,23 @@
     </message>
     <message>
         <source>Install ffmpeg, or choose the program with Browse…</source>
-        <translation>Instale ffmpeg, o elija el programa con «Examinar…».</translation>
+        <translation type="vanished">Instale ffmpeg, o elija el programa con «Examinar…».</translation>
     </message>
     <message>
         <source>%1 does not exist. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 no existe. Elija el programa ffmpeg con «Examinar…».</translation>
+        <translation type="vanished">%1 no existe. Elija el programa ffmpeg con «Examinar…».</translation>
     </message>
     <message>
         <source>%1 is not a program. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 no es un programa. Elija el programa ffmpeg con «Examinar…».</translation>
+        <translation type="vanished">%1 no es un programa. Elija el programa ffmpeg con «Examinar…».</translation>
     </message>
     <message>
         <source>%1 did not answer in time. Try again, or choose the ffmpeg program with Browse…</source>
-        <translation>%1 no respondió a tiempo. Inténtelo de nuevo, o elija el programa ffmpeg con «Examinar…».</translation>
+        <translation type="vanished">%1 no respondió a tiempo. Inténtelo de nuevo, o elija el programa ffmpeg con «Examinar…».</translation>
     </message>
     <message>
         <source>%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 no es un programa ffmpeg. Elija el programa ffmpeg con «Examinar…».</translation>
+        <translation type="vanished">%1 no es un programa ffmpeg. Elija el programa ffmpeg con «Examinar…».</translation>
     </message>
     <message>
         <source>Failed to write temporary frame: %1</source>
@@ -891,6 +1100,104 @@
     <message>
         <source>Video created: %1</source>
         <translation>Vídeo creado: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install ffmpeg, or choose the program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time. Try again, or choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an ffmpeg program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, included with Lumarin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 photo was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished">&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open List...</source>
+        <translation type="unfinished">A&amp;brir lista...</translation>
+    </message>
+    <message>
+        <source>&amp;Save List...</source>
+        <translation type="unfinished">&amp;Guardar lista...</translation>
+    </message>
+    <message>
+        <source>Save List &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished">S&amp;alir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished">&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished">&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished">&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arrange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Lumarin</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutLumarin</name>
+    <message>
+        <source>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;Lumarin turns an ordered list of photos into an MP4 video in which every photo stays on screen for one second.&lt;/p&gt;&lt;p&gt;Lumarin is free software under the MIT License.&lt;/p&gt;&lt;p&gt;It uses Qt %2, under the GNU Lesser General Public License (LGPL) version 3. The videos are encoded by ffmpeg, a program of its own under its own licence.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Lumarin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddedFiles</name>
     <message>
         <source>name cannot be read in this system&apos;s encoding</source>
@@ -106,6 +117,25 @@
         <source>The video is %1 × %2: MP4 video needs an even width and height, so a black edge was added.</source>
         <translation>La vidéo fait %1 × %2 : une vidéo MP4 exige une largeur et une hauteur paires, un bord noir a donc été ajouté.</translation>
     </message>
+    <message>
+        <source>%1 of %2 photos cannot be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photo cannot be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the %1 photos can be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BuildPanel</name>
@@ -137,6 +167,33 @@
         <source>Failed</source>
         <translation>Échec</translation>
     </message>
+    <message>
+        <source>&amp;Create Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the photo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking %n photos...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Photos to Build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was built: none of the photos can be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BuildProgress</name>
@@ -165,19 +222,23 @@
     </message>
     <message>
         <source>Preparing frame %L1 of %L2</source>
-        <translation>Préparation de l’image %L1 sur %L2</translation>
+        <translation type="vanished">Préparation de l’image %L1 sur %L2</translation>
     </message>
     <message>
         <source>Encoding with ffmpeg %1...</source>
-        <translation>Encodage avec ffmpeg %1...</translation>
+        <translation type="vanished">Encodage avec ffmpeg %1...</translation>
     </message>
     <message>
         <source>Encoding with ffmpeg %1: %2 of %3 frames</source>
-        <translation>Encodage avec ffmpeg %1 : %2 images sur %3</translation>
+        <translation type="vanished">Encodage avec ffmpeg %1 : %2 images sur %3</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Making the video: %1 of %2 photos</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -328,6 +389,38 @@
         <source>Drag and drop images onto the list, or use Add Images.</source>
         <translation>Glissez-déposez des images sur la liste, ou utilisez « Ajouter des images ».</translation>
     </message>
+    <message>
+        <source>Add &amp;Images...</source>
+        <translation type="unfinished">Ajouter des &amp;images...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder...</source>
+        <translation type="unfinished">Ajouter un &amp;dossier...</translation>
+    </message>
+    <message>
+        <source>Add Folder with &amp;Subfolders...</source>
+        <translation type="unfinished">Ajouter un dossier et ses &amp;sous-dossiers...</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImageListWidget</name>
@@ -337,11 +430,11 @@
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation>Trier par nom</translation>
+        <translation type="vanished">Trier par nom</translation>
     </message>
     <message>
         <source>Sort by Date Taken</source>
-        <translation>Trier par date de prise de vue</translation>
+        <translation type="vanished">Trier par date de prise de vue</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -350,6 +443,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Date Taken</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -388,6 +489,40 @@
             <numerusform>Ajouter %n images</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListDocument</name>
+    <message>
+        <source>List Not Saved</source>
+        <translation type="unfinished">Liste non enregistrée</translation>
+    </message>
+    <message>
+        <source>The list could not be saved as %1: %2</source>
+        <translation type="unfinished">La liste n’a pas pu être enregistrée sous %1 : %2</translation>
+    </message>
+    <message>
+        <source>Saved the list as %1.</source>
+        <translation type="unfinished">Liste enregistrée sous %1.</translation>
+    </message>
+    <message>
+        <source>List Not Opened</source>
+        <translation type="unfinished">Liste non ouverte</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened. %2</source>
+        <translation type="unfinished">%1 ne peut pas être ouvert. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %n image(s).</source>
+        <translation type="unfinished">
+            <numerusform>%1 ouvert : %n image.</numerusform>
+            <numerusform>%1 ouvert : %n images.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ListFile</name>
@@ -416,47 +551,47 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
+        <translation type="vanished">&amp;Fichier</translation>
     </message>
     <message>
         <source>Add &amp;Images...</source>
-        <translation>Ajouter des &amp;images...</translation>
+        <translation type="vanished">Ajouter des &amp;images...</translation>
     </message>
     <message>
         <source>Add &amp;Folder...</source>
-        <translation>Ajouter un &amp;dossier...</translation>
+        <translation type="vanished">Ajouter un &amp;dossier...</translation>
     </message>
     <message>
         <source>Add Folder with &amp;Subfolders...</source>
-        <translation>Ajouter un dossier et ses &amp;sous-dossiers...</translation>
+        <translation type="vanished">Ajouter un dossier et ses &amp;sous-dossiers...</translation>
     </message>
     <message>
         <source>&amp;Open List...</source>
-        <translation>&amp;Ouvrir une liste...</translation>
+        <translation type="vanished">&amp;Ouvrir une liste...</translation>
     </message>
     <message>
         <source>&amp;Save List...</source>
-        <translation>&amp;Enregistrer la liste...</translation>
+        <translation type="vanished">&amp;Enregistrer la liste...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;Quitter</translation>
+        <translation type="vanished">&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Édition</translation>
+        <translation type="vanished">&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Annuler</translation>
+        <translation type="vanished">&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Rétablir</translation>
+        <translation type="vanished">&amp;Rétablir</translation>
     </message>
     <message numerus="yes">
         <source>%n image(s) in the project.</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n image dans le projet.</numerusform>
             <numerusform>%n images dans le projet.</numerusform>
         </translation>
@@ -482,30 +617,34 @@
     </message>
     <message>
         <source>List Not Saved</source>
-        <translation>Liste non enregistrée</translation>
+        <translation type="vanished">Liste non enregistrée</translation>
     </message>
     <message>
         <source>The list could not be saved as %1: %2</source>
-        <translation>La liste n’a pas pu être enregistrée sous %1 : %2</translation>
+        <translation type="vanished">La liste n’a pas pu être enregistrée sous %1 : %2</translation>
     </message>
     <message>
         <source>Saved the list as %1.</source>
-        <translation>Liste enregistrée sous %1.</translation>
+        <translation type="vanished">Liste enregistrée sous %1.</translation>
     </message>
     <message>
         <source>List Not Opened</source>
-        <translation>Liste non ouverte</translation>
+        <translation type="vanished">Liste non ouverte</translation>
     </message>
     <message>
         <source>%1 cannot be opened. %2</source>
-        <translation>%1 ne peut pas être ouvert. %2</translation>
+        <translation type="vanished">%1 ne peut pas être ouvert. %2</translation>
     </message>
     <message numerus="yes">
         <source>Opened %1: %n image(s).</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%1 ouvert : %n image.</numerusform>
             <numerusform>%1 ouvert : %n images.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 % — %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -582,6 +721,18 @@
         <source>Save them before closing?</source>
         <translation>Les enregistrer avant de fermer ?</translation>
     </message>
+    <message>
+        <source>Some Photos Cannot Be Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build the video without them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build Without Them</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OutputPath</name>
@@ -600,6 +751,45 @@
     <message>
         <source>The folder %1 cannot be written to.</source>
         <translation>Impossible d’écrire dans le dossier %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoCheck</name>
+    <message>
+        <source>no longer there</source>
+        <translation type="unfinished">n’existe plus</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation type="unfinished">un dossier</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished">pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation type="unfinished">illisible</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished">vide</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation type="unfinished">trop grande</translation>
+    </message>
+    <message>
+        <source>not an image</source>
+        <translation type="unfinished">pas une image</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation type="unfinished">endommagée</translation>
+    </message>
+    <message>
+        <source>damaged (cut short)</source>
+        <translation type="unfinished">endommagée (tronquée)</translation>
     </message>
 </context>
 <context>
@@ -749,6 +939,25 @@
     </message>
 </context>
 <context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VideoBuilder</name>
     <message>
         <source>The temporary folder %1 does not exist.</source>
@@ -818,7 +1027,7 @@
     </message>
     <message>
         <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with Browse…</source>
-        <translation>ffmpeg pour Windows est gratuit : téléchargez une version proposée sur https://ffmpeg.org/download.html (par exemple la version « essentials » de gyan.dev), décompressez-la et choisissez son bin\ffmpeg.exe avec « Parcourir… ».</translation>
+        <translation type="vanished">ffmpeg pour Windows est gratuit : téléchargez une version proposée sur https://ffmpeg.org/download.html (par exemple la version « essentials » de gyan.dev), décompressez-la et choisissez son bin\ffmpeg.exe avec « Parcourir… ».</translation>
     </message>
     <message>
         <source>No ffmpeg was found on the PATH.</source>
@@ -830,23 +1039,23 @@
     </message>
     <message>
         <source>Install ffmpeg, or choose the program with Browse…</source>
-        <translation>Installez ffmpeg, ou choisissez le programme avec « Parcourir… ».</translation>
+        <translation type="vanished">Installez ffmpeg, ou choisissez le programme avec « Parcourir… ».</translation>
     </message>
     <message>
         <source>%1 does not exist. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 n’existe pas. Choisissez le programme ffmpeg avec « Parcourir… ».</translation>
+        <translation type="vanished">%1 n’existe pas. Choisissez le programme ffmpeg avec « Parcourir… ».</translation>
     </message>
     <message>
         <source>%1 is not a program. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 n’est pas un programme. Choisissez le programme ffmpeg avec « Parcourir… ».</translation>
+        <translation type="vanished">%1 n’est pas un programme. Choisissez le programme ffmpeg avec « Parcourir… ».</translation>
     </message>
     <message>
         <source>%1 did not answer in time. Try again, or choose the ffmpeg program with Browse…</source>
-        <translation>%1 n’a pas répondu à temps. Réessayez, ou choisissez le programme ffmpeg avec « Parcourir… ».</translation>
+        <translation type="vanished">%1 n’a pas répondu à temps. Réessayez, ou choisissez le programme ffmpeg avec « Parcourir… ».</translation>
     </message>
     <message>
         <source>%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 n’est pas un programme ffmpeg. Choisissez le programme ffmpeg avec « Parcourir… ».</translation>
+        <translation type="vanished">%1 n’est pas un programme ffmpeg. Choisissez le programme ffmpeg avec « Parcourir… ».</translation>
     </message>
     <message>
         <source>Failed to write temporary frame: %1</source>
@@ -891,6 +1100,104 @@
     <message>
         <source>Video created: %1</source>
         <translation>Vidéo créée : %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install ffmpeg, or choose the program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time. Try again, or choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an ffmpeg program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, included with Lumarin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 photo was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished">&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open List...</source>
+        <translation type="unfinished">&amp;Ouvrir une liste...</translation>
+    </message>
+    <message>
+        <source>&amp;Save List...</source>
+        <translation type="unfinished">&amp;Enregistrer la liste...</translation>
+    </message>
+    <message>
+        <source>Save List &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished">&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished">&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished">&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished">&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arrange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Lumarin</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AboutLumarin</name>
+    <message>
+        <source>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;Lumarin turns an ordered list of photos into an MP4 video in which every photo stays on screen for one second.&lt;/p&gt;&lt;p&gt;Lumarin is free software under the MIT License.&lt;/p&gt;&lt;p&gt;It uses Qt %2, under the GNU Lesser General Public License (LGPL) version 3. The videos are encoded by ffmpeg, a program of its own under its own licence.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Lumarin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddedFiles</name>
     <message>
         <source>name cannot be read in this system&apos;s encoding</source>
@@ -106,6 +117,25 @@
         <source>The video is %1 × %2: MP4 video needs an even width and height, so a black edge was added.</source>
         <translation>Il video è %1 × %2: un video MP4 richiede larghezza e altezza pari, quindi è stato aggiunto un bordo nero.</translation>
     </message>
+    <message>
+        <source>%1 of %2 photos cannot be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photo cannot be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the %1 photos can be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform>e %n altra</numerusform>
+            <numerusform>e altre %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BuildPanel</name>
@@ -137,6 +167,33 @@
         <source>Failed</source>
         <translation>Non riuscito</translation>
     </message>
+    <message>
+        <source>&amp;Create Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the photo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking %n photos...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Photos to Build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was built: none of the photos can be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BuildProgress</name>
@@ -165,19 +222,23 @@
     </message>
     <message>
         <source>Preparing frame %L1 of %L2</source>
-        <translation>Preparazione del fotogramma %L1 di %L2</translation>
+        <translation type="vanished">Preparazione del fotogramma %L1 di %L2</translation>
     </message>
     <message>
         <source>Encoding with ffmpeg %1...</source>
-        <translation>Codifica con ffmpeg %1...</translation>
+        <translation type="vanished">Codifica con ffmpeg %1...</translation>
     </message>
     <message>
         <source>Encoding with ffmpeg %1: %2 of %3 frames</source>
-        <translation>Codifica con ffmpeg %1: %2 di %3 fotogrammi</translation>
+        <translation type="vanished">Codifica con ffmpeg %1: %2 di %3 fotogrammi</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Making the video: %1 of %2 photos</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -328,6 +389,38 @@
         <source>Drag and drop images onto the list, or use Add Images.</source>
         <translation>Trascina le immagini nell’elenco, oppure usa «Aggiungi immagini».</translation>
     </message>
+    <message>
+        <source>Add &amp;Images...</source>
+        <translation type="unfinished">Aggiungi &amp;immagini...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder...</source>
+        <translation type="unfinished">Aggiungi &amp;cartella...</translation>
+    </message>
+    <message>
+        <source>Add Folder with &amp;Subfolders...</source>
+        <translation type="unfinished">Aggiungi cartella con &amp;sottocartelle...</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImageListWidget</name>
@@ -337,11 +430,11 @@
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation>Ordina per nome</translation>
+        <translation type="vanished">Ordina per nome</translation>
     </message>
     <message>
         <source>Sort by Date Taken</source>
-        <translation>Ordina per data di scatto</translation>
+        <translation type="vanished">Ordina per data di scatto</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -350,6 +443,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Date Taken</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -388,6 +489,40 @@
             <numerusform>Aggiungi %n immagini</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListDocument</name>
+    <message>
+        <source>List Not Saved</source>
+        <translation type="unfinished">Elenco non salvato</translation>
+    </message>
+    <message>
+        <source>The list could not be saved as %1: %2</source>
+        <translation type="unfinished">Non è stato possibile salvare l’elenco come %1: %2</translation>
+    </message>
+    <message>
+        <source>Saved the list as %1.</source>
+        <translation type="unfinished">Elenco salvato come %1.</translation>
+    </message>
+    <message>
+        <source>List Not Opened</source>
+        <translation type="unfinished">Elenco non aperto</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened. %2</source>
+        <translation type="unfinished">%1 non può essere aperto. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %n image(s).</source>
+        <translation type="unfinished">
+            <numerusform>Aperto %1: %n immagine.</numerusform>
+            <numerusform>Aperto %1: %n immagini.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ListFile</name>
@@ -416,47 +551,47 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;File</translation>
+        <translation type="vanished">&amp;File</translation>
     </message>
     <message>
         <source>Add &amp;Images...</source>
-        <translation>Aggiungi &amp;immagini...</translation>
+        <translation type="vanished">Aggiungi &amp;immagini...</translation>
     </message>
     <message>
         <source>Add &amp;Folder...</source>
-        <translation>Aggiungi &amp;cartella...</translation>
+        <translation type="vanished">Aggiungi &amp;cartella...</translation>
     </message>
     <message>
         <source>Add Folder with &amp;Subfolders...</source>
-        <translation>Aggiungi cartella con &amp;sottocartelle...</translation>
+        <translation type="vanished">Aggiungi cartella con &amp;sottocartelle...</translation>
     </message>
     <message>
         <source>&amp;Open List...</source>
-        <translation>&amp;Apri elenco...</translation>
+        <translation type="vanished">&amp;Apri elenco...</translation>
     </message>
     <message>
         <source>&amp;Save List...</source>
-        <translation>Sa&amp;lva elenco...</translation>
+        <translation type="vanished">Sa&amp;lva elenco...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;Esci</translation>
+        <translation type="vanished">&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Modifica</translation>
+        <translation type="vanished">&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Annulla</translation>
+        <translation type="vanished">&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Ripeti</translation>
+        <translation type="vanished">&amp;Ripeti</translation>
     </message>
     <message numerus="yes">
         <source>%n image(s) in the project.</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n immagine nel progetto.</numerusform>
             <numerusform>%n immagini nel progetto.</numerusform>
         </translation>
@@ -482,30 +617,34 @@
     </message>
     <message>
         <source>List Not Saved</source>
-        <translation>Elenco non salvato</translation>
+        <translation type="vanished">Elenco non salvato</translation>
     </message>
     <message>
         <source>The list could not be saved as %1: %2</source>
-        <translation>Non è stato possibile salvare l’elenco come %1: %2</translation>
+        <translation type="vanished">Non è stato possibile salvare l’elenco come %1: %2</translation>
     </message>
     <message>
         <source>Saved the list as %1.</source>
-        <translation>Elenco salvato come %1.</translation>
+        <translation type="vanished">Elenco salvato come %1.</translation>
     </message>
     <message>
         <source>List Not Opened</source>
-        <translation>Elenco non aperto</translation>
+        <translation type="vanished">Elenco non aperto</translation>
     </message>
     <message>
         <source>%1 cannot be opened. %2</source>
-        <translation>%1 non può essere aperto. %2</translation>
+        <translation type="vanished">%1 non può essere aperto. %2</translation>
     </message>
     <message numerus="yes">
         <source>Opened %1: %n image(s).</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Aperto %1: %n immagine.</numerusform>
             <numerusform>Aperto %1: %n immagini.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 % — %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -582,6 +721,18 @@
         <source>Save them before closing?</source>
         <translation>Salvarle prima di chiudere?</translation>
     </message>
+    <message>
+        <source>Some Photos Cannot Be Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build the video without them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build Without Them</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OutputPath</name>
@@ -600,6 +751,45 @@
     <message>
         <source>The folder %1 cannot be written to.</source>
         <translation>Impossibile scrivere nella cartella %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoCheck</name>
+    <message>
+        <source>no longer there</source>
+        <translation type="unfinished">non esiste più</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation type="unfinished">una cartella</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished">non è un file normale</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation type="unfinished">non leggibile</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished">vuoto</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation type="unfinished">troppo grande</translation>
+    </message>
+    <message>
+        <source>not an image</source>
+        <translation type="unfinished">non è un’immagine</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation type="unfinished">danneggiata</translation>
+    </message>
+    <message>
+        <source>damaged (cut short)</source>
+        <translation type="unfinished">danneggiata (troncata)</translation>
     </message>
 </context>
 <context>
@@ -749,6 +939,25 @@
     </message>
 </context>
 <context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VideoBuilder</name>
     <message>
         <source>The temporary folder %1 does not exist.</source>
@@ -818,7 +1027,7 @@
     </message>
     <message>
         <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with Browse…</source>
-        <translation>ffmpeg per Windows è gratuito: scarica una build indicata su https://ffmpeg.org/download.html (per esempio la build «essentials» di gyan.dev), estraila e scegli il suo bin\ffmpeg.exe con «Sfoglia…».</translation>
+        <translation type="vanished">ffmpeg per Windows è gratuito: scarica una build indicata su https://ffmpeg.org/download.html (per esempio la build «essentials» di gyan.dev), estraila e scegli il suo bin\ffmpeg.exe con «Sfoglia…».</translation>
     </message>
     <message>
         <source>No ffmpeg was found on the PATH.</source>
@@ -830,23 +1039,23 @@
     </message>
     <message>
         <source>Install ffmpeg, or choose the program with Browse…</source>
-        <translation>Installa ffmpeg, oppure scegli il programma con «Sfoglia…».</translation>
+        <translation type="vanished">Installa ffmpeg, oppure scegli il programma con «Sfoglia…».</translation>
     </message>
     <message>
         <source>%1 does not exist. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 non esiste. Scegli il programma ffmpeg con «Sfoglia…».</translation>
+        <translation type="vanished">%1 non esiste. Scegli il programma ffmpeg con «Sfoglia…».</translation>
     </message>
     <message>
         <source>%1 is not a program. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 non è un programma. Scegli il programma ffmpeg con «Sfoglia…».</translation>
+        <translation type="vanished">%1 non è un programma. Scegli il programma ffmpeg con «Sfoglia…».</translation>
     </message>
     <message>
         <source>%1 did not answer in time. Try again, or choose the ffmpeg program with Browse…</source>
-        <translation>%1 non ha risposto in tempo. Riprova, oppure scegli il programma ffmpeg con «Sfoglia…».</translation>
+        <translation type="vanished">%1 non ha risposto in tempo. Riprova, oppure scegli il programma ffmpeg con «Sfoglia…».</translation>
     </message>
     <message>
         <source>%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 non è un programma ffmpeg. Scegli il programma ffmpeg con «Sfoglia…».</translation>
+        <translation type="vanished">%1 non è un programma ffmpeg. Scegli il programma ffmpeg con «Sfoglia…».</translation>
     </message>
     <message>
         <source>Failed to write temporary frame: %1</source>
@@ -891,6 +1100,104 @@
     <message>
         <source>Video created: %1</source>
         <translation>Video creato: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install ffmpeg, or choose the program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time. Try again, or choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an ffmpeg program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, included with Lumarin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 photo was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished">&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Open List...</source>
+        <translation type="unfinished">&amp;Apri elenco...</translation>
+    </message>
+    <message>
+        <source>&amp;Save List...</source>
+        <translation type="unfinished">Sa&amp;lva elenco...</translation>
+    </message>
+    <message>
+        <source>Save List &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished">&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished">&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished">&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished">&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arrange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Lumarin</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

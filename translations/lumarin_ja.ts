@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AboutLumarin</name>
+    <message>
+        <source>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;Lumarin turns an ordered list of photos into an MP4 video in which every photo stays on screen for one second.&lt;/p&gt;&lt;p&gt;Lumarin is free software under the MIT License.&lt;/p&gt;&lt;p&gt;It uses Qt %2, under the GNU Lesser General Public License (LGPL) version 3. The videos are encoded by ffmpeg, a program of its own under its own licence.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Lumarin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddedFiles</name>
     <message>
         <source>name cannot be read in this system&apos;s encoding</source>
@@ -102,6 +113,24 @@
         <source>The video is %1 × %2: MP4 video needs an even width and height, so a black edge was added.</source>
         <translation>動画のサイズは %1 × %2 です。MP4 動画には偶数の幅と高さが必要なため、黒い縁を追加しました。</translation>
     </message>
+    <message>
+        <source>%1 of %2 photos cannot be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photo cannot be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the %1 photos can be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BuildPanel</name>
@@ -133,6 +162,32 @@
         <source>Failed</source>
         <translation>失敗しました</translation>
     </message>
+    <message>
+        <source>&amp;Create Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the photo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking %n photos...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Photos to Build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was built: none of the photos can be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BuildProgress</name>
@@ -161,19 +216,23 @@
     </message>
     <message>
         <source>Preparing frame %L1 of %L2</source>
-        <translation>フレーム %L1 / %L2 を準備しています</translation>
+        <translation type="vanished">フレーム %L1 / %L2 を準備しています</translation>
     </message>
     <message>
         <source>Encoding with ffmpeg %1...</source>
-        <translation>ffmpeg %1 でエンコードしています...</translation>
+        <translation type="vanished">ffmpeg %1 でエンコードしています...</translation>
     </message>
     <message>
         <source>Encoding with ffmpeg %1: %2 of %3 frames</source>
-        <translation>ffmpeg %1 でエンコードしています: %2 / %3 フレーム</translation>
+        <translation type="vanished">ffmpeg %1 でエンコードしています: %2 / %3 フレーム</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Making the video: %1 of %2 photos</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -320,6 +379,38 @@
         <source>Drag and drop images onto the list, or use Add Images.</source>
         <translation>画像をリストにドラッグ＆ドロップするか、「画像を追加」を使ってください。</translation>
     </message>
+    <message>
+        <source>Add &amp;Images...</source>
+        <translation type="unfinished">画像を追加(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder...</source>
+        <translation type="unfinished">フォルダーを追加(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Add Folder with &amp;Subfolders...</source>
+        <translation type="unfinished">フォルダーをサブフォルダーごと追加(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImageListWidget</name>
@@ -329,11 +420,11 @@
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation>名前で並べ替え</translation>
+        <translation type="vanished">名前で並べ替え</translation>
     </message>
     <message>
         <source>Sort by Date Taken</source>
-        <translation>撮影日で並べ替え</translation>
+        <translation type="vanished">撮影日で並べ替え</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -342,6 +433,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Date Taken</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -378,6 +477,39 @@
             <numerusform>%n 枚の画像を追加</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListDocument</name>
+    <message>
+        <source>List Not Saved</source>
+        <translation type="unfinished">リストを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The list could not be saved as %1: %2</source>
+        <translation type="unfinished">リストを %1 として保存できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Saved the list as %1.</source>
+        <translation type="unfinished">リストを %1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>List Not Opened</source>
+        <translation type="unfinished">リストを開けませんでした</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened. %2</source>
+        <translation type="unfinished">%1 を開けません。%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %n image(s).</source>
+        <translation type="unfinished">
+            <numerusform>%1 を開きました: 画像 %n 枚。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ListFile</name>
@@ -406,47 +538,47 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>ファイル(&amp;F)</translation>
+        <translation type="vanished">ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>Add &amp;Images...</source>
-        <translation>画像を追加(&amp;I)...</translation>
+        <translation type="vanished">画像を追加(&amp;I)...</translation>
     </message>
     <message>
         <source>Add &amp;Folder...</source>
-        <translation>フォルダーを追加(&amp;F)...</translation>
+        <translation type="vanished">フォルダーを追加(&amp;F)...</translation>
     </message>
     <message>
         <source>Add Folder with &amp;Subfolders...</source>
-        <translation>フォルダーをサブフォルダーごと追加(&amp;S)...</translation>
+        <translation type="vanished">フォルダーをサブフォルダーごと追加(&amp;S)...</translation>
     </message>
     <message>
         <source>&amp;Open List...</source>
-        <translation>リストを開く(&amp;O)...</translation>
+        <translation type="vanished">リストを開く(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Save List...</source>
-        <translation>リストを保存(&amp;S)...</translation>
+        <translation type="vanished">リストを保存(&amp;S)...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>終了(&amp;Q)</translation>
+        <translation type="vanished">終了(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>編集(&amp;E)</translation>
+        <translation type="vanished">編集(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>元に戻す(&amp;U)</translation>
+        <translation type="vanished">元に戻す(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>やり直し(&amp;R)</translation>
+        <translation type="vanished">やり直し(&amp;R)</translation>
     </message>
     <message numerus="yes">
         <source>%n image(s) in the project.</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>プロジェクトの画像は %n 枚です。</numerusform>
         </translation>
     </message>
@@ -470,29 +602,33 @@
     </message>
     <message>
         <source>List Not Saved</source>
-        <translation>リストを保存できませんでした</translation>
+        <translation type="vanished">リストを保存できませんでした</translation>
     </message>
     <message>
         <source>The list could not be saved as %1: %2</source>
-        <translation>リストを %1 として保存できませんでした: %2</translation>
+        <translation type="vanished">リストを %1 として保存できませんでした: %2</translation>
     </message>
     <message>
         <source>Saved the list as %1.</source>
-        <translation>リストを %1 として保存しました。</translation>
+        <translation type="vanished">リストを %1 として保存しました。</translation>
     </message>
     <message>
         <source>List Not Opened</source>
-        <translation>リストを開けませんでした</translation>
+        <translation type="vanished">リストを開けませんでした</translation>
     </message>
     <message>
         <source>%1 cannot be opened. %2</source>
-        <translation>%1 を開けません。%2</translation>
+        <translation type="vanished">%1 を開けません。%2</translation>
     </message>
     <message numerus="yes">
         <source>Opened %1: %n image(s).</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%1 を開きました: 画像 %n 枚。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 % — %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -569,6 +705,18 @@
         <source>Save them before closing?</source>
         <translation>閉じる前に保存しますか?</translation>
     </message>
+    <message>
+        <source>Some Photos Cannot Be Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build the video without them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build Without Them</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OutputPath</name>
@@ -587,6 +735,45 @@
     <message>
         <source>The folder %1 cannot be written to.</source>
         <translation>フォルダー %1 に書き込めません。</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoCheck</name>
+    <message>
+        <source>no longer there</source>
+        <translation type="unfinished">もう存在しません</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation type="unfinished">フォルダーです</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished">通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation type="unfinished">読み取れません</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished">空です</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation type="unfinished">大きすぎます</translation>
+    </message>
+    <message>
+        <source>not an image</source>
+        <translation type="unfinished">画像ではありません</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation type="unfinished">破損しています</translation>
+    </message>
+    <message>
+        <source>damaged (cut short)</source>
+        <translation type="unfinished">破損しています（途中で切れています）</translation>
     </message>
 </context>
 <context>
@@ -736,6 +923,25 @@
     </message>
 </context>
 <context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VideoBuilder</name>
     <message>
         <source>The temporary folder %1 does not exist.</source>
@@ -805,7 +1011,7 @@
     </message>
     <message>
         <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with Browse…</source>
-        <translation>Windows 用の ffmpeg は無料です。https://ffmpeg.org/download.html からリンクされているビルド (たとえば gyan.dev の「essentials」ビルド) をダウンロードして展開し、その bin\ffmpeg.exe を「参照…」で選んでください。</translation>
+        <translation type="vanished">Windows 用の ffmpeg は無料です。https://ffmpeg.org/download.html からリンクされているビルド (たとえば gyan.dev の「essentials」ビルド) をダウンロードして展開し、その bin\ffmpeg.exe を「参照…」で選んでください。</translation>
     </message>
     <message>
         <source>No ffmpeg was found on the PATH.</source>
@@ -817,23 +1023,23 @@
     </message>
     <message>
         <source>Install ffmpeg, or choose the program with Browse…</source>
-        <translation>ffmpeg をインストールするか、「参照…」でプログラムを選んでください。</translation>
+        <translation type="vanished">ffmpeg をインストールするか、「参照…」でプログラムを選んでください。</translation>
     </message>
     <message>
         <source>%1 does not exist. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 は存在しません。「参照…」で ffmpeg プログラムを選んでください。</translation>
+        <translation type="vanished">%1 は存在しません。「参照…」で ffmpeg プログラムを選んでください。</translation>
     </message>
     <message>
         <source>%1 is not a program. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 はプログラムではありません。「参照…」で ffmpeg プログラムを選んでください。</translation>
+        <translation type="vanished">%1 はプログラムではありません。「参照…」で ffmpeg プログラムを選んでください。</translation>
     </message>
     <message>
         <source>%1 did not answer in time. Try again, or choose the ffmpeg program with Browse…</source>
-        <translation>%1 が時間内に応答しませんでした。もう一度試すか、「参照…」で ffmpeg プログラムを選んでください。</translation>
+        <translation type="vanished">%1 が時間内に応答しませんでした。もう一度試すか、「参照…」で ffmpeg プログラムを選んでください。</translation>
     </message>
     <message>
         <source>%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 は ffmpeg プログラムではありません。「参照…」で ffmpeg プログラムを選んでください。</translation>
+        <translation type="vanished">%1 は ffmpeg プログラムではありません。「参照…」で ffmpeg プログラムを選んでください。</translation>
     </message>
     <message>
         <source>Failed to write temporary frame: %1</source>
@@ -878,6 +1084,103 @@
     <message>
         <source>Video created: %1</source>
         <translation>動画を作成しました: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install ffmpeg, or choose the program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time. Try again, or choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an ffmpeg program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, included with Lumarin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 photo was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished">ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open List...</source>
+        <translation type="unfinished">リストを開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save List...</source>
+        <translation type="unfinished">リストを保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Save List &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished">終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished">編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished">元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished">やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arrange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Lumarin</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AboutLumarin</name>
+    <message>
+        <source>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;Lumarin turns an ordered list of photos into an MP4 video in which every photo stays on screen for one second.&lt;/p&gt;&lt;p&gt;Lumarin is free software under the MIT License.&lt;/p&gt;&lt;p&gt;It uses Qt %2, under the GNU Lesser General Public License (LGPL) version 3. The videos are encoded by ffmpeg, a program of its own under its own licence.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Lumarin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddedFiles</name>
     <message>
         <source>name cannot be read in this system&apos;s encoding</source>
@@ -106,6 +117,25 @@
         <source>The video is %1 × %2: MP4 video needs an even width and height, so a black edge was added.</source>
         <translation>O vídeo tem %1 × %2: vídeo MP4 precisa de largura e altura pares, por isso foi adicionada uma borda preta.</translation>
     </message>
+    <message>
+        <source>%1 of %2 photos cannot be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photo cannot be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the %1 photos can be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BuildPanel</name>
@@ -137,6 +167,33 @@
         <source>Failed</source>
         <translation>Falhou</translation>
     </message>
+    <message>
+        <source>&amp;Create Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the photo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking %n photos...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Photos to Build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was built: none of the photos can be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BuildProgress</name>
@@ -165,19 +222,23 @@
     </message>
     <message>
         <source>Preparing frame %L1 of %L2</source>
-        <translation>Preparando o quadro %L1 de %L2</translation>
+        <translation type="vanished">Preparando o quadro %L1 de %L2</translation>
     </message>
     <message>
         <source>Encoding with ffmpeg %1...</source>
-        <translation>Codificando com ffmpeg %1...</translation>
+        <translation type="vanished">Codificando com ffmpeg %1...</translation>
     </message>
     <message>
         <source>Encoding with ffmpeg %1: %2 of %3 frames</source>
-        <translation>Codificando com ffmpeg %1: %2 de %3 quadros</translation>
+        <translation type="vanished">Codificando com ffmpeg %1: %2 de %3 quadros</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Making the video: %1 of %2 photos</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -328,6 +389,38 @@
         <source>Drag and drop images onto the list, or use Add Images.</source>
         <translation>Arraste e solte imagens na lista, ou use “Adicionar imagens”.</translation>
     </message>
+    <message>
+        <source>Add &amp;Images...</source>
+        <translation type="unfinished">Adicionar &amp;imagens...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder...</source>
+        <translation type="unfinished">Adicionar &amp;pasta...</translation>
+    </message>
+    <message>
+        <source>Add Folder with &amp;Subfolders...</source>
+        <translation type="unfinished">Adicionar pasta com &amp;subpastas...</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImageListWidget</name>
@@ -337,11 +430,11 @@
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation>Ordenar por nome</translation>
+        <translation type="vanished">Ordenar por nome</translation>
     </message>
     <message>
         <source>Sort by Date Taken</source>
-        <translation>Ordenar por data da foto</translation>
+        <translation type="vanished">Ordenar por data da foto</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -350,6 +443,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Date Taken</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -388,6 +489,40 @@
             <numerusform>Adicionar %n imagens</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListDocument</name>
+    <message>
+        <source>List Not Saved</source>
+        <translation type="unfinished">Lista não salva</translation>
+    </message>
+    <message>
+        <source>The list could not be saved as %1: %2</source>
+        <translation type="unfinished">Não foi possível salvar a lista como %1: %2</translation>
+    </message>
+    <message>
+        <source>Saved the list as %1.</source>
+        <translation type="unfinished">Lista salva como %1.</translation>
+    </message>
+    <message>
+        <source>List Not Opened</source>
+        <translation type="unfinished">Lista não aberta</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened. %2</source>
+        <translation type="unfinished">%1 não pode ser aberto. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %n image(s).</source>
+        <translation type="unfinished">
+            <numerusform>%1 aberto: %n imagem.</numerusform>
+            <numerusform>%1 aberto: %n imagens.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ListFile</name>
@@ -416,47 +551,47 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;Arquivo</translation>
+        <translation type="vanished">&amp;Arquivo</translation>
     </message>
     <message>
         <source>Add &amp;Images...</source>
-        <translation>Adicionar &amp;imagens...</translation>
+        <translation type="vanished">Adicionar &amp;imagens...</translation>
     </message>
     <message>
         <source>Add &amp;Folder...</source>
-        <translation>Adicionar &amp;pasta...</translation>
+        <translation type="vanished">Adicionar &amp;pasta...</translation>
     </message>
     <message>
         <source>Add Folder with &amp;Subfolders...</source>
-        <translation>Adicionar pasta com &amp;subpastas...</translation>
+        <translation type="vanished">Adicionar pasta com &amp;subpastas...</translation>
     </message>
     <message>
         <source>&amp;Open List...</source>
-        <translation>A&amp;brir lista...</translation>
+        <translation type="vanished">A&amp;brir lista...</translation>
     </message>
     <message>
         <source>&amp;Save List...</source>
-        <translation>Sal&amp;var lista...</translation>
+        <translation type="vanished">Sal&amp;var lista...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>Sai&amp;r</translation>
+        <translation type="vanished">Sai&amp;r</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
+        <translation type="vanished">&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Desfazer</translation>
+        <translation type="vanished">&amp;Desfazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Refazer</translation>
+        <translation type="vanished">&amp;Refazer</translation>
     </message>
     <message numerus="yes">
         <source>%n image(s) in the project.</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n imagem no projeto.</numerusform>
             <numerusform>%n imagens no projeto.</numerusform>
         </translation>
@@ -482,30 +617,34 @@
     </message>
     <message>
         <source>List Not Saved</source>
-        <translation>Lista não salva</translation>
+        <translation type="vanished">Lista não salva</translation>
     </message>
     <message>
         <source>The list could not be saved as %1: %2</source>
-        <translation>Não foi possível salvar a lista como %1: %2</translation>
+        <translation type="vanished">Não foi possível salvar a lista como %1: %2</translation>
     </message>
     <message>
         <source>Saved the list as %1.</source>
-        <translation>Lista salva como %1.</translation>
+        <translation type="vanished">Lista salva como %1.</translation>
     </message>
     <message>
         <source>List Not Opened</source>
-        <translation>Lista não aberta</translation>
+        <translation type="vanished">Lista não aberta</translation>
     </message>
     <message>
         <source>%1 cannot be opened. %2</source>
-        <translation>%1 não pode ser aberto. %2</translation>
+        <translation type="vanished">%1 não pode ser aberto. %2</translation>
     </message>
     <message numerus="yes">
         <source>Opened %1: %n image(s).</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%1 aberto: %n imagem.</numerusform>
             <numerusform>%1 aberto: %n imagens.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 % — %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -582,6 +721,18 @@
         <source>Save them before closing?</source>
         <translation>Salvá-las antes de fechar?</translation>
     </message>
+    <message>
+        <source>Some Photos Cannot Be Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build the video without them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build Without Them</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OutputPath</name>
@@ -600,6 +751,45 @@
     <message>
         <source>The folder %1 cannot be written to.</source>
         <translation>Não é possível gravar na pasta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoCheck</name>
+    <message>
+        <source>no longer there</source>
+        <translation type="unfinished">não existe mais</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation type="unfinished">uma pasta</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished">não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation type="unfinished">não pode ser lido</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished">vazio</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation type="unfinished">grande demais</translation>
+    </message>
+    <message>
+        <source>not an image</source>
+        <translation type="unfinished">não é uma imagem</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation type="unfinished">danificada</translation>
+    </message>
+    <message>
+        <source>damaged (cut short)</source>
+        <translation type="unfinished">danificada (cortada)</translation>
     </message>
 </context>
 <context>
@@ -749,6 +939,25 @@
     </message>
 </context>
 <context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VideoBuilder</name>
     <message>
         <source>The temporary folder %1 does not exist.</source>
@@ -818,7 +1027,7 @@
     </message>
     <message>
         <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with Browse…</source>
-        <translation>O ffmpeg para Windows é gratuito: baixe uma compilação indicada em https://ffmpeg.org/download.html (por exemplo, a compilação “essentials” do gyan.dev), descompacte-a e escolha o bin\ffmpeg.exe dela com “Procurar…”.</translation>
+        <translation type="vanished">O ffmpeg para Windows é gratuito: baixe uma compilação indicada em https://ffmpeg.org/download.html (por exemplo, a compilação “essentials” do gyan.dev), descompacte-a e escolha o bin\ffmpeg.exe dela com “Procurar…”.</translation>
     </message>
     <message>
         <source>No ffmpeg was found on the PATH.</source>
@@ -830,23 +1039,23 @@
     </message>
     <message>
         <source>Install ffmpeg, or choose the program with Browse…</source>
-        <translation>Instale o ffmpeg, ou escolha o programa com “Procurar…”.</translation>
+        <translation type="vanished">Instale o ffmpeg, ou escolha o programa com “Procurar…”.</translation>
     </message>
     <message>
         <source>%1 does not exist. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 não existe. Escolha o programa ffmpeg com “Procurar…”.</translation>
+        <translation type="vanished">%1 não existe. Escolha o programa ffmpeg com “Procurar…”.</translation>
     </message>
     <message>
         <source>%1 is not a program. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 não é um programa. Escolha o programa ffmpeg com “Procurar…”.</translation>
+        <translation type="vanished">%1 não é um programa. Escolha o programa ffmpeg com “Procurar…”.</translation>
     </message>
     <message>
         <source>%1 did not answer in time. Try again, or choose the ffmpeg program with Browse…</source>
-        <translation>%1 não respondeu a tempo. Tente novamente, ou escolha o programa ffmpeg com “Procurar…”.</translation>
+        <translation type="vanished">%1 não respondeu a tempo. Tente novamente, ou escolha o programa ffmpeg com “Procurar…”.</translation>
     </message>
     <message>
         <source>%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 não é um programa ffmpeg. Escolha o programa ffmpeg com “Procurar…”.</translation>
+        <translation type="vanished">%1 não é um programa ffmpeg. Escolha o programa ffmpeg com “Procurar…”.</translation>
     </message>
     <message>
         <source>Failed to write temporary frame: %1</source>
@@ -891,6 +1100,104 @@
     <message>
         <source>Video created: %1</source>
         <translation>Vídeo criado: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install ffmpeg, or choose the program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time. Try again, or choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an ffmpeg program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, included with Lumarin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 photo was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished">&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open List...</source>
+        <translation type="unfinished">A&amp;brir lista...</translation>
+    </message>
+    <message>
+        <source>&amp;Save List...</source>
+        <translation type="unfinished">Sal&amp;var lista...</translation>
+    </message>
+    <message>
+        <source>Save List &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished">Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished">&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished">&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished">&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arrange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Lumarin</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

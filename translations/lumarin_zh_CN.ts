@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutLumarin</name>
+    <message>
+        <source>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;Lumarin turns an ordered list of photos into an MP4 video in which every photo stays on screen for one second.&lt;/p&gt;&lt;p&gt;Lumarin is free software under the MIT License.&lt;/p&gt;&lt;p&gt;It uses Qt %2, under the GNU Lesser General Public License (LGPL) version 3. The videos are encoded by ffmpeg, a program of its own under its own licence.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Lumarin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddedFiles</name>
     <message>
         <source>name cannot be read in this system&apos;s encoding</source>
@@ -102,6 +113,24 @@
         <source>The video is %1 × %2: MP4 video needs an even width and height, so a black edge was added.</source>
         <translation>视频尺寸为 %1 × %2：MP4 视频需要偶数的宽度和高度，因此添加了黑边。</translation>
     </message>
+    <message>
+        <source>%1 of %2 photos cannot be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photo cannot be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the %1 photos can be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform>及另外 %n 个</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BuildPanel</name>
@@ -133,6 +162,32 @@
         <source>Failed</source>
         <translation>失败</translation>
     </message>
+    <message>
+        <source>&amp;Create Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the photo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking %n photos...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Photos to Build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was built: none of the photos can be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BuildProgress</name>
@@ -161,19 +216,23 @@
     </message>
     <message>
         <source>Preparing frame %L1 of %L2</source>
-        <translation>正在准备第 %L1 帧，共 %L2 帧</translation>
+        <translation type="vanished">正在准备第 %L1 帧，共 %L2 帧</translation>
     </message>
     <message>
         <source>Encoding with ffmpeg %1...</source>
-        <translation>正在使用 ffmpeg %1 编码...</translation>
+        <translation type="vanished">正在使用 ffmpeg %1 编码...</translation>
     </message>
     <message>
         <source>Encoding with ffmpeg %1: %2 of %3 frames</source>
-        <translation>正在使用 ffmpeg %1 编码：%2 / %3 帧</translation>
+        <translation type="vanished">正在使用 ffmpeg %1 编码：%2 / %3 帧</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Making the video: %1 of %2 photos</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -320,6 +379,38 @@
         <source>Drag and drop images onto the list, or use Add Images.</source>
         <translation>将图像拖放到列表中，或使用“添加图像”。</translation>
     </message>
+    <message>
+        <source>Add &amp;Images...</source>
+        <translation type="unfinished">添加图像(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder...</source>
+        <translation type="unfinished">添加文件夹(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Add Folder with &amp;Subfolders...</source>
+        <translation type="unfinished">添加文件夹及子文件夹(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to &amp;Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImageListWidget</name>
@@ -329,11 +420,11 @@
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation>按名称排序</translation>
+        <translation type="vanished">按名称排序</translation>
     </message>
     <message>
         <source>Sort by Date Taken</source>
-        <translation>按拍摄日期排序</translation>
+        <translation type="vanished">按拍摄日期排序</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -342,6 +433,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Date Taken</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -378,6 +477,39 @@
             <numerusform>添加 %n 张图像</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListDocument</name>
+    <message>
+        <source>List Not Saved</source>
+        <translation type="unfinished">列表未保存</translation>
+    </message>
+    <message>
+        <source>The list could not be saved as %1: %2</source>
+        <translation type="unfinished">无法将列表保存为 %1：%2</translation>
+    </message>
+    <message>
+        <source>Saved the list as %1.</source>
+        <translation type="unfinished">已将列表保存为 %1。</translation>
+    </message>
+    <message>
+        <source>List Not Opened</source>
+        <translation type="unfinished">列表未打开</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened. %2</source>
+        <translation type="unfinished">无法打开 %1。%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %n image(s).</source>
+        <translation type="unfinished">
+            <numerusform>已打开 %1：%n 张图像。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ListFile</name>
@@ -406,47 +538,47 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>文件(&amp;F)</translation>
+        <translation type="vanished">文件(&amp;F)</translation>
     </message>
     <message>
         <source>Add &amp;Images...</source>
-        <translation>添加图像(&amp;I)...</translation>
+        <translation type="vanished">添加图像(&amp;I)...</translation>
     </message>
     <message>
         <source>Add &amp;Folder...</source>
-        <translation>添加文件夹(&amp;F)...</translation>
+        <translation type="vanished">添加文件夹(&amp;F)...</translation>
     </message>
     <message>
         <source>Add Folder with &amp;Subfolders...</source>
-        <translation>添加文件夹及子文件夹(&amp;S)...</translation>
+        <translation type="vanished">添加文件夹及子文件夹(&amp;S)...</translation>
     </message>
     <message>
         <source>&amp;Open List...</source>
-        <translation>打开列表(&amp;O)...</translation>
+        <translation type="vanished">打开列表(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Save List...</source>
-        <translation>保存列表(&amp;S)...</translation>
+        <translation type="vanished">保存列表(&amp;S)...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>退出(&amp;Q)</translation>
+        <translation type="vanished">退出(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>编辑(&amp;E)</translation>
+        <translation type="vanished">编辑(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>撤销(&amp;U)</translation>
+        <translation type="vanished">撤销(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>重做(&amp;R)</translation>
+        <translation type="vanished">重做(&amp;R)</translation>
     </message>
     <message numerus="yes">
         <source>%n image(s) in the project.</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>项目中有 %n 张图像。</numerusform>
         </translation>
     </message>
@@ -470,29 +602,33 @@
     </message>
     <message>
         <source>List Not Saved</source>
-        <translation>列表未保存</translation>
+        <translation type="vanished">列表未保存</translation>
     </message>
     <message>
         <source>The list could not be saved as %1: %2</source>
-        <translation>无法将列表保存为 %1：%2</translation>
+        <translation type="vanished">无法将列表保存为 %1：%2</translation>
     </message>
     <message>
         <source>Saved the list as %1.</source>
-        <translation>已将列表保存为 %1。</translation>
+        <translation type="vanished">已将列表保存为 %1。</translation>
     </message>
     <message>
         <source>List Not Opened</source>
-        <translation>列表未打开</translation>
+        <translation type="vanished">列表未打开</translation>
     </message>
     <message>
         <source>%1 cannot be opened. %2</source>
-        <translation>无法打开 %1。%2</translation>
+        <translation type="vanished">无法打开 %1。%2</translation>
     </message>
     <message numerus="yes">
         <source>Opened %1: %n image(s).</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>已打开 %1：%n 张图像。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 % — %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -569,6 +705,18 @@
         <source>Save them before closing?</source>
         <translation>关闭前保存吗？</translation>
     </message>
+    <message>
+        <source>Some Photos Cannot Be Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build the video without them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build Without Them</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OutputPath</name>
@@ -587,6 +735,45 @@
     <message>
         <source>The folder %1 cannot be written to.</source>
         <translation>无法写入文件夹 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoCheck</name>
+    <message>
+        <source>no longer there</source>
+        <translation type="unfinished">已不存在</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation type="unfinished">是一个文件夹</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished">不是普通文件</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation type="unfinished">无法读取</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished">为空</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation type="unfinished">太大</translation>
+    </message>
+    <message>
+        <source>not an image</source>
+        <translation type="unfinished">不是图像</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation type="unfinished">已损坏</translation>
+    </message>
+    <message>
+        <source>damaged (cut short)</source>
+        <translation type="unfinished">已损坏（被截断）</translation>
     </message>
 </context>
 <context>
@@ -736,6 +923,25 @@
     </message>
 </context>
 <context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VideoBuilder</name>
     <message>
         <source>The temporary folder %1 does not exist.</source>
@@ -805,7 +1011,7 @@
     </message>
     <message>
         <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with Browse…</source>
-        <translation>Windows 版 ffmpeg 是免费的：从 https://ffmpeg.org/download.html 链接的构建中下载一个（例如 gyan.dev 的“essentials”构建），解压后用“浏览…”选择其中的 bin\ffmpeg.exe。</translation>
+        <translation type="vanished">Windows 版 ffmpeg 是免费的：从 https://ffmpeg.org/download.html 链接的构建中下载一个（例如 gyan.dev 的“essentials”构建），解压后用“浏览…”选择其中的 bin\ffmpeg.exe。</translation>
     </message>
     <message>
         <source>No ffmpeg was found on the PATH.</source>
@@ -817,23 +1023,23 @@
     </message>
     <message>
         <source>Install ffmpeg, or choose the program with Browse…</source>
-        <translation>请安装 ffmpeg，或用“浏览…”选择该程序。</translation>
+        <translation type="vanished">请安装 ffmpeg，或用“浏览…”选择该程序。</translation>
     </message>
     <message>
         <source>%1 does not exist. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 不存在。请用“浏览…”选择 ffmpeg 程序。</translation>
+        <translation type="vanished">%1 不存在。请用“浏览…”选择 ffmpeg 程序。</translation>
     </message>
     <message>
         <source>%1 is not a program. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 不是程序。请用“浏览…”选择 ffmpeg 程序。</translation>
+        <translation type="vanished">%1 不是程序。请用“浏览…”选择 ffmpeg 程序。</translation>
     </message>
     <message>
         <source>%1 did not answer in time. Try again, or choose the ffmpeg program with Browse…</source>
-        <translation>%1 没有及时响应。请重试，或用“浏览…”选择 ffmpeg 程序。</translation>
+        <translation type="vanished">%1 没有及时响应。请重试，或用“浏览…”选择 ffmpeg 程序。</translation>
     </message>
     <message>
         <source>%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…</source>
-        <translation>%1 不是 ffmpeg 程序。请用“浏览…”选择 ffmpeg 程序。</translation>
+        <translation type="vanished">%1 不是 ffmpeg 程序。请用“浏览…”选择 ffmpeg 程序。</translation>
     </message>
     <message>
         <source>Failed to write temporary frame: %1</source>
@@ -878,6 +1084,103 @@
     <message>
         <source>Video created: %1</source>
         <translation>视频已创建：%1</translation>
+    </message>
+    <message>
+        <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install ffmpeg, or choose the program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time. Try again, or choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an ffmpeg program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, included with Lumarin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 photo was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished">文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open List...</source>
+        <translation type="unfinished">打开列表(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save List...</source>
+        <translation type="unfinished">保存列表(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Save List &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished">退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished">编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished">撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished">重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arrange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Lumarin</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
