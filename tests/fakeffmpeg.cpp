@@ -41,6 +41,13 @@
 //   LUMARIN_FAKE_VERSION_ENDLESS "1": after that answer, standard output without end;
 //   LUMARIN_FAKE_VERSION_PIDFILE file: the process id of the -version run
 //
+//   LUMARIN_FAKE_STARTS   folder: each start but -version and the count takes the next number,
+//                         marked there by a folder "start-N" (made atomically, so that
+//                         programs started at once each take their own)
+//   LUMARIN_FAKE_START_ONLY  N: with STARTS, only the Nth start follows the variables above; the
+//                         others run LUMARIN_FAKE_OTHERS_EXEC (a real ffmpeg) with the same
+//                         arguments, or behave as the plain stand-in
+//
 // Run as the count of a written video's frames (its arguments end in "-f null -"), it follows
 // only these, and otherwise reports the frames it said it wrote when it made the file (noted in
 // "fake-frames" in the folder it runs in), or fails as ffmpeg does when the file is missing:
@@ -74,6 +81,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The variables that every start follows, also those that START_ONLY passes over.
+bool plainStart = false;
+
+bool followedByEveryStart(const char *name)
+{
+    const std::string variable(name);
+    return variable == "LUMARIN_FAKE_STARTS" || variable == "LUMARIN_FAKE_START_ONLY"
+        || variable == "LUMARIN_FAKE_OTHERS_EXEC";
+}
+
 #ifdef _WIN32
 std::string toUtf8(const wchar_t *text)
 {
@@ -86,6 +103,8 @@ std::string toUtf8(const wchar_t *text)
 
 std::optional<std::string> environment(const char *name)
 {
+    if (plainStart && !followedByEveryStart(name))
+        return std::nullopt;
     const std::wstring wide(name, name + std::char_traits<char>::length(name));
     const wchar_t *value = _wgetenv(wide.c_str());
     if (!value)
@@ -95,6 +114,8 @@ std::optional<std::string> environment(const char *name)
 #else
 std::optional<std::string> environment(const char *name)
 {
+    if (plainStart && !followedByEveryStart(name))
+        return std::nullopt;
     const char *value = std::getenv(name);
     if (!value)
         return std::nullopt;
@@ -371,6 +392,19 @@ int countFrames(const std::vector<std::string> &arguments)
     return 0;
 }
 
+// This start's number among those counted in `folder`, from 1.
+long takeStartNumber(const fs::path &folder)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    for (long number = 1;; ++number) {
+        if (fs::create_directory(folder / ("start-" + std::to_string(number)), error))
+            return number;
+        if (error)
+            return 0;
+    }
+}
+
 int run(const std::vector<std::string> &arguments)
 {
     if (isFrameCount(arguments))
@@ -390,6 +424,15 @@ int run(const std::vector<std::string> &arguments)
             while (std::fwrite(block.data(), 1, block.size(), stdout) == block.size()) { }
         }
         return std::atoi(environment("LUMARIN_FAKE_VERSION_EXIT").value_or("0").c_str());
+    }
+    if (const auto starts = environment("LUMARIN_FAKE_STARTS")) {
+        const long number = takeStartNumber(pathFromUtf8(*starts));
+        const auto only = environment("LUMARIN_FAKE_START_ONLY");
+        if (only && std::atol(only->c_str()) != number) {
+            if (const auto program = environment("LUMARIN_FAKE_OTHERS_EXEC"))
+                return runProgram(*program, arguments, false);
+            plainStart = true;
+        }
     }
     if (const auto folder = environment("LUMARIN_FAKE_CAPTURE"))
         capture(pathFromUtf8(*folder), arguments);

@@ -12,18 +12,91 @@
 #include "framepipes.h"
 #include "imageloader.h"
 #include "privatefolder.h"
+#include "segmentplan.h"
+#include "systemmemory.h"
 #include "temporaryoutput.h"
 
+#include <QMutexLocker>
 #include <QThread>
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 namespace {
 
 // As long as the check's wait: a start that an antivirus scan or a busy machine holds up can
 // take several seconds, and a build should not fail for it.
 constexpr int ffmpegStartTimeoutMs = 15000;
+// The join's share of the frames reported: it copies what the segments wrote, measured at
+// about 1 % of their time for a 46 MB video, and more where the disk is slow.
+constexpr int joinSharePercent = 2;
+
+// What the segments' ffmpegs and then the join have written, reported as one count of the
+// video's frames: the segments' sum, from the moment every frame has been handed to them, and
+// the join as the last share. Called on the segments' and ffmpegs' threads.
+class EncodingTally
+{
+public:
+    using Report = std::function<void(qint64 written, qint64 total)>;
+
+    EncodingTally(QMutex &reportLock, int segmentCount, qint64 frameCount,
+        std::function<void()> allFed, Report report)
+        : lock(reportLock)
+        , written(size_t(segmentCount), 0)
+        , total(frameCount)
+        , started(std::move(allFed))
+        , reported(std::move(report))
+    { }
+
+    // A segment's frames have all been handed to its ffmpeg.
+    void fed()
+    {
+        const QMutexLocker locker(&lock);
+        if (++segmentsFed < int(written.size()))
+            return;
+        started();
+        reporting = true;
+        report();
+    }
+
+    void segmentWrote(int segment, qint64 frames)
+    {
+        const QMutexLocker locker(&lock);
+        written[size_t(segment)] = frames;
+        if (reporting)
+            report();
+    }
+
+    void joinWrote(qint64 frames)
+    {
+        const QMutexLocker locker(&lock);
+        joined = frames;
+        report();
+    }
+
+private:
+    void report()
+    {
+        qint64 sum = 0;
+        for (qint64 frames : written)
+            sum += frames;
+        const qint64 count = (sum * (100 - joinSharePercent) + joined * joinSharePercent) / 100;
+        // Never backwards: the join's first report may come before the last segments'.
+        shown = qMax(shown, qMin(count, total));
+        reported(shown, total);
+    }
+
+    QMutex &lock;
+    std::vector<qint64> written;
+    const qint64 total;
+    const std::function<void()> started;
+    const Report reported;
+    qint64 joined = 0;
+    qint64 shown = 0;
+    int segmentsFed = 0;
+    bool reporting = false;
+};
 
 } // namespace
 
@@ -48,8 +121,8 @@ void VideoBuilder::run()
 }
 
 // One build, step by step; every step says how it ended the build, or nothing. ffmpeg starts
-// before the first frame when it reads them as they come, otherwise after the last, and runs
-// once; the video it wrote is checked before it replaces the chosen file.
+// before the first frame when it reads them as they come, otherwise after the last; the video it
+// wrote is checked before it replaces the chosen file.
 BuildOutcome VideoBuilder::makeVideo()
 {
     if (buildSettings.images.isEmpty())
@@ -66,10 +139,33 @@ BuildOutcome VideoBuilder::makeVideo()
     BuildFolder folder;
     if (!folder.isValid())
         return BuildOutcome::failed(folder.errorString());
+    const SegmentPlan plan = segmentPlan();
+    return plan.joined() ? encodeSegments(program, folder, plan)
+                         : encodeOnce(program, folder, plan);
+}
+
+// Segments where the frames go through pipes, as many as the cores and the free memory make
+// worth it; frames as files are written before ffmpeg starts, and so are encoded at once.
+SegmentPlan VideoBuilder::segmentPlan() const
+{
+    if (transport() == FrameTransport::Files)
+        return planSegments(imageCount(), buildSettings.fps, buildSettings.size, 1, -1, 1,
+            buildSettings.x264Threads);
+    return planSegments(imageCount(), buildSettings.fps, buildSettings.size,
+        QThread::idealThreadCount(), availableMemoryBytes(), buildSettings.segments,
+        buildSettings.x264Threads);
+}
+
+// The whole video by one ffmpeg, into the temporary output.
+BuildOutcome VideoBuilder::encodeOnce(
+    const FfmpegProgram &program, BuildFolder &folder, const SegmentPlan &plan)
+{
+    const auto stop = [this] { return stopRequested(); };
+    const Segment &all = plan.segments.constFirst();
     std::unique_ptr<FrameSink> sink;
     if (transport() == FrameTransport::Pipes)
         sink = std::make_unique<FramePipes>(
-            folder, imageCount(), buildSettings.fps, buildSettings.stallLimitMs, stop);
+            folder, all, imageCount(), buildSettings.fps, buildSettings.stallLimitMs, stop);
     else
         sink = std::make_unique<FrameFiles>(folder, imageCount(), stop);
     if (Ending ended = sink->open())
@@ -83,8 +179,8 @@ BuildOutcome VideoBuilder::makeVideo()
     // ffmpeg runs in the frames' folder, which it reads the list from by its bare name (see
     // writeFrameList).
     FfmpegRun ffmpeg(program.path,
-        ffmpegArguments(PrivateFolder::listName, buildSettings.fps, imageCount(), output.path(),
-            buildSettings.quality),
+        ffmpegArguments(all.listName, buildSettings.fps, imageCount(), output.path(),
+            buildSettings.quality, plan.x264Threads),
         ffmpegStartTimeoutMs, stop, folder.path(), [&](qint64 frames) {
             latest = frames;
             if (reporting)
@@ -101,7 +197,7 @@ BuildOutcome VideoBuilder::makeVideo()
         if (Ending ended = startFfmpeg())
             return *ended;
     }
-    if (Ending ended = makeFrames(*sink, ffmpeg)) {
+    if (Ending ended = makeFrames(*sink, ffmpeg, all, workerCount())) {
         ffmpeg.abandon();
         return *ended;
     }
@@ -116,25 +212,118 @@ BuildOutcome VideoBuilder::makeVideo()
         if (Ending ended = startFfmpeg())
             return *ended;
     }
-    if (Ending ended = encoded(ffmpeg.wait()))
+    if (Ending ended = encoded(ffmpeg.wait(), imageCount()))
         return *ended;
     if (Ending ended = checkVideo(folder, output, program.path))
         return *ended;
     return keepVideo(output);
 }
 
-// Every frame, made on worker threads and handed to the sink in list order; the first image
-// that fails is the one reported. What is being made, and what waits for ffmpeg, stays within
-// the memory budget.
-Ending VideoBuilder::makeFrames(FrameSink &sink, FfmpegRun &ffmpeg)
+// The video in consecutive runs of images, each encoded by an ffmpeg of its own into a segment
+// in the build's folder, all at once, each fed by a thread of its own; then the segments are
+// joined, copied as they are, into the temporary output, which is checked and kept as one
+// encode's is. A segment that fails stops the others; the build reports it.
+BuildOutcome VideoBuilder::encodeSegments(
+    const FfmpegProgram &program, BuildFolder &folder, const SegmentPlan &plan)
+{
+    const auto stop = [this] { return stopRequested(); };
+    const int count = int(plan.segments.size());
+    TemporaryOutput output(buildSettings.output);
+    if (!folder.recordOutput(output.path()))
+        return BuildOutcome::failed(FrameSink::folderWriteFailure(folder.path()));
+    EncodingTally tally(
+        reportLock, count, qint64(imageCount()) * buildSettings.fps,
+        [this] { emit encodingStarted(); },
+        [this](qint64 written, qint64 total) { emit encodingProgress(written, total); });
+
+    std::vector<std::unique_ptr<FramePipes>> sinks;
+    std::vector<std::unique_ptr<FfmpegRun>> encoders;
+    for (int k = 0; k < count; ++k) {
+        const Segment &segment = plan.segments.at(k);
+        sinks.push_back(std::make_unique<FramePipes>(
+            folder, segment, imageCount(), buildSettings.fps, buildSettings.stallLimitMs, stop));
+        if (Ending ended = sinks.back()->open())
+            return *ended;
+        encoders.push_back(std::make_unique<FfmpegRun>(program.path,
+            segmentArguments(segment.listName, buildSettings.fps, segment.count, segment.videoName,
+                buildSettings.quality, plan.x264Threads),
+            ffmpegStartTimeoutMs, stop, folder.path(),
+            [&tally, k](qint64 frames) { tally.segmentWrote(k, frames); }));
+    }
+    // The photos' decoding is shared out among the segments; the memory budget is shared.
+    const int workers = (workerCount() + count - 1) / count;
+    std::vector<Ending> endings(static_cast<size_t>(count));
+    std::vector<std::unique_ptr<QThread>> feeders;
+    for (int k = 0; k < count; ++k) {
+        feeders.emplace_back(QThread::create([&, k] {
+            Ending &ending = endings[size_t(k)];
+            ending = encodeSegment(plan.segments.at(k), *sinks[size_t(k)], *encoders[size_t(k)],
+                workers, [&tally] { tally.fed(); });
+            if (ending && ending->result != BuildOutcome::Result::Stopped)
+                segmentFailed = true;
+        }));
+        feeders.back()->start();
+    }
+    for (const std::unique_ptr<QThread> &feeder : feeders)
+        feeder->wait();
+    if (interrupted())
+        return BuildOutcome::stopped();
+    for (const Ending &ending : endings) {
+        if (ending && ending->result != BuildOutcome::Result::Stopped)
+            return *ending;
+    }
+    for (const Ending &ending : endings) {
+        if (ending)
+            return *ending;
+    }
+
+    QStringList videos;
+    for (const Segment &segment : plan.segments)
+        videos.append(segment.videoName);
+    if (!writeSegmentList(folder.filePath(PrivateFolder::joinListName), videos))
+        return BuildOutcome::failed(FrameSink::listFailure());
+    const FfmpegResult joined = runFfmpeg(program.path,
+        joinArguments(PrivateFolder::joinListName, output.path()), ffmpegStartTimeoutMs, stop,
+        folder.path(), [&tally](qint64 frames) { tally.joinWrote(frames); });
+    if (Ending ended = encoded(joined, imageCount()))
+        return *ended;
+    if (Ending ended = checkVideo(folder, output, program.path))
+        return *ended;
+    return keepVideo(output);
+}
+
+// One segment on its feeder's thread: its ffmpeg started, its frames made and handed on (then
+// `fed` is called), and that ffmpeg's end, which must have written every frame of the segment.
+Ending VideoBuilder::encodeSegment(const Segment &segment, FrameSink &sink, FfmpegRun &ffmpeg,
+    int workers, const std::function<void()> &fed)
+{
+    ffmpeg.start();
+    if (Ending ended = makeFrames(sink, ffmpeg, segment, workers)) {
+        ffmpeg.abandon();
+        return ended;
+    }
+    if (Ending ended = sink.close()) {
+        ffmpeg.abandon();
+        return ended;
+    }
+    fed();
+    return encoded(ffmpeg.wait(), segment.count);
+}
+
+// Every frame of a segment, made on worker threads and handed to the sink in list order; the
+// first image that fails is the one reported. What is being made, and what waits for ffmpeg,
+// stays within the memory budget, which all segments share.
+Ending VideoBuilder::makeFrames(
+    FrameSink &sink, FfmpegRun &ffmpeg, const Segment &segment, int workers)
 {
     if (stopRequested())
         return BuildOutcome::stopped();
-    int first = 0;
+    const int end = segment.first + segment.count;
+    int first = segment.first;
     if (sink.firstFrameAlone()) {
-        if (Ending ended = handOn(0, makeFrame(0, sink), sink, ffmpeg))
+        if (Ending ended = handOn(first, makeFrame(first, sink), sink, ffmpeg))
             return ended;
-        first = 1;
+        ++first;
     }
     const qint64 frameBytes = qint64(buildSettings.size.width()) * buildSettings.size.height() * 4;
     const qint64 copiesBytes = sink.frameCopies() * frameBytes;
@@ -145,11 +334,8 @@ Ending VideoBuilder::makeFrames(FrameSink &sink, FfmpegRun &ffmpeg)
     FramePipeline::Cost held;
     if (sink.streams())
         held = [&sink](int i) { return sink.heldBytes(i); };
-    const int workers
-        = buildSettings.workers > 0 ? buildSettings.workers : QThread::idealThreadCount();
-    FramePipeline pipeline(
-        first, imageCount(), make, cost, *buildSettings.memoryBudget, workers, held);
-    for (int i = first; i < imageCount(); ++i) {
+    FramePipeline pipeline(first, end, make, cost, *buildSettings.memoryBudget, workers, held);
+    for (int i = first; i < end; ++i) {
         const std::optional<int> result = pipeline.outcome(i, [this] { return stopRequested(); });
         if (!result)
             return BuildOutcome::stopped();
@@ -182,7 +368,8 @@ Ending VideoBuilder::handOn(int index, FrameResult result, FrameSink &sink, Ffmp
     }
     if (Ending ended = sink.deliver(index, ffmpeg))
         return ended;
-    emit framesPrepared(index + 1, imageCount());
+    const QMutexLocker locker(&reportLock);
+    emit framesPrepared(++framesReady, imageCount());
     return {};
 }
 
@@ -223,11 +410,12 @@ DecodeLimit VideoBuilder::decodeLimit() const
     return limit;
 }
 
-Ending VideoBuilder::encoded(const FfmpegResult &result) const
+// `images` are what the run was to encode: the video's, or a segment's.
+Ending VideoBuilder::encoded(const FfmpegResult &result, int images) const
 {
     if (result.stopped)
         return BuildOutcome::stopped();
-    if (const QString failure = ffmpegFailure(result, imageCount(), buildSettings.fps);
+    if (const QString failure = ffmpegFailure(result, images, buildSettings.fps);
         !failure.isEmpty())
         return BuildOutcome::failed(failure);
     return {};
@@ -266,5 +454,15 @@ BuildOutcome VideoBuilder::keepVideo(TemporaryOutput &output) const
 // chosen output is only replaced by a whole video. Asked on the frames' worker threads too.
 bool VideoBuilder::stopRequested() const
 {
+    return segmentFailed || interrupted();
+}
+
+bool VideoBuilder::interrupted() const
+{
     return buildThread && buildThread->isInterruptionRequested();
+}
+
+int VideoBuilder::workerCount() const
+{
+    return buildSettings.workers > 0 ? buildSettings.workers : QThread::idealThreadCount();
 }
