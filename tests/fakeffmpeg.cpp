@@ -53,7 +53,8 @@
 // "fake-frames" in the folder it runs in), or fails as ffmpeg does when the file is missing:
 //   LUMARIN_FAKE_CHECK_FRAMES    frames reported instead
 //   LUMARIN_FAKE_CHECK_DELAY_MS  milliseconds to wait before it
-//   LUMARIN_FAKE_EXEC, LUMARIN_FAKE_CAPTURE (its arguments go to "check-args" there)
+//   LUMARIN_FAKE_EXEC, LUMARIN_FAKE_OTHERS_EXEC, LUMARIN_FAKE_CAPTURE (its arguments go to
+//                         "check-args" there)
 
 #include <algorithm>
 #include <chrono>
@@ -375,6 +376,8 @@ int countFrames(const std::vector<std::string> &arguments)
     if (const auto delay = environment("LUMARIN_FAKE_CHECK_DELAY_MS"))
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atol(delay->c_str())));
     if (const auto program = environment("LUMARIN_FAKE_EXEC"))
+        return runProgram(*program, arguments, false);
+    if (const auto program = environment("LUMARIN_FAKE_OTHERS_EXEC"))
         return runProgram(*program, arguments, false);
     const std::string input = argumentAfter(arguments, "-i");
     std::error_code error;

@@ -57,7 +57,9 @@ SegmentPlan planSegments(int imageCount, int fps, QSize size, int cores, qint64 
             limit = std::min(limit, availableBytes - decodeMemoryBudget);
         for (; count > 1; --count) {
             threads = requestedThreads > 0 ? requestedThreads : threadsFor(cores, count);
-            while (requestedThreads <= 0 && threads > minThreads
+            // Below x264's own 1.5 threads a core in all, one segment fewer does better.
+            const int fewest = std::max(minThreads, 3 * cores / (2 * count));
+            while (requestedThreads <= 0 && threads > fewest
                 && count * segmentEncoderBytes(size, threads) > limit)
                 --threads;
             if (count * segmentEncoderBytes(size, threads) <= limit)

@@ -261,6 +261,9 @@ BuildOutcome VideoBuilder::encodeSegments(
                 workers, [&tally] { tally.fed(); });
             if (ending && ending->result != BuildOutcome::Result::Stopped)
                 segmentFailed = true;
+            // ffmpeg's last count may come with its end, after its last report.
+            else if (!ending)
+                tally.segmentWrote(k, encoders[size_t(k)]->wait().framesWritten);
         }));
         feeders.back()->start();
     }
@@ -287,6 +290,7 @@ BuildOutcome VideoBuilder::encodeSegments(
         folder.path(), [&tally](qint64 frames) { tally.joinWrote(frames); });
     if (Ending ended = encoded(joined, imageCount()))
         return *ended;
+    tally.joinWrote(joined.framesWritten);
     if (Ending ended = checkVideo(folder, output, program.path))
         return *ended;
     return keepVideo(output);
