@@ -41,12 +41,12 @@ public:
     using Report = std::function<void(qint64 written, qint64 total)>;
 
     EncodingTally(QMutex &reportLock, int segmentCount, qint64 frameCount,
-        std::function<void()> allFed, Report report)
+        std::function<void()> allFed, Report reportTo)
         : lock(reportLock)
         , written(size_t(segmentCount), 0)
         , total(frameCount)
         , started(std::move(allFed))
-        , reported(std::move(report))
+        , reported(std::move(reportTo))
     { }
 
     // A segment's frames have all been handed to its ffmpeg.
