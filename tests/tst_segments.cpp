@@ -160,7 +160,7 @@ void TestSegments::plan_data()
     QTest::newRow("2 cores") << 100 << 24 << hd << 2 << 16 * gib << 0 << 2 << 3;
     QTest::newRow("1 core") << 100 << 24 << hd << 1 << 16 * gib << 0 << 1 << 0;
     // Four segments would need fewer threads than x264's own: three, with what fits.
-    QTest::newRow("16 cores") << 100 << 24 << hd << 16 << 64 * gib << 0 << 3 << 11;
+    QTest::newRow("16 cores") << 100 << 24 << hd << 16 << 64 * gib << 0 << 3 << 10;
     // Too short to fill several encoders' lookahead: one encode.
     QTest::newRow("8 cores, 4 photos at 24 fps") << 4 << 24 << hd << 8 << 16 * gib << 0 << 1 << 0;
     QTest::newRow("8 cores, 100 photos at 1 fps") << 100 << 1 << hd << 8 << 16 * gib << 0 << 1 << 0;

@@ -68,9 +68,11 @@ bool writeFrameList(
 // named explicitly as MP4 because the file written is a temporary one.
 namespace {
 
-// `x264Threads` 0 leaves them to x264; a segment goes without +faststart, the join gives it.
+// `x264Threads` 0 leaves them to x264. A segment goes without +faststart, which the join gives,
+// and decodes its frames on one thread: they are stored PNGs, read in a few milliseconds, and
+// each decoding thread held two frames more (72 MiB a segment at 1080p on 7 cores).
 QStringList encodeArguments(const QString &listPath, int fps, int imageCount,
-    const QString &outputPath, VideoQuality quality, int x264Threads, bool faststart)
+    const QString &outputPath, VideoQuality quality, int x264Threads, bool segment)
 {
     const QString rate = QString::number(fps, 10);
     const QString filters = QStringLiteral("pad=ceil(iw/2)*2:ceil(ih/2)*2,"
@@ -79,13 +81,15 @@ QStringList encodeArguments(const QString &listPath, int fps, int imageCount,
                                 .arg(rate);
     QStringList arguments { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
         QStringLiteral("warning"), QStringLiteral("-nostats"), QStringLiteral("-progress"),
-        QStringLiteral("pipe:1"), QStringLiteral("-xerror"), QStringLiteral("-y"),
-        QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"),
-        QStringLiteral("0"), QStringLiteral("-i"), listPath, QStringLiteral("-vf"), filters,
-        QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-colorspace"),
-        QStringLiteral("bt709"), QStringLiteral("-color_primaries"), QStringLiteral("bt709"),
-        QStringLiteral("-color_trc"), QStringLiteral("bt709"), QStringLiteral("-color_range"),
-        QStringLiteral("tv") };
+        QStringLiteral("pipe:1"), QStringLiteral("-xerror"), QStringLiteral("-y") };
+    if (segment)
+        arguments << QStringLiteral("-threads") << QStringLiteral("1");
+    arguments << QStringLiteral("-f") << QStringLiteral("concat") << QStringLiteral("-safe")
+              << QStringLiteral("0") << QStringLiteral("-i") << listPath;
+    arguments << QStringList { QStringLiteral("-vf"), filters, QStringLiteral("-pix_fmt"),
+        QStringLiteral("yuv420p"), QStringLiteral("-colorspace"), QStringLiteral("bt709"),
+        QStringLiteral("-color_primaries"), QStringLiteral("bt709"), QStringLiteral("-color_trc"),
+        QStringLiteral("bt709"), QStringLiteral("-color_range"), QStringLiteral("tv") };
     switch (quality) {
     case VideoQuality::Standard:
         break;
@@ -98,7 +102,7 @@ QStringList encodeArguments(const QString &listPath, int fps, int imageCount,
     }
     if (x264Threads > 0)
         arguments << QStringLiteral("-threads") << QString::number(x264Threads);
-    if (faststart)
+    if (!segment)
         arguments << QStringLiteral("-movflags") << QStringLiteral("+faststart");
     arguments << QStringLiteral("-r") << rate << QStringLiteral("-t")
               << QString::number(imageCount, 10) << QStringLiteral("-f") << QStringLiteral("mp4")
@@ -111,13 +115,13 @@ QStringList encodeArguments(const QString &listPath, int fps, int imageCount,
 QStringList ffmpegArguments(const QString &listPath, int fps, int imageCount,
     const QString &outputPath, VideoQuality quality, int x264Threads)
 {
-    return encodeArguments(listPath, fps, imageCount, outputPath, quality, x264Threads, true);
+    return encodeArguments(listPath, fps, imageCount, outputPath, quality, x264Threads, false);
 }
 
 QStringList segmentArguments(const QString &listPath, int fps, int imageCount,
     const QString &segmentPath, VideoQuality quality, int x264Threads)
 {
-    return encodeArguments(listPath, fps, imageCount, segmentPath, quality, x264Threads, false);
+    return encodeArguments(listPath, fps, imageCount, segmentPath, quality, x264Threads, true);
 }
 
 // Each segment starts with a keyframe and lasts exactly its images' seconds, so the concat

@@ -19,10 +19,11 @@ constexpr int minThreads = 2;
 // The encoders' ffmpegs together, beside Lumarin's own decodes (decodeMemoryBudget) and its
 // code: 2.5 GiB in all.
 constexpr qint64 encodersMemoryLimit = qint64(2048) * 1024 * 1024;
-// One segment's ffmpeg at 1920 x 1080, measured: what it holds whatever its threads (x264's
-// lookahead, the frames being read and converted), and what each x264 thread adds.
+// One segment's ffmpeg at 1920 x 1080, measured (628 MiB with 8 threads, 20 MiB a thread from
+// 4 to 24): what it holds whatever its threads (x264's lookahead, the frames being read and
+// converted), and what each x264 thread adds.
 constexpr qint64 measuredPixels = 1920 * 1080;
-constexpr qint64 encoderBaseBytes = qint64(440) * 1024 * 1024;
+constexpr qint64 encoderBaseBytes = qint64(460) * 1024 * 1024;
 constexpr qint64 encoderThreadBytes = qint64(22) * 1024 * 1024;
 
 int threadsFor(int cores, int segments)
