@@ -1,6 +1,8 @@
 #include "testsupport.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
 
 #ifdef Q_OS_WIN
 #include <stdlib.h>
@@ -78,6 +80,45 @@ QString probeStream(const QString &ffprobe, const QString &video, const QString 
     if (!probe.waitForFinished(60000))
         return QStringLiteral("ffprobe did not finish");
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
+void addFfmpegRows(const std::function<void(const char *, const QString &)> &add)
+{
+    add("system", QStringLiteral("ffmpeg"));
+    add("second", qEnvironmentVariable("LUMARIN_SECOND_FFMPEG"));
+}
+
+QByteArray decodeFrames(const QString &ffmpeg, const QString &video, const QString &filter)
+{
+    QStringList arguments
+        = { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), video };
+    if (!filter.isEmpty())
+        arguments += { QStringLiteral("-vf"), filter };
+    arguments += { QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
+        QStringLiteral("rgb24"), QStringLiteral("-") };
+    QProcess decode;
+    decode.start(ffmpeg, arguments);
+    if (!decode.waitForFinished(120000) || decode.exitStatus() != QProcess::NormalExit
+        || decode.exitCode() != 0)
+        return {};
+    return decode.readAllStandardOutput();
+}
+
+QStringList frameSums(const QString &ffmpeg, const QString &video)
+{
+    QProcess decode;
+    decode.start(ffmpeg,
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), video,
+            QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-") });
+    if (!decode.waitForFinished(120000) || decode.exitStatus() != QProcess::NormalExit
+        || decode.exitCode() != 0)
+        return { QStringLiteral("decoding failed: ") + QString::fromUtf8(decode.readAll()) };
+    // Without the header, which names the input.
+    QStringList sums;
+    for (const QString &line : QString::fromLatin1(decode.readAllStandardOutput()).split(u'\n'))
+        if (!line.startsWith(u'#') && !line.trimmed().isEmpty())
+            sums.append(line.trimmed());
+    return sums;
 }
 
 void setEnvironment(const char *name, const QString &value)
@@ -229,6 +270,31 @@ PathPrefix::~PathPrefix()
     setEnvironment("PATH", old);
 }
 
+BuildFolders::BuildFolders()
+    : outer(temporaryFolder())
+{
+    valid = work.isValid() && useTemporaryFolder(QStringLiteral("tmp"));
+}
+
+BuildFolders::~BuildFolders()
+{
+    setTemporaryFolder(outer);
+}
+
+bool BuildFolders::useTemporaryFolder(const QString &name)
+{
+    temporary = work.filePath(name);
+    if (!QDir().mkpath(temporary))
+        return false;
+    setTemporaryFolder(temporary);
+    return true;
+}
+
+QStringList BuildFolders::leftovers() const
+{
+    return entries(temporary);
+}
+
 bool setExifOrientation(const QString &path, int orientation)
 {
     QFile file(path);
@@ -253,4 +319,55 @@ bool setExifOrientation(const QString &path, int orientation)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return file.write(jpeg) == jpeg.size();
+}
+
+QByteArray detailedJpeg(const QString &kind)
+{
+    QImage picture(1600, 1200, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (x * y) % 256, (x ^ y) % 256));
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "JPEG", 92)
+        || !jpeg.endsWith("\xff\xd9"))
+        return {};
+    if (kind == QLatin1String("trailing")) {
+        // As a phone appends a video or a depth map after the photo.
+        QByteArray appended(300 * 1024, '\0');
+        for (qsizetype i = 0; i < appended.size(); ++i)
+            appended[i] = char(i * 131 % 251);
+        jpeg += appended;
+    } else if (kind == QLatin1String("padding")) {
+        jpeg += QByteArray(4096, '\0');
+    } else if (kind == QLatin1String("first 20 KB")) {
+        jpeg.truncate(20 * 1024);
+    } else if (kind == QLatin1String("last byte missing")) {
+        jpeg.chop(1);
+    } else if (kind != QLatin1String("whole")) {
+        return {};
+    }
+    return jpeg;
+}
+
+void addJpegEndRows()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("whole") << "whole" << false;
+    QTest::newRow("bytes after the end marker") << "trailing" << false;
+    QTest::newRow("zeros after the end marker") << "padding" << false;
+    QTest::newRow("first 20 KB") << "first 20 KB" << true;
+    QTest::newRow("end marker half there") << "last byte missing" << true;
+}
+
+bool saveQuarteredPhoto(const QString &path)
+{
+    QImage photo(1600, 1200, QImage::Format_RGB32);
+    photo.fill(qRgb(40, 200, 60));
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            photo.setPixel(x, y, qRgb(220, 30, 30));
+    return photo.save(path, nullptr, 90);
 }

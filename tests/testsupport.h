@@ -9,7 +9,10 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 #ifdef Q_OS_WIN
 #include <stdlib.h>
@@ -47,6 +50,25 @@ qint64 peakMemory();
 qint64 currentMemory();
 bool clearPeakMemory();
 #endif
+
+// The ffmpeg programs the video tests run against, as rows named after them: the system's
+// "ffmpeg", and the second one of LUMARIN_SECOND_FFMPEG, empty when that is not set.
+void addFfmpegRows(const std::function<void(const char *, const QString &)> &add);
+
+// A row of addFfmpegRows without its second ffmpeg skips, so that the absence shows.
+#define SKIP_WITHOUT_SECOND_FFMPEG(ffmpeg)                                                         \
+    do {                                                                                           \
+        if ((ffmpeg).isEmpty())                                                                    \
+            QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with "    \
+                  "npm)");                                                                         \
+    } while (false)
+
+// Every frame of a video decoded by `ffmpeg` to 8-bit RGB, one after the other, through
+// `filter` when one is given; empty when ffmpeg failed.
+QByteArray decodeFrames(const QString &ffmpeg, const QString &video, const QString &filter = {});
+// Every decoded frame's line of ffmpeg's framemd5 (its times, size and checksum), in order;
+// a single line that says so when decoding failed.
+QStringList frameSums(const QString &ffmpeg, const QString &video);
 
 // What ffprobe reports of a video's stream, as "a,b,c" in the order ffprobe prints the entries
 // (frames are counted by decoding them all).
@@ -110,6 +132,45 @@ private:
     QString old;
 };
 
+// A test function's own folder for its files, with a folder in it that is the process's
+// temporary folder while the object lives, so that whatever a build leaves behind shows.
+class BuildFolders
+{
+public:
+    BuildFolders();
+    BuildFolders(const BuildFolders &) = delete;
+    BuildFolders &operator=(const BuildFolders &) = delete;
+    // The temporary folder as it was.
+    ~BuildFolders();
+
+    bool isValid() const { return valid; }
+    QString path() const { return work.path(); }
+    QString filePath(const QString &name) const { return work.filePath(name); }
+    QString tempRoot() const { return temporary; }
+    // Another folder in here, named `name`, as the temporary folder from now on.
+    bool useTemporaryFolder(const QString &name);
+    // What is left in the temporary folder, hidden entries too.
+    QStringList leftovers() const;
+
+private:
+    QString outer;
+    QTemporaryDir work;
+    QString temporary;
+    bool valid = false;
+};
+
 // Tags a JPEG file with an EXIF orientation (1 to 8), as a camera does: an APP1 segment with a
 // one-entry IFD, right after the start-of-image marker.
 bool setExifOrientation(const QString &path, int orientation);
+
+// A 1600 x 1200 photo with detail throughout, about 1 MB as a JPEG, as `kind` leaves it: "whole",
+// with bytes or zeros after its end marker ("trailing", "padding"), or cut short ("first 20 KB",
+// "last byte missing"); empty when it cannot be made.
+QByteArray detailedJpeg(const QString &kind = QStringLiteral("whole"));
+// The rows of every such kind: its name, and whether it is cut short (the columns "kind" and
+// "cut"). Qt's reader fills what is missing with grey and reports success.
+void addJpegEndRows();
+
+// Saves a 1600 x 1200 photo, red in its top-left quarter and green elsewhere, in the format of
+// the path's suffix: 7.3 MiB decoded, more than a small budget holds.
+bool saveQuarteredPhoto(const QString &path);

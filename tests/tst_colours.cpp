@@ -10,17 +10,9 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include <functional>
 #include <memory>
 
 namespace {
-
-// The ffmpeg versions the videos are made with: the system's, and the second one when set.
-void addFfmpegRows(const std::function<void(const char *, const QString &)> &add)
-{
-    add("system", QStringLiteral("ffmpeg"));
-    add("second", qEnvironmentVariable("LUMARIN_SECOND_FFMPEG"));
-}
 
 // Saturated primaries and their mixes, where a wrong matrix shows most, and white.
 const QList<QRgb> solidColours = { qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
@@ -81,33 +73,25 @@ private:
         const QString &output, VideoQuality quality = VideoQuality::Standard);
     QStringList solidPhotos(const QSize &size);
 
-    std::unique_ptr<QTemporaryDir> work;
-    QString outerTemp;
-    QString tempRoot;
+    std::unique_ptr<BuildFolders> work;
 };
 
 void TestColours::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
     loadImagePlugins();
-    outerTemp = temporaryFolder();
 }
 
 void TestColours::init()
 {
-    setTemporaryFolder(outerTemp);
-    work = std::make_unique<QTemporaryDir>();
+    work = std::make_unique<BuildFolders>();
     QVERIFY(work->isValid());
-    tempRoot = work->filePath(QStringLiteral("tmp"));
-    QVERIFY(QDir().mkpath(tempRoot));
-    setTemporaryFolder(tempRoot);
 }
 
 void TestColours::cleanup()
 {
-    const QStringList left
-        = QDir(tempRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    setTemporaryFolder(outerTemp);
+    const QStringList left = work->leftovers();
+    work.reset();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
 }
 
@@ -164,8 +148,7 @@ void TestColours::colours()
 {
     QFETCH(QString, ffmpeg);
     QFETCH(QString, decoding);
-    if (ffmpeg.isEmpty())
-        QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with npm)");
+    SKIP_WITHOUT_SECOND_FFMPEG(ffmpeg);
     REQUIRE_TOOL(systemFfmpeg, "ffmpeg");
     REQUIRE_TOOL(ffprobe, "ffprobe");
     const QSize size(160, 90);
@@ -177,14 +160,7 @@ void TestColours::colours()
                  QStringLiteral("color_range,color_space,color_transfer,color_primaries")),
         QStringLiteral("tv,bt709,bt709,bt709"));
 
-    QProcess decode;
-    decode.start(systemFfmpeg,
-        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), output,
-            QStringLiteral("-vf"), decoding, QStringLiteral("-f"), QStringLiteral("rawvideo"),
-            QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"), QStringLiteral("-") });
-    QVERIFY(decode.waitForFinished(60000));
-    QCOMPARE(decode.exitCode(), 0);
-    const QByteArray raw = decode.readAllStandardOutput();
+    const QByteArray raw = decodeFrames(systemFfmpeg, output, decoding);
     const qsizetype frameBytes = qsizetype(size.width()) * size.height() * 3;
     QCOMPARE(raw.size(), frameBytes * solidColours.size() * fps);
     for (int frame = 0; frame < solidColours.size() * fps; ++frame) {
@@ -218,8 +194,7 @@ void TestColours::indexBeforePictures()
     // The index (moov) is moved in front of the pictures (mdat) after ffmpeg has written them;
     // the file it rewrites is still checked and moved into place whole.
     QFETCH(QString, ffmpeg);
-    if (ffmpeg.isEmpty())
-        QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with npm)");
+    SKIP_WITHOUT_SECOND_FFMPEG(ffmpeg);
     REQUIRE_TOOL(ffprobe, "ffprobe");
     const QSize size(160, 90);
     const QString output = work->filePath(QStringLiteral("web video.mp4"));
@@ -251,8 +226,7 @@ void TestColours::commonShapes()
 {
     QFETCH(QString, ffmpeg);
     QFETCH(QSize, size);
-    if (ffmpeg.isEmpty())
-        QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with npm)");
+    SKIP_WITHOUT_SECOND_FFMPEG(ffmpeg);
     REQUIRE_TOOL(ffprobe, "ffprobe");
     const QString output = work->filePath(QStringLiteral("shape.mp4"));
     const QStringList photos = solidPhotos(QSize(64, 48)).mid(0, 2);

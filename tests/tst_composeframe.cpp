@@ -1,7 +1,10 @@
 #include "framecomposer.h"
+#include "imageloader.h"
+#include "testsupport.h"
 
 #include <QImage>
 #include <QRect>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -35,6 +38,8 @@ private slots:
     void placement_data();
     void placement();
     void transparency();
+    void decodeLimitCoversFrame_data();
+    void decodeLimitCoversFrame();
 };
 
 void TestComposeFrame::placement_data()
@@ -138,6 +143,50 @@ void TestComposeFrame::transparency()
     QVERIFY2(qAbs(qRed(blended) - 128) <= 2 && qRed(blended) == qGreen(blended)
             && qGreen(blended) == qBlue(blended),
         qPrintable(QString::number(blended, 16)));
+}
+
+void TestComposeFrame::decodeLimitCoversFrame_data()
+{
+    // A 1600 x 1200 JPEG, 7.3 MiB decoded, for a wide 320 x 90 frame. libjpeg decodes it in
+    // eighths: beyond a budget of 1 MiB, at the fewest that still cover what the fit mode shows.
+    QTest::addColumn<int>("fitMode");
+    QTest::addColumn<qint64>("budget"); // 0: the default one
+    QTest::addColumn<QSize>("decoded");
+    const qint64 mib = 1024 * 1024;
+    // Shown at 120 x 90.
+    QTest::newRow("letterbox") << int(FitMode::Letterbox) << mib << QSize(200, 150);
+    // Shown at 320 x 240, of which 320 x 90 are in the frame.
+    QTest::newRow("crop") << int(FitMode::Crop) << mib << QSize(400, 300);
+    // Shown at 320 x 90.
+    QTest::newRow("stretch") << int(FitMode::Stretch) << mib << QSize(400, 300);
+    // Within the default budget it is decoded whole.
+    QTest::newRow("crop, default budget") << int(FitMode::Crop) << qint64(0) << QSize(1600, 1200);
+}
+
+void TestComposeFrame::decodeLimitCoversFrame()
+{
+    QFETCH(int, fitMode);
+    QFETCH(qint64, budget);
+    QFETCH(QSize, decoded);
+    loadImagePlugins();
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString path = work.filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(saveQuarteredPhoto(path));
+    const QSize frameSize(320, 90);
+    const FitMode mode = FitMode(fitMode);
+    const DecodeLimit limit = budget > 0 ? frameDecodeLimit(frameSize, mode, budget)
+                                         : frameDecodeLimit(frameSize, mode);
+    ImageProblem problem = ImageProblem::None;
+    const QImage image = loadImage(path, {}, limit, &problem);
+    QCOMPARE(problem, ImageProblem::None);
+    QCOMPARE(image.size(), decoded);
+    // Red in the top-left quarter as the photo is: its frame is composed as from the whole.
+    const QImage frame = composeFrame(image, frameSize, mode);
+    const QImage whole = composeFrame(QImage(path), frameSize, mode);
+    for (const QPoint &at : { QPoint(40, 20), QPoint(280, 70), QPoint(160, 45) })
+        QVERIFY2(similar(frame.pixel(at), whole.pixel(at), 24),
+            qPrintable(QStringLiteral("(%1, %2)").arg(at.x()).arg(at.y())));
 }
 
 QTEST_GUILESS_MAIN(TestComposeFrame)

@@ -4,6 +4,7 @@
 // fixtures are made here, with libheif's encoders (for the transforms and the choice of primary
 // image, which heif-enc cannot set), heif-enc, ImageMagick and exiftool; the checked-in ones in
 // tests/data (see make-fixtures.sh there) are for Windows, where those tools cannot run.
+#include "buildsupport.h"
 #include "framecomposer.h"
 #include "imageloader.h"
 #include "testsupport.h"
@@ -676,7 +677,7 @@ void TestHeif::video()
     QSignalSpy finished(&builder, &VideoBuilder::finished);
     builder.run();
     QCOMPARE(finished.count(), 1);
-    const auto outcome = finished.at(0).at(0).value<BuildOutcome>();
+    const BuildOutcome outcome = outcomeOf(finished);
     QVERIFY2(outcome.result == BuildOutcome::Result::Done, qPrintable(outcome.message));
     QCOMPARE(probeStream(ffprobe, output, QStringLiteral("nb_read_frames,width,height")),
         QStringLiteral("96,64,15"));
@@ -778,7 +779,7 @@ void TestHeif::gridBomb()
     qInfo("Built in %lld ms, at most %lld MiB in all", elapsed, peak / mib);
     QVERIFY2(peak > 0 && peak < 1536 * mib, qPrintable(QString::number(peak / mib)));
     QCOMPARE(finished.count(), 1);
-    const auto outcome = finished.at(0).at(0).value<BuildOutcome>();
+    const BuildOutcome outcome = outcomeOf(finished);
     if (!built) {
         QCOMPARE(outcome.message, QStringLiteral("Image too large to decode: ") + bomb);
         QCOMPARE(outcome.result, BuildOutcome::Result::Failed);

@@ -1,13 +1,15 @@
-// The photo loader on its own: what a file gives as an image, decoded smaller where a budget
-// needs it, why one gives none, and which files it does not open at all.
+// The photo loader on its own: what a file gives as an image, upright and in its own colours,
+// decoded smaller where a budget needs it, why one gives none, and which files it does not open
+// at all.
+#include "framecomposer.h"
 #include "imageloader.h"
 #include "testsupport.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <memory>
 
@@ -19,19 +21,29 @@ namespace {
 
 constexpr qint64 mib = 1024 * 1024;
 
-// A 1600 x 1200 photo with detail throughout, about 1 MB as a JPEG.
-QByteArray detailedJpeg()
+QByteArray pngChunk(const char *type, const QByteArray &data)
 {
-    QImage picture(1600, 1200, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (x * y) % 256, (x ^ y) % 256));
+    // CRC-32 of the type and the data, as PNG defines it.
+    const QByteArray covered = QByteArray(type, 4) + data;
+    quint32 crc = 0xffffffff;
+    for (char byte : covered) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
     }
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "JPEG", 92))
-        return {};
-    return jpeg;
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
+    chunk += covered;
+    QByteArray tail(4, '\0');
+    qToBigEndian<quint32>(~crc, tail.data());
+    return chunk + tail;
+}
+
+QByteArray big16(quint16 value)
+{
+    QByteArray bytes(2, '\0');
+    qToBigEndian<quint16>(value, bytes.data());
+    return bytes;
 }
 
 } // namespace
@@ -50,6 +62,10 @@ private slots:
     void oneBitComesAs32Bit();
     void regularFilesOnly_data();
     void regularFilesOnly();
+    void photosLoadUpright_data();
+    void photosLoadUpright();
+    void largePhotoLoads();
+    void colourKeyedPng();
 
 private:
     std::unique_ptr<QTemporaryDir> work;
@@ -68,36 +84,15 @@ void TestImageLoader::init()
 
 void TestImageLoader::cutShortJpeg_data()
 {
-    // What may follow the photo's end marker or be missing of it. Qt's reader fills what is
-    // missing with grey and reports success.
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("cut");
-    QTest::newRow("whole") << "whole" << false;
-    QTest::newRow("bytes after the end marker") << "trailing" << false;
-    QTest::newRow("zeros after the end marker") << "padding" << false;
-    QTest::newRow("first 20 KB") << "first 20 KB" << true;
-    QTest::newRow("end marker half there") << "last byte missing" << true;
+    addJpegEndRows();
 }
 
 void TestImageLoader::cutShortJpeg()
 {
     QFETCH(QString, kind);
     QFETCH(bool, cut);
-    QByteArray jpeg = detailedJpeg();
-    QVERIFY(jpeg.endsWith("\xff\xd9"));
-    if (kind == QLatin1String("trailing")) {
-        // As a phone appends a video or a depth map after the photo.
-        QByteArray appended(300 * 1024, '\0');
-        for (qsizetype i = 0; i < appended.size(); ++i)
-            appended[i] = char(i * 131 % 251);
-        jpeg += appended;
-    } else if (kind == QLatin1String("padding")) {
-        jpeg += QByteArray(4096, '\0');
-    } else if (kind == QLatin1String("first 20 KB")) {
-        jpeg.truncate(20 * 1024);
-    } else if (kind == QLatin1String("last byte missing")) {
-        jpeg.chop(1);
-    }
+    const QByteArray jpeg = detailedJpeg(kind);
+    QVERIFY(!jpeg.isEmpty());
     const QString path = work->filePath(QStringLiteral("photo.jpg"));
     QVERIFY(writeFile(path, jpeg));
 
@@ -128,12 +123,7 @@ void TestImageLoader::overBudgetPhotos()
     QFETCH(QSize, loaded);
     const qint64 budget = mib;
     const QString path = work->filePath(name);
-    QImage photo(1600, 1200, QImage::Format_RGB32);
-    photo.fill(qRgb(40, 200, 60));
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x)
-            photo.setPixel(x, y, qRgb(220, 30, 30));
-    QVERIFY(photo.save(path, nullptr, 90));
+    QVERIFY(saveQuarteredPhoto(path));
     QVERIFY(decodedBytes(path) > budget);
 
     DecodeLimit limit;
@@ -221,6 +211,112 @@ void TestImageLoader::regularFilesOnly()
     bool decoded = !regular;
     QCOMPARE(loadThumbnail(path, QSize(64, 64), &decoded).isNull(), !regular);
     QCOMPARE(decoded, regular);
+}
+
+void TestImageLoader::photosLoadUpright_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("swapped");
+    QTest::addColumn<QPoint>("redCorner"); // where the stored top-left corner ends up
+    QTest::newRow("1 normal") << 1 << false << QPoint(0, 0);
+    QTest::newRow("2 mirrored") << 2 << false << QPoint(1, 0);
+    QTest::newRow("3 rotated 180") << 3 << false << QPoint(1, 1);
+    QTest::newRow("4 flipped") << 4 << false << QPoint(0, 1);
+    QTest::newRow("5 transposed") << 5 << true << QPoint(0, 0);
+    QTest::newRow("6 rotated 90 cw") << 6 << true << QPoint(1, 0);
+    QTest::newRow("7 transversed") << 7 << true << QPoint(1, 1);
+    QTest::newRow("8 rotated 90 ccw") << 8 << true << QPoint(0, 1);
+}
+
+void TestImageLoader::photosLoadUpright()
+{
+    QFETCH(int, orientation);
+    QFETCH(bool, swapped);
+    QFETCH(QPoint, redCorner);
+
+    // A 4:3 "photo", stored landscape, with a red block in its stored top-left corner.
+    QImage stored(400, 300, QImage::Format_RGB32);
+    stored.fill(Qt::white);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+            stored.setPixel(x, y, qRgb(255, 0, 0));
+    const QString path = work->filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(stored.save(path, "JPEG", 95));
+    QVERIFY(setExifOrientation(path, orientation));
+
+    const QImage image = loadImage(path);
+    QCOMPARE(image.size(), swapped ? QSize(300, 400) : QSize(400, 300));
+    const int x = redCorner.x() ? image.width() - 10 : 10;
+    const int y = redCorner.y() ? image.height() - 10 : 10;
+    QVERIFY2(qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 60,
+        qPrintable(QStringLiteral("no red at (%1, %2)").arg(x).arg(y)));
+}
+
+void TestImageLoader::largePhotoLoads()
+{
+    // 48 megapixels, as an ordinary phone camera takes them: beyond Qt's default decode limit.
+    QImage photo(8000, 6000, QImage::Format_RGB32);
+    photo.fill(qRgb(40, 60, 230));
+    const QString path = work->filePath(QStringLiteral("large.jpg"));
+    QVERIFY(photo.save(path, "JPEG", 80));
+    photo = QImage();
+
+    allowLargeImages();
+    const QImage image = loadImage(path);
+    QCOMPARE(image.size(), QSize(8000, 6000));
+}
+
+void TestImageLoader::colourKeyedPng()
+{
+    // A valid 16-bit RGB PNG whose colour key (tRNS) makes every third pixel transparent.
+    const int w = 16;
+    const int h = 4;
+    const QRgba64 key = qRgba64(0x1234, 0x5678, 0x9abc, 0xffff);
+    const auto colourAt = [&](int x, int y) {
+        return (x + y) % 3 == 0 ? key : qRgba64(0xffff, 0x8000 + x * 256, 0x0101 * y, 0xffff);
+    };
+    QByteArray rows;
+    for (int y = 0; y < h; ++y) {
+        rows += '\0'; // no filter
+        for (int x = 0; x < w; ++x) {
+            const QRgba64 c = colourAt(x, y);
+            rows += big16(c.red()) + big16(c.green()) + big16(c.blue());
+        }
+    }
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(w, header.data());
+    qToBigEndian<quint32>(h, header.data() + 4);
+    header[8] = 16; // bits per channel
+    header[9] = 2; // RGB
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+        + pngChunk("tRNS", big16(key.red()) + big16(key.green()) + big16(key.blue()))
+        + pngChunk("IDAT", qCompress(rows).mid(4)) + pngChunk("IEND", QByteArray());
+    const QString path = work->filePath(QStringLiteral("keyed.png"));
+    QVERIFY(writeFile(path, png));
+
+    // Every pixel as the file holds it, the key colour transparent.
+    const QImage image = loadImage(path);
+    QCOMPARE(image.size(), QSize(w, h));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const QRgba64 expected = colourAt(x, y);
+            const QRgba64 seen = image.pixelColor(x, y).rgba64();
+            if (expected == key) {
+                QVERIFY2(seen.alpha() == 0, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            } else {
+                QCOMPARE(seen.alpha(), quint16(0xffff));
+                QCOMPARE(seen.red(), expected.red());
+                QCOMPARE(seen.green(), expected.green());
+                QCOMPARE(seen.blue(), expected.blue());
+            }
+        }
+    }
+
+    // In a frame the transparent pixels are black, like any transparency.
+    const QImage frame = composeFrame(image, QSize(w, h), FitMode::Stretch);
+    QCOMPARE(frame.pixel(0, 0), qRgb(0, 0, 0));
+    const QRgb opaque = frame.pixel(1, 0);
+    QVERIFY(qRed(opaque) == 0xff && qAbs(qGreen(opaque) - 0x81) <= 1 && qBlue(opaque) == 0);
 }
 
 QTEST_GUILESS_MAIN(TestImageLoader)

@@ -2,6 +2,7 @@
 // names at the file system's limit, stops at the last moment or in the middle of a large image,
 // a video that ffmpeg reports whole but is not, and temporary folders that cannot hold frames.
 #include "buildrunner.h"
+#include "buildsupport.h"
 #include "ffmpegprocess.h"
 #include "ffmpegprogram.h"
 #include "imageloader.h"
@@ -48,21 +49,17 @@ int makeImage(char **argv)
     return image.save(QString::fromLocal8Bit(argv[5]), "PNG", 85) ? 0 : 1;
 }
 
-bool makeLargeImage(const QString &path, int width, int height, QImage::Format format)
+// Starts making that image in `maker`; it is there once the process has ended with 0.
+void startMakingImage(
+    QProcess &maker, const QString &path, int width, int height, QImage::Format format)
 {
-    return QProcess::execute(QCoreApplication::applicationFilePath(),
-               { QString::fromLatin1(makeImageRole), QString::number(width),
-                   QString::number(height), QString::number(int(format)), path })
-        == 0;
+    maker.setProcessChannelMode(QProcess::ForwardedChannels);
+    maker.start(QCoreApplication::applicationFilePath(),
+        { QString::fromLatin1(makeImageRole), QString::number(width), QString::number(height),
+            QString::number(int(format)), path });
 }
 
 constexpr qint64 mib = 1024 * 1024;
-
-// How a build ended, from a spy on finished().
-BuildOutcome outcomeOf(const QSignalSpy &finished)
-{
-    return finished.constFirst().at(0).value<BuildOutcome>();
-}
 
 } // namespace
 
@@ -72,6 +69,7 @@ class TestLimits : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -97,9 +95,11 @@ private:
     BuildSettings newSettings(const QString &output, int count);
     QStringList heavyPhotos(const QString &name, int count, const QSize &size);
 
-    std::unique_ptr<QTemporaryDir> work;
-    QString outerTemp;
-    QString tempRoot;
+    std::unique_ptr<BuildFolders> work;
+    // The large photo of largeFrameStopped takes longer to make than to use: it is made beside
+    // the tests that come before it.
+    QTemporaryDir fixtures;
+    QProcess largePhotoMaker;
 };
 
 void TestLimits::initTestCase()
@@ -107,24 +107,31 @@ void TestLimits::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
     loadImagePlugins();
     allowLargeImages();
-    outerTemp = temporaryFolder();
+    QVERIFY(fixtures.isValid());
+    startMakingImage(largePhotoMaker, fixtures.filePath(QStringLiteral("large.png")), 12000, 9000,
+        QImage::Format_RGBX64);
+}
+
+void TestLimits::cleanupTestCase()
+{
+    // Not needed when largeFrameStopped did not run.
+    if (largePhotoMaker.state() != QProcess::NotRunning) {
+        largePhotoMaker.kill();
+        largePhotoMaker.waitForFinished(10000);
+    }
 }
 
 void TestLimits::init()
 {
-    setTemporaryFolder(outerTemp);
-    work = std::make_unique<QTemporaryDir>();
+    work = std::make_unique<BuildFolders>();
     QVERIFY(work->isValid());
-    tempRoot = work->filePath(QStringLiteral("tmp"));
-    QVERIFY(QDir().mkpath(tempRoot));
-    setTemporaryFolder(tempRoot);
 }
 
 void TestLimits::cleanup()
 {
-    setTemporaryFolder(outerTemp);
     // Nothing is left of any build, whatever became of it.
-    const QStringList left = entries(tempRoot);
+    const QStringList left = work->leftovers();
+    work.reset();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
 }
 
@@ -139,12 +146,8 @@ BuildSettings TestLimits::newSettings(const QString &output, int count)
         if (!image.save(images.constLast()))
             return {};
     }
-    BuildSettings settings;
-    settings.images = images;
-    settings.size = QSize(16, 16);
+    BuildSettings settings = standInSettings(images, QSize(16, 16), output);
     settings.fps = 3;
-    settings.output = output;
-    settings.ffmpeg = FakeFfmpeg::program();
     return settings;
 }
 
@@ -260,10 +263,9 @@ void TestLimits::stopAfterFfmpegEnded()
     QVERIFY(runner.start(settings));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(capture + QStringLiteral("/check-args")), 20000);
     QCOMPARE(entries(videos).size(), 2); // the new video, whole, beside the old one
-    runner.stop();
-    QVERIFY(finished.wait(10000));
-    QCOMPARE(finished.size(), 1);
-    QCOMPARE(outcomeOf(finished).message, QStringLiteral("The build was stopped."));
+    verifyStop(runner, finished, 10000);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(entries(videos), QStringList { "out.mp4" });
     QCOMPARE(readFile(videos + QStringLiteral("/out.mp4")), oldVideo);
 }
@@ -271,9 +273,8 @@ void TestLimits::stopAfterFfmpegEnded()
 void TestLimits::cutVideoRefused_data()
 {
     QTest::addColumn<QString>("ffmpeg");
-    const QString second = qEnvironmentVariable("LUMARIN_SECOND_FFMPEG");
-    QTest::newRow("system") << QStringLiteral("ffmpeg");
-    QTest::newRow("second") << second;
+    addFfmpegRows(
+        [](const char *name, const QString &ffmpeg) { QTest::addRow("%s", name) << ffmpeg; });
 }
 
 void TestLimits::cutVideoRefused()
@@ -281,8 +282,7 @@ void TestLimits::cutVideoRefused()
     // A real ffmpeg makes the video and reports every frame; then its file is cut in half, as a
     // wrapper script or a failing disk might. The file itself is counted, so it is refused.
     QFETCH(QString, ffmpeg);
-    if (ffmpeg.isEmpty())
-        QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with npm)");
+    SKIP_WITHOUT_SECOND_FFMPEG(ffmpeg);
     const QString program
         = ffmpeg == QLatin1String("ffmpeg") ? QStandardPaths::findExecutable(ffmpeg) : ffmpeg;
     if (program.isEmpty()) {
@@ -484,12 +484,9 @@ void TestLimits::framesAndThumbnailsWithinOneBudget()
     QCOMPARE(framePhotos.size(), 6);
     QCOMPARE(listPhotos.size(), 6);
     const FakeFfmpeg ffmpeg;
-    BuildSettings settings;
-    settings.images = framePhotos;
-    settings.size = QSize(64, 40);
+    BuildSettings settings
+        = standInSettings(framePhotos, QSize(64, 40), work->filePath(QStringLiteral("out.mp4")));
     settings.workers = 8;
-    settings.output = work->filePath(QStringLiteral("out.mp4"));
-    settings.ffmpeg = FakeFfmpeg::program();
     settings.memoryBudget = budget;
 
     ThumbnailLoader loader(nullptr, budget);
@@ -520,15 +517,15 @@ void TestLimits::largeFrameStopped()
 {
     // One 12000 x 9000 16-bit PNG made into a 7680 x 4320 frame takes seconds to decode, scale
     // and write; a stop in the middle of it is heeded at once.
-    const QString photo = work->filePath(QStringLiteral("large.png"));
-    QVERIFY(makeLargeImage(photo, 12000, 9000, QImage::Format_RGBX64));
+    QVERIFY(
+        largePhotoMaker.state() == QProcess::NotRunning || largePhotoMaker.waitForFinished(120000));
+    QCOMPARE(largePhotoMaker.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(largePhotoMaker.exitCode(), 0);
+    const QString photo = fixtures.filePath(QStringLiteral("large.png"));
     const QString videos = work->filePath(QStringLiteral("videos"));
     QVERIFY(writeFile(videos + QStringLiteral("/out.mp4"), oldVideo));
-    BuildSettings settings;
-    settings.images = QStringList { photo };
-    settings.size = QSize(7680, 4320);
-    settings.output = videos + QStringLiteral("/out.mp4");
-    settings.ffmpeg = FakeFfmpeg::program();
+    BuildSettings settings = standInSettings(
+        QStringList { photo }, QSize(7680, 4320), videos + QStringLiteral("/out.mp4"));
     // 864 MB decoded and not decodable smaller: within a budget that holds it, it is decoded.
     settings.memoryBudget = std::make_shared<MemoryBudget>(2048 * mib);
 #ifdef Q_OS_LINUX
@@ -539,20 +536,15 @@ void TestLimits::largeFrameStopped()
     QVERIFY(runner.start(settings));
     const QStringList builds = { QStringLiteral("Lumarin-*") };
     QTRY_VERIFY_WITH_TIMEOUT(
-        !QDir(PrivateFolder::usualPath(tempRoot)).entryList(builds, QDir::Dirs).isEmpty(), 20000);
+        !QDir(PrivateFolder::usualPath(work->tempRoot())).entryList(builds, QDir::Dirs).isEmpty(),
+        20000);
 #ifdef Q_OS_LINUX
     // The decoded image is being filled in.
     QTRY_VERIFY_WITH_TIMEOUT(currentMemory() - before > 200 * mib, 20000);
 #endif
-    QElapsedTimer timer;
-    timer.start();
-    runner.stop();
-    QVERIFY(finished.wait(20000));
-    const qint64 elapsed = timer.elapsed();
-    qInfo("Stopped %lld ms after the request", elapsed);
-    QCOMPARE(finished.size(), 1);
-    QCOMPARE(outcomeOf(finished).message, QStringLiteral("The build was stopped."));
-    QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+    qInfo("Stopped %lld ms after the request", verifyStop(runner, finished, 1000));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(readFile(videos + QStringLiteral("/out.mp4")), oldVideo);
 }
 
@@ -574,18 +566,12 @@ void TestLimits::overBudgetPhotos()
     QFETCH(bool, reduced);
     const qint64 budget = mib;
     const QString path = work->filePath(name);
-    QImage photo(1600, 1200, QImage::Format_RGB32);
-    photo.fill(qRgb(40, 200, 60));
-    QVERIFY(photo.save(path, nullptr, 90));
+    QVERIFY(saveQuarteredPhoto(path));
     QVERIFY(decodedBytes(path) > budget);
 
     const QString output = work->filePath(QStringLiteral("out.mp4"));
     const FakeFfmpeg ffmpeg;
-    BuildSettings settings;
-    settings.images = QStringList { path };
-    settings.size = QSize(320, 180);
-    settings.output = output;
-    settings.ffmpeg = FakeFfmpeg::program();
+    BuildSettings settings = standInSettings(QStringList { path }, QSize(320, 180), output);
     settings.memoryBudget = std::make_shared<MemoryBudget>(budget);
     VideoBuilder builder(settings);
     QSignalSpy finished(&builder, &VideoBuilder::finished);

@@ -1,5 +1,6 @@
 #include "addedfiles.h"
 #include "buildmessages.h"
+#include "buildsupport.h"
 #include "imagelistwidget.h"
 #include "mainwindow.h"
 #include "photodate.h"
@@ -7,7 +8,6 @@
 #include "videobuilder.h"
 #include "windowsupport.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QImage>
@@ -332,16 +332,12 @@ void TestPhotos::whyNotAdded()
     QFETCH(QString, kind);
     QFETCH(QString, reason);
     QString path = work->filePath(QStringLiteral("file"));
-    const auto write = [](const QString &target, const QByteArray &content) {
-        QFile file(target);
-        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-    };
     if (kind == QLatin1String("text")) {
         path += QStringLiteral(".txt");
-        QVERIFY(write(path, "notes\n"));
+        QVERIFY(writeFile(path, "notes\n"));
     } else if (kind == QLatin1String("movie")) {
         path += QStringLiteral(".mov");
-        QVERIFY(write(path,
+        QVERIFY(writeFile(path,
             QByteArray("\0\0\0\x14"
                        "ftypqt  ",
                 12)
@@ -353,14 +349,14 @@ void TestPhotos::whyNotAdded()
         file.resize(20);
     } else if (kind == QLatin1String("damaged heic")) {
         path += QStringLiteral(".heic");
-        QVERIFY(write(path,
+        QVERIFY(writeFile(path,
             QByteArray("\0\0\0\x18"
                        "ftypheic",
                 12)
                 + QByteArray(40, '\0')));
     } else if (kind == QLatin1String("empty")) {
         path += QStringLiteral(".jpg");
-        QVERIFY(write(path, QByteArray()));
+        QVERIFY(writeFile(path, QByteArray()));
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
 #ifdef Q_OS_UNIX
@@ -376,16 +372,7 @@ void TestPhotos::whyNotAdded()
 
 void TestPhotos::cutShortJpeg_data()
 {
-    // A 1600 x 1200 photo with detail throughout, about 1 MB as a JPEG, and what may follow its
-    // end marker or be missing of it. Qt's reader fills what is missing with grey and reports
-    // success.
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("cut");
-    QTest::newRow("whole") << "whole" << false;
-    QTest::newRow("bytes after the end marker") << "trailing" << false;
-    QTest::newRow("zeros after the end marker") << "padding" << false;
-    QTest::newRow("first 20 KB") << "first 20 KB" << true;
-    QTest::newRow("end marker half there") << "last byte missing" << true;
+    addJpegEndRows();
 }
 
 void TestPhotos::cutShortJpeg()
@@ -393,35 +380,10 @@ void TestPhotos::cutShortJpeg()
     QFETCH(QString, kind);
     QFETCH(bool, cut);
     REQUIRE_TOOL(ffmpeg, "ffmpeg");
-    QImage picture(1600, 1200, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (x * y) % 256, (x ^ y) % 256));
-    }
-    QByteArray jpeg;
-    {
-        QBuffer buffer(&jpeg);
-        QVERIFY(buffer.open(QIODevice::WriteOnly));
-        QVERIFY(picture.save(&buffer, "JPEG", 92));
-    }
-    QVERIFY(jpeg.endsWith("\xff\xd9"));
-    if (kind == QLatin1String("trailing")) {
-        // As a phone appends a video or a depth map after the photo.
-        QByteArray appended(300 * 1024, '\0');
-        for (qsizetype i = 0; i < appended.size(); ++i)
-            appended[i] = char(i * 131 % 251);
-        jpeg += appended;
-    } else if (kind == QLatin1String("padding")) {
-        jpeg += QByteArray(4096, '\0');
-    } else if (kind == QLatin1String("first 20 KB")) {
-        jpeg.truncate(20 * 1024);
-    } else if (kind == QLatin1String("last byte missing")) {
-        jpeg.chop(1);
-    }
+    const QByteArray jpeg = detailedJpeg(kind);
+    QVERIFY(!jpeg.isEmpty());
     const QString path = work->filePath(QStringLiteral("photo.jpg"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(jpeg) == jpeg.size());
-    file.close();
+    QVERIFY(writeFile(path, jpeg));
 
     // Added, or passed over by name with the reason.
     add({ path });
@@ -444,7 +406,7 @@ void TestPhotos::cutShortJpeg()
     QSignalSpy finished(&builder, &VideoBuilder::finished);
     builder.run();
     QCOMPARE(finished.size(), 1);
-    const auto outcome = finished.constFirst().at(0).value<BuildOutcome>();
+    const BuildOutcome outcome = outcomeOf(finished);
     const QString message = outcome.message;
     if (!cut) {
         QCOMPARE(message, QStringLiteral("Video created: ") + output);

@@ -1,4 +1,5 @@
 #include "buildrunner.h"
+#include "buildsupport.h"
 #include "ffmpegcommand.h"
 #include "imageloader.h"
 #include "testsupport.h"
@@ -22,14 +23,6 @@
 #endif
 
 namespace {
-
-// The ffmpeg versions the video tests run against: the system's, and the second one when set.
-void addFfmpegRows(const std::function<void(const char *, const QString &)> &add)
-{
-    add("system", QStringLiteral("ffmpeg"));
-    const QString second = qEnvironmentVariable("LUMARIN_SECOND_FFMPEG");
-    add("second", second);
-}
 
 QRgb baseColour(int image)
 {
@@ -61,35 +54,14 @@ QStringList makePhotos(const QString &folder, int count, const QSize &size)
     return paths;
 }
 
-// Every decoded frame's checksum, in order, without the header that names the input.
-QStringList frameSums(const QString &ffmpeg, const QString &video)
-{
-    QProcess decode;
-    decode.start(ffmpeg,
-        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), video,
-            QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-") });
-    if (!decode.waitForFinished(120000) || decode.exitCode() != 0)
-        return { QStringLiteral("decoding failed: ") + QString::fromUtf8(decode.readAll()) };
-    QStringList sums;
-    for (const QString &line : QString::fromLatin1(decode.readAllStandardOutput()).split(u'\n'))
-        if (!line.startsWith(u'#') && !line.trimmed().isEmpty())
-            sums.append(line.section(u',', -1).trimmed());
-    return sums;
-}
-
 // Which image each decoded frame shows, by the mean colour of its centre, as runs: "image x
 // frames".
 QStringList imageRuns(const QString &ffmpeg, const QString &video, int count)
 {
-    QProcess decode;
-    decode.start(ffmpeg,
-        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), video,
-            QStringLiteral("-vf"), QStringLiteral("crop=iw/4:ih/4,scale=1:1:flags=area"),
-            QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
-            QStringLiteral("rgb24"), QStringLiteral("-") });
-    if (!decode.waitForFinished(120000) || decode.exitCode() != 0)
+    const QByteArray raw
+        = decodeFrames(ffmpeg, video, QStringLiteral("crop=iw/4:ih/4,scale=1:1:flags=area"));
+    if (raw.isEmpty())
         return { QStringLiteral("decoding failed") };
-    const QByteArray raw = decode.readAllStandardOutput();
     QStringList runs;
     int lastImage = -2;
     int length = 0;
@@ -150,9 +122,7 @@ private slots:
     void memoryBoundedWhileFfmpegIsSlow();
 
 private:
-    std::unique_ptr<QTemporaryDir> work;
-    QString outerTemp;
-    QString tempRoot;
+    std::unique_ptr<BuildFolders> work;
 };
 
 void TestPipes::initTestCase()
@@ -163,20 +133,15 @@ void TestPipes::initTestCase()
 
 void TestPipes::init()
 {
-    work = std::make_unique<QTemporaryDir>();
-    QVERIFY(work->isValid());
     // Every build gets an empty temporary folder of its own, checked in cleanup().
-    outerTemp = temporaryFolder();
-    tempRoot = work->filePath(QStringLiteral("tmp"));
-    QVERIFY(QDir().mkpath(tempRoot));
-    setTemporaryFolder(tempRoot);
+    work = std::make_unique<BuildFolders>();
+    QVERIFY(work->isValid());
 }
 
 void TestPipes::cleanup()
 {
-    setTemporaryFolder(outerTemp);
-    const QStringList left
-        = QDir(tempRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList left = work->leftovers();
+    work.reset();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
 }
 
@@ -200,8 +165,7 @@ void TestPipes::filterChainKeepsFrames()
     QFETCH(QString, ffmpeg);
     QFETCH(int, fps);
     QFETCH(QSize, size);
-    if (ffmpeg.isEmpty())
-        QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with npm)");
+    SKIP_WITHOUT_SECOND_FFMPEG(ffmpeg);
     REQUIRE_TOOL(systemFfmpeg, "ffmpeg");
     const int count = 4;
     const QString frames = work->filePath(QStringLiteral("frames"));
@@ -251,8 +215,7 @@ void TestPipes::pipesMatchFiles()
     // by frame, with the same signals.
     QFETCH(QString, ffmpeg);
     QFETCH(int, fps);
-    if (ffmpeg.isEmpty())
-        QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with npm)");
+    SKIP_WITHOUT_SECOND_FFMPEG(ffmpeg);
     if (VideoBuilder(BuildSettings()).transport() != FrameTransport::Pipes)
         QSKIP("No named pipes here");
     REQUIRE_TOOL(systemFfmpeg, "ffmpeg");
@@ -353,11 +316,8 @@ void TestPipes::pipeFailures()
         QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
         text.write("not an image\n");
     }
-    BuildSettings settings;
-    settings.images = photos;
-    settings.size = QSize(640, 640);
-    settings.output = work->filePath(QStringLiteral("out.mp4"));
-    settings.ffmpeg = FakeFfmpeg::program();
+    BuildSettings settings
+        = standInSettings(photos, QSize(640, 640), work->filePath(QStringLiteral("out.mp4")));
     if (stallLimitMs > 0)
         settings.stallLimitMs = stallLimitMs;
     VideoBuilder builder(settings);
@@ -405,11 +365,8 @@ void TestPipes::stopWhileWriteWaits()
         = makePhotos(work->filePath(QStringLiteral("photos")), 4, QSize(200, 200));
     QCOMPARE(photos.size(), 4);
 
-    BuildSettings settings;
-    settings.images = photos;
-    settings.size = QSize(1000, 1000);
-    settings.output = work->filePath(QStringLiteral("out.mp4"));
-    settings.ffmpeg = FakeFfmpeg::program();
+    BuildSettings settings
+        = standInSettings(photos, QSize(1000, 1000), work->filePath(QStringLiteral("out.mp4")));
     BuildRunner runner;
     QSignalSpy progress(&runner, &BuildRunner::framesPrepared);
     QSignalSpy finished(&runner, &BuildRunner::finished);
@@ -420,15 +377,9 @@ void TestPipes::stopWhileWriteWaits()
     const qint64 ffmpeg = pidFromFile(pidFile);
     QTest::qWait(200); // nothing to wait for: the writer waits for ever
     QCOMPARE(progress.size(), 1);
-    QElapsedTimer timer;
-    timer.start();
-    runner.stop();
-    QVERIFY(finished.wait(10000));
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
-    QCOMPARE(finished.size(), 1);
-    const auto outcome = finished.constFirst().at(0).value<BuildOutcome>();
-    QCOMPARE(outcome.result, BuildOutcome::Result::Stopped);
-    QCOMPARE(outcome.message, QStringLiteral("The build was stopped."));
+    verifyStop(runner, finished, 2000);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!processAlive(ffmpeg));
 }
 
@@ -461,18 +412,15 @@ void TestPipes::replacedPipeNotWritten()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(letter) == letter.size());
     file.close();
 
-    BuildSettings settings;
-    settings.images = photos;
-    settings.size = QSize(100, 100);
-    settings.output = work->filePath(QStringLiteral("out.mp4"));
-    settings.ffmpeg = FakeFfmpeg::program();
+    BuildSettings settings
+        = standInSettings(photos, QSize(100, 100), work->filePath(QStringLiteral("out.mp4")));
     // Going away, the runner stops the build and waits for its end.
     BuildRunner runner;
     QSignalSpy finished(&runner, &BuildRunner::finished);
     QVERIFY(runner.start(settings));
     // The first frame is read; the writer of the second waits for ffmpeg to open it.
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), 20000);
-    QDirIterator found(tempRoot, { QStringLiteral("frame_00001.png") },
+    QDirIterator found(work->tempRoot(), { QStringLiteral("frame_00001.png") },
         QDir::AllEntries | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
     QVERIFY(found.hasNext());
     const QString pipe = found.next();
@@ -487,7 +435,7 @@ void TestPipes::replacedPipeNotWritten()
     QCOMPARE(::rename(beside.constData(), to.constData()), 0);
 
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
-    const auto outcome = finished.constFirst().at(0).value<BuildOutcome>();
+    const BuildOutcome outcome = outcomeOf(finished);
     QCOMPARE(outcome.result, BuildOutcome::Result::Failed);
     QCOMPARE(outcome.message,
         QStringLiteral("The frame pipe %1 was replaced by another file; nothing was written to it.")

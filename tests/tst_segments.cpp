@@ -1,5 +1,5 @@
-#include "buildfolder.h"
 #include "buildrunner.h"
+#include "buildsupport.h"
 #include "imageloader.h"
 #include "memorybudget.h"
 #include "privatefolder.h"
@@ -8,13 +8,11 @@
 #include "videobuilder.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -64,9 +62,7 @@ private:
     BuildSettings settings(int segments, int fps, const QString &ffmpeg) const;
     QString partsLeft() const;
 
-    std::unique_ptr<QTemporaryDir> work;
-    QString outerTemp;
-    QString tempRoot;
+    std::unique_ptr<BuildFolders> work;
     QString output;
 };
 
@@ -74,27 +70,22 @@ void TestSegments::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
     loadImagePlugins();
-    outerTemp = temporaryFolder();
 }
 
 void TestSegments::init()
 {
-    setTemporaryFolder(outerTemp);
-    work = std::make_unique<QTemporaryDir>();
+    work = std::make_unique<BuildFolders>();
     QVERIFY(work->isValid());
-    tempRoot = work->filePath(QStringLiteral("tmp"));
-    QVERIFY(QDir().mkpath(tempRoot));
     QVERIFY(QDir().mkpath(work->filePath(QStringLiteral("videos"))));
     output = work->filePath(QStringLiteral("videos/slides.mp4"));
-    setTemporaryFolder(tempRoot);
 }
 
 // Whatever became of the build, the temporary folder is as it was: segments, lists, pipes and
 // the build's folder all gone.
 void TestSegments::cleanup()
 {
-    const QStringList left = entries(tempRoot);
-    setTemporaryFolder(outerTemp);
+    const QStringList left = work->leftovers();
+    work.reset();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
 }
 
@@ -258,7 +249,7 @@ void TestSegments::joinedFrames()
     QSignalSpy written(&builder, &VideoBuilder::encodingProgress);
     builder.run();
     QCOMPARE(finished.size(), 1);
-    const auto outcome = finished.constFirst().at(0).value<BuildOutcome>();
+    const BuildOutcome outcome = outcomeOf(finished);
     QVERIFY2(outcome.result == BuildOutcome::Result::Done, qPrintable(outcome.message));
     // One ffmpeg a segment, and the join.
     QCOMPARE(entries(starts).size(), segments + 1);
@@ -378,7 +369,7 @@ void TestSegments::failure()
     QSignalSpy finished(&builder, &VideoBuilder::finished);
     builder.run();
     QCOMPARE(finished.size(), 1);
-    const auto outcome = finished.constFirst().at(0).value<BuildOutcome>();
+    const BuildOutcome outcome = outcomeOf(finished);
     QCOMPARE(outcome.result, BuildOutcome::Result::Failed);
     QVERIFY2(outcome.message.contains(message), qPrintable(outcome.message));
     QCOMPARE(readFile(output), QByteArray("the previous video"));
@@ -414,13 +405,9 @@ void TestSegments::stop()
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), 30000);
     if (partial) // the join has begun the partial video
         QTRY_VERIFY(!partsLeft().isEmpty());
-    QElapsedTimer timer;
-    timer.start();
-    runner.stop();
-    QVERIFY(finished.wait(10000));
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
-    const auto outcome = finished.constFirst().at(0).value<BuildOutcome>();
-    QCOMPARE(outcome.result, BuildOutcome::Result::Stopped);
+    verifyStop(runner, finished, 5000);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(readFile(output), QByteArray("the previous video"));
     QCOMPARE(partsLeft(), QString());
 }

@@ -92,8 +92,6 @@ class TestShutdown : public QObject
 private slots:
     void stopEndsProgram_data();
     void stopEndsProgram();
-    void stopEndsWait_data();
-    void stopEndsWait();
 #ifdef Q_OS_LINUX
     void killedProgramTakesFfmpeg();
 #endif
@@ -119,9 +117,7 @@ void TestShutdown::startBuild(Run &run, bool manyImages, const QStringList &beha
     run.pidFile = run.work.filePath(QStringLiteral("ffmpeg.pid"));
     QVERIFY(QDir().mkpath(run.videos) && QDir().mkpath(run.temporary));
     const QString output = run.videos + QStringLiteral("/out.mp4");
-    QFile previous(output);
-    QVERIFY(previous.open(QIODevice::WriteOnly) && previous.write(oldVideo) == oldVideo.size());
-    previous.close();
+    QVERIFY(writeFile(output, oldVideo));
 
     // A small photo is quickly added; made into full-HD frames, a few hundred of them take
     // seconds. A gradient keeps the frames small on disk.
@@ -170,109 +166,70 @@ void TestShutdown::startBuild(Run &run, bool manyImages, const QStringList &beha
 
 void TestShutdown::stopEndsProgram_data()
 {
+    // Where the build is when it is stopped: preparing its frames, with ffmpeg running, or in
+    // one of the waits that end by a limit of their own (a pipe ffmpeg leaves unread, the check
+    // of the ffmpeg program), which end at once on a stop too.
     QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("whileEncoding");
+    QTest::addColumn<QString>("state");
     QStringList ways = { QStringLiteral("close") };
 #ifdef Q_OS_UNIX
     ways += { QStringLiteral("SIGTERM"), QStringLiteral("SIGINT"), QStringLiteral("SIGHUP") };
 #endif
     for (const QString &how : qAsConst(ways)) {
-        QTest::addRow("%s while the frames are prepared", qPrintable(how)) << how << false;
-        QTest::addRow("%s while ffmpeg runs", qPrintable(how)) << how << true;
+        QTest::addRow("%s while the frames are prepared", qPrintable(how)) << how << "frames";
+        QTest::addRow("%s while ffmpeg runs", qPrintable(how)) << how << "encoding";
+        if (how == QLatin1String("SIGINT") || how == QLatin1String("SIGHUP"))
+            continue;
+        QTest::addRow("%s while ffmpeg leaves a pipe unread", qPrintable(how)) << how << "unread";
+        QTest::addRow("%s while the ffmpeg check waits", qPrintable(how)) << how << "check";
     }
 }
 
 void TestShutdown::stopEndsProgram()
 {
     QFETCH(QString, how);
-    QFETCH(bool, whileEncoding);
+    QFETCH(QString, state);
+    const bool pipes = BuildSettings().transport == FrameTransport::Pipes;
+    if (state == QLatin1String("unread") && !pipes)
+        QSKIP("No named pipes here");
     Run run;
-    startBuild(run, !whileEncoding);
+    const QString checkPid = run.work.filePath(QStringLiteral("check.pid"));
+    const QString mark = run.work.filePath(QStringLiteral("mark"));
+    const QStringList behaviour = state == QLatin1String("unread")
+        ? QStringList { "READ=1", "READ_HOLD=1", "MARK=" + mark }
+        : state == QLatin1String("check")
+        ? QStringList { "VERSION_DELAY_MS=600000", "VERSION_PIDFILE=" + checkPid }
+        : QStringList();
+    startBuild(run, state == QLatin1String("frames"), behaviour);
     if (QTest::currentTestFailed())
         return;
-    if (whileEncoding) {
+    if (state == QLatin1String("encoding")) {
         // ffmpeg is writing its part beside the output.
         QTRY_VERIFY_WITH_TIMEOUT(
             QDir(run.videos).entryList(QDir::Files | QDir::Hidden).size() == 2, 20000);
-    } else {
+    } else if (state == QLatin1String("frames")) {
         // The build's own folder holds its first frames.
         const QStringList builds = { QStringLiteral("Lumarin-*") };
         const QString own = PrivateFolder::usualPath(run.temporary);
         QTRY_VERIFY_WITH_TIMEOUT(!QDir(own).entryList(builds, QDir::Dirs).isEmpty(), 20000);
         const QString frames = own + u'/' + QDir(own).entryList(builds, QDir::Dirs).constFirst();
         QTRY_VERIFY_WITH_TIMEOUT(QDir(frames).entryList(QDir::Files).size() >= 2, 20000);
-    }
-    // Through pipes ffmpeg starts with the first frame.
-    const bool ffmpegRuns = whileEncoding || BuildSettings().transport == FrameTransport::Pipes;
-    const qint64 ffmpeg = pidFromFile(run.pidFile);
-    if (ffmpegRuns)
-        QTRY_VERIFY_WITH_TIMEOUT(pidFromFile(run.pidFile) > 0, 20000);
-    else
-        QCOMPARE(ffmpeg, 0);
-
-    QElapsedTimer timer;
-    timer.start();
-    if (how == QLatin1String("close")) {
-        QFile trigger(run.work.filePath(QStringLiteral("close-now")));
-        QVERIFY(trigger.open(QIODevice::WriteOnly));
-    } else {
-        QVERIFY(sendSignal(run.program.processId(), how));
-    }
-    QVERIFY(run.program.waitForFinished(10000));
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
-    QCOMPARE(run.program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(run.program.exitCode(), 0);
-
-    if (ffmpegRuns)
-        QVERIFY(!processAlive(pidFromFile(run.pidFile)));
-    else
-        QCOMPARE(pidFromFile(run.pidFile), 0); // ffmpeg never started
-    QCOMPARE(QDir(run.temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-        QStringList());
-    QCOMPARE(QDir(run.videos).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-        QStringList { "out.mp4" });
-    QFile previous(run.videos + QStringLiteral("/out.mp4"));
-    QVERIFY(previous.open(QIODevice::ReadOnly));
-    QCOMPARE(previous.readAll(), oldVideo);
-}
-
-void TestShutdown::stopEndsWait_data()
-{
-    QTest::addColumn<QString>("how");
-    QTest::addColumn<QString>("state");
-    QStringList ways = { QStringLiteral("close") };
-#ifdef Q_OS_UNIX
-    ways += QStringLiteral("SIGTERM");
-#endif
-    for (const QString &how : qAsConst(ways)) {
-        QTest::addRow("%s while ffmpeg leaves a pipe unread", qPrintable(how)) << how << "unread";
-        QTest::addRow("%s while the ffmpeg check waits", qPrintable(how)) << how << "check";
-    }
-}
-
-void TestShutdown::stopEndsWait()
-{
-    // The waits that end by a limit of their own (a pipe left unread, the ffmpeg check) end at
-    // once on a stop too, and the program with them.
-    QFETCH(QString, how);
-    QFETCH(QString, state);
-    const bool unread = state == QLatin1String("unread");
-    if (unread && BuildSettings().transport != FrameTransport::Pipes)
-        QSKIP("No named pipes here");
-    Run run;
-    const QString checkPid = run.work.filePath(QStringLiteral("check.pid"));
-    const QString mark = run.work.filePath(QStringLiteral("mark"));
-    startBuild(run, false,
-        unread ? QStringList { "READ=1", "READ_HOLD=1", "MARK=" + mark }
-               : QStringList { "VERSION_DELAY_MS=600000", "VERSION_PIDFILE=" + checkPid });
-    if (QTest::currentTestFailed())
-        return;
-    if (unread)
+    } else if (state == QLatin1String("unread")) {
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), 20000);
-    else
+    } else {
         QTRY_VERIFY_WITH_TIMEOUT(pidFromFile(checkPid) > 0, 20000);
-    const qint64 ffmpeg = pidFromFile(unread ? run.pidFile : checkPid);
-    QVERIFY(processAlive(ffmpeg));
+    }
+    // The ffmpeg that runs, if any: through pipes it starts with the first frame; while it is
+    // checked, only its check runs.
+    const QString ffmpegPid = state == QLatin1String("check") ? checkPid : run.pidFile;
+    const bool ffmpegRuns = state != QLatin1String("frames") || pipes;
+    if (ffmpegRuns) {
+        QTRY_VERIFY_WITH_TIMEOUT(pidFromFile(ffmpegPid) > 0, 20000);
+        QVERIFY(processAlive(pidFromFile(ffmpegPid)));
+    } else {
+        QCOMPARE(pidFromFile(run.pidFile), 0);
+    }
+    const qint64 ffmpeg = pidFromFile(ffmpegPid);
 
     QElapsedTimer timer;
     timer.start();
@@ -286,12 +243,14 @@ void TestShutdown::stopEndsWait()
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(run.program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.program.exitCode(), 0);
-    QVERIFY(!processAlive(ffmpeg));
-    QCOMPARE(QDir(run.temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-        QStringList());
-    QFile previous(run.videos + QStringLiteral("/out.mp4"));
-    QVERIFY(previous.open(QIODevice::ReadOnly));
-    QCOMPARE(previous.readAll(), oldVideo);
+
+    if (ffmpegRuns)
+        QVERIFY(!processAlive(ffmpeg));
+    if (!ffmpegRuns || state == QLatin1String("check"))
+        QCOMPARE(pidFromFile(run.pidFile), 0); // ffmpeg never started
+    QCOMPARE(entries(run.temporary), QStringList());
+    QCOMPARE(entries(run.videos), QStringList { "out.mp4" });
+    QCOMPARE(readFile(run.videos + QStringLiteral("/out.mp4")), oldVideo);
 }
 
 #ifdef Q_OS_LINUX

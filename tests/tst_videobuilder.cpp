@@ -1,6 +1,6 @@
 #include "buildrunner.h"
+#include "buildsupport.h"
 #include "ffmpegcommand.h"
-#include "framecomposer.h"
 #include "framepipe.h"
 #include "imageloader.h"
 #include "privatefolder.h"
@@ -18,7 +18,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QtEndian>
 
 #include <atomic>
 #include <thread>
@@ -124,10 +123,6 @@ private slots:
     void temporaryFolderFull_data();
     void temporaryFolderFull();
     void framesWritten();
-    void photosLoadUpright_data();
-    void photosLoadUpright();
-    void largePhotoLoads();
-    void colourKeyedPng();
     void oddSizes_data();
     void oddSizes();
     void realVideo_data();
@@ -146,13 +141,11 @@ private:
     static QString previousVideo(const QString &path, const QByteArray &content);
     QStringList arguments() const { return capturedArguments(capture->path()); }
 
-    std::unique_ptr<QTemporaryDir> work;
+    std::unique_ptr<BuildFolders> work;
     std::unique_ptr<QTemporaryDir> capture;
     // The stand-in ffmpeg keeps a copy of its arguments, the list file and the frames, while the
     // build's temporary folder still exists.
     std::unique_ptr<FakeFfmpeg> capturing;
-    QString outerTemp;
-    QString tempRoot;
     QStringList images;
 };
 
@@ -162,28 +155,23 @@ void TestVideoBuilder::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
     // As the program does at start-up, before frames are decoded on worker threads.
     loadImagePlugins();
-    outerTemp = temporaryFolder();
 }
 
 void TestVideoBuilder::init()
 {
-    setTemporaryFolder(outerTemp);
-    // Every run gets an empty temporary folder of its own, checked in cleanup().
-    work = std::make_unique<QTemporaryDir>();
+    // Every run gets an empty temporary folder of its own, checked in cleanup(); the stand-in's
+    // copies are kept outside it.
     capture = std::make_unique<QTemporaryDir>();
+    work = std::make_unique<BuildFolders>();
     QVERIFY(work->isValid() && capture->isValid());
     capturing = std::make_unique<FakeFfmpeg>(QStringList { "CAPTURE=" + capture->path() });
-    tempRoot = work->filePath(QStringLiteral("tmp"));
-    QVERIFY(QDir().mkpath(tempRoot));
-    setTemporaryFolder(tempRoot);
     images.clear();
 }
 
 void TestVideoBuilder::cleanup()
 {
-    const QStringList left
-        = QDir(tempRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    setTemporaryFolder(outerTemp);
+    const QStringList left = work->leftovers();
+    work.reset();
     capturing.reset();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
 }
@@ -222,11 +210,7 @@ void TestVideoBuilder::signalsReachAnotherThread()
 {
     makeImages(2, QSize(16, 16));
     const QString output = work->filePath(QStringLiteral("threaded.mp4"));
-    BuildSettings settings;
-    settings.images = images;
-    settings.size = QSize(16, 16);
-    settings.output = output;
-    settings.ffmpeg = FakeFfmpeg::program();
+    BuildSettings settings = standInSettings(images, QSize(16, 16), output);
     BuildRunner runner;
     QStringList lines;
     bool onThisThread = true;
@@ -436,11 +420,12 @@ void TestVideoBuilder::failures()
         // At once, with no frame prepared; on Windows a line on where ffmpeg comes from follows.
         QCOMPARE(log.lines.size(), 1);
         QVERIFY2(log.lines.at(0).startsWith(expected.at(0)), qPrintable(log.lines.at(0)));
-        QCOMPARE(QDir(tempRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(work->tempRoot()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList());
     } else if (failure == QLatin1String("frame")) {
         QCOMPARE(log.lines.size(), 1);
         // In the build's folder; on Windows through pipes, a pipe named after it.
-        QString frameAt = PrivateFolder::usualPath(tempRoot);
+        QString frameAt = PrivateFolder::usualPath(work->tempRoot());
         QString frameName = QStringLiteral("/frame_00000.png");
 #ifdef Q_OS_WIN
         if (builderTransport() == FrameTransport::Pipes) {
@@ -484,11 +469,8 @@ void TestVideoBuilder::failingImage()
     damaged.write("not an image");
     damaged.close();
 
-    BuildSettings settings;
-    settings.images = images;
-    settings.size = QSize(16, 16);
-    settings.output = work->filePath(QStringLiteral("out.mp4"));
-    settings.ffmpeg = FakeFfmpeg::program();
+    BuildSettings settings
+        = standInSettings(images, QSize(16, 16), work->filePath(QStringLiteral("out.mp4")));
     settings.transport = FrameTransport(transport);
     VideoBuilder builder(settings);
     QSignalSpy prepared(&builder, &VideoBuilder::framesPrepared);
@@ -496,7 +478,7 @@ void TestVideoBuilder::failingImage()
     builder.run();
 
     QCOMPARE(finished.size(), 1);
-    const auto outcome = finished.constFirst().at(0).value<BuildOutcome>();
+    const BuildOutcome outcome = outcomeOf(finished);
     QCOMPARE(outcome.result, BuildOutcome::Result::Failed);
     QCOMPARE(outcome.failedImage, broken);
     QCOMPARE(outcome.message, QStringLiteral("Failed to load image: ") + images.at(broken));
@@ -531,18 +513,12 @@ void TestVideoBuilder::listFileAndArguments()
     QFETCH(int, quality);
     QFETCH(QString, crf);
     output = work->filePath(output);
-    tempRoot = work->filePath(tempName);
-    QVERIFY(QDir().mkpath(tempRoot));
-    setTemporaryFolder(tempRoot);
+    QVERIFY(work->useTemporaryFolder(tempName));
 
     makeImages(count, QSize(16, 16));
-    BuildSettings settings;
-    settings.images = images;
-    settings.size = QSize(16, 16);
+    BuildSettings settings = standInSettings(images, QSize(16, 16), output);
     settings.fps = fps;
     settings.quality = VideoQuality(quality);
-    settings.output = output;
-    settings.ffmpeg = FakeFfmpeg::program();
     SignalLog log;
     VideoBuilder builder(settings);
     log.attach(&builder);
@@ -559,8 +535,9 @@ void TestVideoBuilder::listFileAndArguments()
     QFile cwd(capturePath(QStringLiteral("cwd")));
     QVERIFY(cwd.open(QIODevice::ReadOnly));
     const QString dir = QDir::fromNativeSeparators(QString::fromUtf8(cwd.readAll()).trimmed());
-    QVERIFY2(dir.startsWith(PrivateFolder::usualPath(tempRoot) + QStringLiteral("/Lumarin-"),
-                 Qt::CaseInsensitive),
+    QVERIFY2(
+        dir.startsWith(PrivateFolder::usualPath(work->tempRoot()) + QStringLiteral("/Lumarin-"),
+            Qt::CaseInsensitive),
         qPrintable(dir));
     // ffmpeg writes a hidden file beside the output, which becomes the output when it is whole.
     const QString written = arguments.constLast();
@@ -697,12 +674,8 @@ void TestVideoBuilder::processOutcome()
     const QString output = previousVideo(videos + QStringLiteral("/out.mp4"), "the previous video");
     QVERIFY(!output.isEmpty());
     QFile previous(output);
-    BuildSettings settings;
-    settings.images = images;
-    settings.size = QSize(16, 16);
+    BuildSettings settings = standInSettings(images, QSize(16, 16), output);
     settings.fps = 3;
-    settings.output = output;
-    settings.ffmpeg = FakeFfmpeg::program();
     SignalLog log;
     VideoBuilder builder(settings);
     log.attach(&builder);
@@ -732,11 +705,7 @@ void TestVideoBuilder::waitsForSilentFfmpeg()
     const FakeFfmpeg held({ "PIDFILE=" + pidFile, "WAIT_FOR=" + release });
     makeImages(2, QSize(16, 16));
     const QString output = work->filePath(QStringLiteral("out.mp4"));
-    BuildSettings settings;
-    settings.images = images;
-    settings.size = QSize(16, 16);
-    settings.output = output;
-    settings.ffmpeg = FakeFfmpeg::program();
+    BuildSettings settings = standInSettings(images, QSize(16, 16), output);
     SignalLog log;
     std::atomic<bool> finished { false };
     std::atomic<bool> finishedWhileHeld { false };
@@ -792,11 +761,7 @@ void TestVideoBuilder::killedWhileEncoding()
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     });
-    BuildSettings settings;
-    settings.images = images;
-    settings.size = QSize(16, 16);
-    settings.output = output;
-    settings.ffmpeg = FakeFfmpeg::program();
+    BuildSettings settings = standInSettings(images, QSize(16, 16), output);
     SignalLog log;
     VideoBuilder builder(settings);
     log.attach(&builder);
@@ -855,22 +820,15 @@ void TestVideoBuilder::stopRequested()
     QSignalSpy progress(&runner, &BuildRunner::framesPrepared);
     QSignalSpy encoding(&runner, &BuildRunner::encodingStarted);
     QSignalSpy finished(&runner, &BuildRunner::finished);
-    QElapsedTimer timer;
     QVERIFY(runner.start(settings));
     if (whileEncoding) // ffmpeg is writing its part beside the output
         QTRY_COMPARE(QDir(videos).entryList(QDir::Files | QDir::Hidden).size(), 2);
     else
         QTRY_VERIFY(progress.size() >= 2);
     const qint64 ffmpeg = pidFromFile(pidFile);
-    timer.start();
-    runner.stop();
-    QVERIFY(finished.wait(10000));
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
-
-    QCOMPARE(finished.size(), 1);
-    const auto outcome = finished.constFirst().at(0).value<BuildOutcome>();
-    QCOMPARE(outcome.result, BuildOutcome::Result::Stopped);
-    QCOMPARE(outcome.message, QStringLiteral("The build was stopped."));
+    verifyStop(runner, finished, 2000);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(encoding.size(), whileEncoding ? 1 : 0);
     if (whileEncoding || builderTransport() == FrameTransport::Pipes)
         QVERIFY(!processAlive(ffmpeg)); // through pipes ffmpeg starts with the first frame
@@ -931,7 +889,7 @@ void TestVideoBuilder::temporaryFolderFull()
     QProcess mount;
     mount.start(QStringLiteral("mount"),
         { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-            QStringLiteral("size=") + size, QStringLiteral("tmpfs"), tempRoot });
+            QStringLiteral("size=") + size, QStringLiteral("tmpfs"), work->tempRoot() });
     if (!mount.waitForFinished(10000) || mount.exitCode() != 0) {
         const QByteArray why
             = "cannot mount a tmpfs here (needs root): " + mount.readAllStandardError().trimmed();
@@ -939,8 +897,8 @@ void TestVideoBuilder::temporaryFolderFull()
             QFAIL(why.constData());
         QSKIP(why.constData());
     }
-    const auto unmount
-        = qScopeGuard([this] { QProcess::execute(QStringLiteral("umount"), { tempRoot }); });
+    const auto unmount = qScopeGuard(
+        [this] { QProcess::execute(QStringLiteral("umount"), { work->tempRoot() }); });
 
     // Noise does not compress, so each such frame is as large as its pixels.
     const QString folder = work->filePath(QStringLiteral("images"));
@@ -966,9 +924,9 @@ void TestVideoBuilder::temporaryFolderFull()
     log.attach(&builder);
     builder.run();
 
-    finished.replace(u'@', QDir::toNativeSeparators(tempRoot));
+    finished.replace(u'@', QDir::toNativeSeparators(work->tempRoot()));
     // The frames are in the build's folder, in the user's own folder there.
-    finished.replace(u'#', QDir::toNativeSeparators(PrivateFolder::usualPath(tempRoot)));
+    finished.replace(u'#', QDir::toNativeSeparators(PrivateFolder::usualPath(work->tempRoot())));
     QVERIFY2(log.lines.constLast().startsWith(finished), qPrintable(log.lines.constLast()));
     if (finished.startsWith(QLatin1String("finished 1")))
         return;
@@ -1001,144 +959,6 @@ void TestVideoBuilder::framesWritten()
         QVERIFY(!frame.hasAlphaChannel());
         QCOMPARE(nearestPaletteIndex(frame.pixel(1, 1)), colours.at(i));
     }
-}
-
-void TestVideoBuilder::photosLoadUpright_data()
-{
-    QTest::addColumn<int>("orientation");
-    QTest::addColumn<bool>("swapped");
-    QTest::addColumn<QPoint>("redCorner"); // where the stored top-left corner ends up
-    QTest::newRow("1 normal") << 1 << false << QPoint(0, 0);
-    QTest::newRow("2 mirrored") << 2 << false << QPoint(1, 0);
-    QTest::newRow("3 rotated 180") << 3 << false << QPoint(1, 1);
-    QTest::newRow("4 flipped") << 4 << false << QPoint(0, 1);
-    QTest::newRow("5 transposed") << 5 << true << QPoint(0, 0);
-    QTest::newRow("6 rotated 90 cw") << 6 << true << QPoint(1, 0);
-    QTest::newRow("7 transversed") << 7 << true << QPoint(1, 1);
-    QTest::newRow("8 rotated 90 ccw") << 8 << true << QPoint(0, 1);
-}
-
-void TestVideoBuilder::photosLoadUpright()
-{
-    QFETCH(int, orientation);
-    QFETCH(bool, swapped);
-    QFETCH(QPoint, redCorner);
-
-    // A 4:3 "photo", stored landscape, with a red block in its stored top-left corner.
-    QImage stored(400, 300, QImage::Format_RGB32);
-    stored.fill(Qt::white);
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 60; ++x)
-            stored.setPixel(x, y, qRgb(255, 0, 0));
-    const QString path = work->filePath(QStringLiteral("photo.jpg"));
-    QVERIFY(stored.save(path, "JPEG", 95));
-    QVERIFY(setExifOrientation(path, orientation));
-
-    const QImage image = loadImage(path);
-    QCOMPARE(image.size(), swapped ? QSize(300, 400) : QSize(400, 300));
-    const int x = redCorner.x() ? image.width() - 10 : 10;
-    const int y = redCorner.y() ? image.height() - 10 : 10;
-    QVERIFY2(qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 60,
-        qPrintable(QStringLiteral("no red at (%1, %2)").arg(x).arg(y)));
-}
-
-void TestVideoBuilder::largePhotoLoads()
-{
-    // 48 megapixels, as an ordinary phone camera takes them: beyond Qt's default decode limit.
-    QImage photo(8000, 6000, QImage::Format_RGB32);
-    photo.fill(palette.at(2));
-    const QString path = work->filePath(QStringLiteral("large.jpg"));
-    QVERIFY(photo.save(path, "JPEG", 80));
-    photo = QImage();
-
-    allowLargeImages();
-    const QImage image = loadImage(path);
-    QCOMPARE(image.size(), QSize(8000, 6000));
-}
-
-namespace {
-
-QByteArray pngChunk(const char *type, const QByteArray &data)
-{
-    // CRC-32 of the type and the data, as PNG defines it.
-    const QByteArray covered = QByteArray(type, 4) + data;
-    quint32 crc = 0xffffffff;
-    for (char byte : covered) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
-    }
-    QByteArray chunk(4, '\0');
-    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
-    chunk += covered;
-    QByteArray tail(4, '\0');
-    qToBigEndian<quint32>(~crc, tail.data());
-    return chunk + tail;
-}
-
-QByteArray big16(quint16 value)
-{
-    QByteArray bytes(2, '\0');
-    qToBigEndian<quint16>(value, bytes.data());
-    return bytes;
-}
-
-} // namespace
-
-void TestVideoBuilder::colourKeyedPng()
-{
-    // A valid 16-bit RGB PNG whose colour key (tRNS) makes every third pixel transparent.
-    const int w = 16;
-    const int h = 4;
-    const QRgba64 key = qRgba64(0x1234, 0x5678, 0x9abc, 0xffff);
-    const auto colourAt = [&](int x, int y) {
-        return (x + y) % 3 == 0 ? key : qRgba64(0xffff, 0x8000 + x * 256, 0x0101 * y, 0xffff);
-    };
-    QByteArray rows;
-    for (int y = 0; y < h; ++y) {
-        rows += '\0'; // no filter
-        for (int x = 0; x < w; ++x) {
-            const QRgba64 c = colourAt(x, y);
-            rows += big16(c.red()) + big16(c.green()) + big16(c.blue());
-        }
-    }
-    QByteArray header(13, '\0');
-    qToBigEndian<quint32>(w, header.data());
-    qToBigEndian<quint32>(h, header.data() + 4);
-    header[8] = 16; // bits per channel
-    header[9] = 2; // RGB
-    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
-        + pngChunk("tRNS", big16(key.red()) + big16(key.green()) + big16(key.blue()))
-        + pngChunk("IDAT", qCompress(rows).mid(4)) + pngChunk("IEND", QByteArray());
-    const QString path = work->filePath(QStringLiteral("keyed.png"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(png);
-    file.close();
-
-    // Every pixel as the file holds it, the key colour transparent.
-    const QImage image = loadImage(path);
-    QCOMPARE(image.size(), QSize(w, h));
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const QRgba64 expected = colourAt(x, y);
-            const QRgba64 seen = image.pixelColor(x, y).rgba64();
-            if (expected == key) {
-                QVERIFY2(seen.alpha() == 0, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
-            } else {
-                QCOMPARE(seen.alpha(), quint16(0xffff));
-                QCOMPARE(seen.red(), expected.red());
-                QCOMPARE(seen.green(), expected.green());
-                QCOMPARE(seen.blue(), expected.blue());
-            }
-        }
-    }
-
-    // In a frame the transparent pixels are black, like any transparency.
-    const QImage frame = composeFrame(image, QSize(w, h), FitMode::Stretch);
-    QCOMPARE(frame.pixel(0, 0), qRgb(0, 0, 0));
-    const QRgb opaque = frame.pixel(1, 0);
-    QVERIFY(qRed(opaque) == 0xff && qAbs(qGreen(opaque) - 0x81) <= 1 && qBlue(opaque) == 0);
 }
 
 void TestVideoBuilder::oddSizes_data()
@@ -1219,12 +1039,9 @@ void TestVideoBuilder::realVideo()
     QFETCH(int, fps);
     QFETCH(int, fitMode);
     QFETCH(QString, tempName);
-    if (ffmpeg.isEmpty())
-        QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with npm)");
+    SKIP_WITHOUT_SECOND_FFMPEG(ffmpeg);
     REQUIRE_TOOL(systemFfmpeg, "ffmpeg");
-    tempRoot = work->filePath(tempName);
-    QVERIFY(QDir().mkpath(tempRoot));
-    setTemporaryFolder(tempRoot);
+    QVERIFY(work->useTemporaryFolder(tempName));
     REQUIRE_TOOL(ffprobe, "ffprobe");
 
     // Square JPEG "photos" in a 16:9 video, so every fit mode shows what it does at the edges.
@@ -1253,13 +1070,7 @@ void TestVideoBuilder::realVideo()
             .arg(count * fps));
 
     // Decode every frame and tell which image it shows, and whether the side bands are black.
-    QProcess decode;
-    decode.start(systemFfmpeg,
-        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), output,
-            QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
-            QStringLiteral("rgb24"), QStringLiteral("-") });
-    QVERIFY(decode.waitForFinished(120000));
-    const QByteArray raw = decode.readAllStandardOutput();
+    const QByteArray raw = decodeFrames(systemFfmpeg, output);
     const int frameBytes = size.width() * size.height() * 3;
     QCOMPARE(raw.size(), qsizetype(frameBytes) * count * fps);
     const auto pixel = [&](int frame, int x, int y) {
@@ -1325,7 +1136,7 @@ void TestVideoBuilder::parallelMatchesSequential()
     }
 
     QStringList logs;
-    QStringList frameSums;
+    QStringList videoSums;
     for (int workers : { 1, 8 }) {
         const QString output = work->filePath(QStringLiteral("video %1.mp4").arg(workers));
         BuildSettings settings;
@@ -1343,23 +1154,13 @@ void TestVideoBuilder::parallelMatchesSequential()
         if (!failing.isEmpty())
             continue;
         QCOMPARE(log.lines.constLast(), "finished 1 Video created: " + output);
-        QProcess decode;
-        decode.start(ffmpeg,
-            { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), output,
-                QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-") });
-        QVERIFY(decode.waitForFinished(60000));
-        QCOMPARE(decode.exitCode(), 0);
-        // The lines of the frames, without the header that names the input.
-        QStringList sums;
-        for (const QString &line : QString::fromLatin1(decode.readAllStandardOutput()).split(u'\n'))
-            if (!line.startsWith(u'#') && !line.isEmpty())
-                sums.append(line);
+        const QStringList sums = frameSums(ffmpeg, output);
         QCOMPARE(sums.size(), 5 * 3);
-        frameSums.append(sums.join(u'\n'));
+        videoSums.append(sums.join(u'\n'));
     }
     QCOMPARE(logs.at(1), logs.at(0));
     if (failing.isEmpty()) {
-        QCOMPARE(frameSums.at(1), frameSums.at(0));
+        QCOMPARE(videoSums.at(1), videoSums.at(0));
     } else {
         QCOMPARE(logs.at(0),
             QStringList({ "prepared 1 of 5", "prepared 2 of 5",
@@ -1417,20 +1218,15 @@ void TestVideoBuilder::memoryStaysWithinBudget()
 void TestVideoBuilder::ffmpegErrorShowsCause_data()
 {
     QTest::addColumn<QString>("ffmpeg");
-    const QString second = qEnvironmentVariable("LUMARIN_SECOND_FFMPEG");
-    QTest::newRow("system") << QStringLiteral("ffmpeg");
-    if (second.isEmpty())
-        QTest::newRow("second ffmpeg") << QString();
-    else
-        QTest::newRow("second") << second;
+    addFfmpegRows(
+        [](const char *name, const QString &ffmpeg) { QTest::addRow("%s", name) << ffmpeg; });
 }
 
 void TestVideoBuilder::ffmpegErrorShowsCause()
 {
     // A failure's text is ffmpeg's cause, not its version banner.
     QFETCH(QString, ffmpeg);
-    if (ffmpeg.isEmpty())
-        QSKIP("No second ffmpeg: set LUMARIN_SECOND_FFMPEG (scripts/test fetches 4.1 with npm)");
+    SKIP_WITHOUT_SECOND_FFMPEG(ffmpeg);
     REQUIRE_TOOL(systemFfmpeg, "ffmpeg");
     makeImages(2, QSize(16, 16));
     // The folder goes away before ffmpeg starts (through pipes it starts with the first frame),
@@ -1474,11 +1270,8 @@ void TestVideoBuilder::standardErrorFlood()
     const FakeFfmpeg flooding({ "STDERR_BYTES=" + QString::number(kib * 1024),
         QStringLiteral("READ=none"), QStringLiteral("OUTPUT=none"), QStringLiteral("EXIT=1") });
     makeImages(2, QSize(16, 16));
-    BuildSettings settings;
-    settings.images = images;
-    settings.size = QSize(16, 16);
-    settings.output = work->filePath(QStringLiteral("out.mp4"));
-    settings.ffmpeg = FakeFfmpeg::program();
+    BuildSettings settings
+        = standInSettings(images, QSize(16, 16), work->filePath(QStringLiteral("out.mp4")));
     SignalLog log;
     QElapsedTimer timer;
     timer.start();

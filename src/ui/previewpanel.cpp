@@ -115,9 +115,7 @@ void PreviewPanel::compose()
         present({ current, {}, {} });
         return;
     }
-    DecodeLimit limit;
-    limit.box = frameSize;
-    limit.mode = aspectRatioMode(fitMode);
+    const DecodeLimit limit = frameDecodeLimit(frameSize, fitMode);
     const QSize shownSize = view->fittedSize(frameSize);
     const qreal ratio = view->devicePixelRatioF();
     const QString imagePath = path;

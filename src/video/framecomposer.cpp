@@ -18,6 +18,15 @@ Qt::AspectRatioMode aspectRatioMode(FitMode mode)
     return Qt::KeepAspectRatio;
 }
 
+DecodeLimit frameDecodeLimit(const QSize &frameSize, FitMode mode, qint64 budget)
+{
+    DecodeLimit limit;
+    limit.budget = budget;
+    limit.box = frameSize;
+    limit.mode = aspectRatioMode(mode);
+    return limit;
+}
+
 QImage composeFrame(const QImage &source, const QSize &size, FitMode mode)
 {
     QImage canvas(size, QImage::Format_RGB32);

@@ -407,11 +407,8 @@ FrameResult VideoBuilder::makeFrame(int index, FrameSink &sink) const
 // A photo larger than the budget is decoded at a reduced size that still covers the frame.
 DecodeLimit VideoBuilder::decodeLimit() const
 {
-    DecodeLimit limit;
-    limit.budget = buildSettings.memoryBudget->limit();
-    limit.box = buildSettings.size;
-    limit.mode = aspectRatioMode(buildSettings.fitMode);
-    return limit;
+    return frameDecodeLimit(
+        buildSettings.size, buildSettings.fitMode, buildSettings.memoryBudget->limit());
 }
 
 // `images` are what the run was to encode: the video's, or a segment's.
