@@ -35,6 +35,13 @@
 //                         "close": open it and close it at once, unread, and go on
 //   LUMARIN_FAKE_MARK     file: written once the pipes to be read are read and the next one is
 //                         held or closed, so that a test knows ffmpeg is in that state
+//   LUMARIN_FAKE_LAG      "HOLD:ENCODE_MS": encode as x264 does, behind its input: the listed
+//                         frames are taken in (pipes read, each after READ_DELAY_MS) while at
+//                         most HOLD photos wait unencoded, and each photo then takes ENCODE_MS;
+//                         each encoded photo's second goes into the output file (50,000 bytes)
+//                         and is reported as out_time and total_size while frames still come;
+//                         the HOLD photos left once they end are encoded without a report, as
+//                         ffmpeg flushes its encoder, before the last report
 //   LUMARIN_FAKE_EXIT     exit code (0 by default)
 //   LUMARIN_FAKE_VERSION  what "-version" prints (by default a line as ffmpeg's first), and
 //   LUMARIN_FAKE_VERSION_EXIT its exit code, and LUMARIN_FAKE_VERSION_DELAY_MS its delay;
@@ -408,6 +415,62 @@ long takeStartNumber(const fs::path &folder)
     }
 }
 
+// One block of the -progress report: `photos` seconds of video written in `bytes`, of `frames`
+// handed to the encoder.
+std::string progressBlock(long frames, long photos, long long bytes, const char *state)
+{
+    const long long us = photos * 1000000LL;
+    char time[64];
+    std::snprintf(time, sizeof time, "%02lld:%02lld:%02lld.000000", us / 3600000000LL,
+        us / 60000000LL % 60, us / 1000000LL % 60);
+    return "frame=" + std::to_string(frames) + "\nout_time_us=" + std::to_string(us)
+        + "\nout_time_ms=" + std::to_string(us) + "\nout_time=" + time
+        + "\ntotal_size=" + std::to_string(bytes) + "\nprogress=" + state + '\n';
+}
+
+// LUMARIN_FAKE_LAG: an encoder that trails its input, and says nothing of its last stretch.
+int encodeLagging(const std::vector<std::string> &arguments, const std::string &lag)
+{
+    const long hold = std::atol(lag.c_str());
+    const long encodeMs = std::atol(lag.substr(lag.find(':') + 1).c_str());
+    const long readDelay
+        = std::atol(environment("LUMARIN_FAKE_READ_DELAY_MS").value_or("0").c_str());
+    const long fps = std::max(1L, std::atol(argumentAfter(arguments, "-r").c_str()));
+    const fs::path output = pathFromUtf8(arguments.back());
+    const long long photoBytes = 50000;
+    const std::string chunk(static_cast<size_t>(photoBytes), 'v');
+    writeFile(output, std::string());
+    const std::vector<fs::path> files = listedFiles(arguments);
+    // The list names the last frame once more; the video holds -t seconds, one a photo.
+    const long count = std::atol(argumentAfter(arguments, "-t").c_str());
+    long taken = 0;
+    long encoded = 0;
+    const auto encodeOne = [&](bool reporting) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(encodeMs));
+        ++encoded;
+        writeFile(output, chunk, true);
+        if (reporting)
+            writeText(
+                stdout, progressBlock(taken * fps, encoded, encoded * photoBytes, "continue"));
+    };
+    for (const fs::path &file : files) {
+        while (taken - encoded >= hold && encoded < count)
+            encodeOne(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(readDelay));
+        if (isPipe(file)) {
+            std::ifstream in(file, std::ios::binary);
+            std::string content(
+                (std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        }
+        ++taken;
+    }
+    while (encoded < count)
+        encodeOne(false);
+    writeText(stdout, progressBlock(count * fps, count, count * photoBytes, "end"));
+    writeFile(memoName, std::to_string(count * fps));
+    return 0;
+}
+
 int run(const std::vector<std::string> &arguments)
 {
     if (isFrameCount(arguments))
@@ -465,6 +528,8 @@ int run(const std::vector<std::string> &arguments)
         writeText(stdout, std::string("\n"));
     }
 
+    if (const auto lag = environment("LUMARIN_FAKE_LAG"))
+        return encodeLagging(arguments, *lag);
     if (!environment("LUMARIN_FAKE_EXEC"))
         readPipes(arguments);
     if (const auto mark = environment("LUMARIN_FAKE_MARK"))

@@ -1,3 +1,4 @@
+#include "buildrunner.h"
 #include "imagelistwidget.h"
 #include "mainwindow.h"
 #include "testsupport.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -29,6 +31,18 @@
 namespace {
 
 const QByteArray oldVideo = "the video the user already had\n";
+
+// "about 1 min 20 s left" in seconds; -1 when the text states none.
+int secondsLeft(const QString &status)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("about (?:(\\d+) h )?(?:(\\d+) min)? ?(?:(\\d+) s)? left$"));
+    const QRegularExpressionMatch match = pattern.match(status);
+    if (!match.hasMatch())
+        return -1;
+    return match.captured(1).toInt() * 3600 + match.captured(2).toInt() * 60
+        + match.captured(3).toInt();
+}
 
 // Receives what the window hands to the desktop (QDesktopServices::openUrl).
 class UrlCatcher : public QObject
@@ -55,7 +69,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void progressToTheEnd();
+    void progressTrace_data();
+    void progressTrace();
     void stop_data();
     void stop();
     void closeQuestion_data();
@@ -79,6 +94,10 @@ private:
     template <typename T> T *control(const char *name) const
     {
         return ::control<T>(window.get(), name);
+    }
+    BuildRunner *runner() const
+    {
+        return window->findChild<BuildRunner *>(QStringLiteral("buildRunner"));
     }
     QStringList images(int count, const QSize &size = QSize(64, 48));
     void addAndWait(const QStringList &paths);
@@ -148,61 +167,110 @@ void TestBuildControl::addAndWait(const QStringList &paths)
     QTRY_VERIFY(!list->isAdding());
 }
 
-void TestBuildControl::progressToTheEnd()
+// The stand-in encodes as x264 does, behind its input: it takes frames in while a number of
+// photos wait unencoded, reports what it has written while frames still come, and encodes the
+// photos it holds once they end without a word, as ffmpeg flushes its encoder. At 1 fps it holds
+// most of the video, at 24 fps a few photos' worth.
+void TestBuildControl::progressTrace_data()
 {
-    // ffmpeg reports its frames over 4.5 s, long enough for the time left to be known.
-    addAndWait(images(5));
-    control<QSpinBox>("fpsSpin")->setValue(24);
-    const FakeFfmpeg reporting(
-        { QStringLiteral("DELAY_MS=4500"), QStringLiteral("PROGRESS_STEPS=9") });
+    QTest::addColumn<int>("photos");
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<QString>("lag"); // photos held : milliseconds to encode one
+    QTest::addColumn<int>("readMs"); // to take in one frame
+    QTest::newRow("1 fps, most of the video held back") << 30 << 1 << "24:300" << 150;
+    QTest::newRow("24 fps, a few photos held back") << 30 << 24 << "3:450" << 50;
+}
+
+void TestBuildControl::progressTrace()
+{
+    QFETCH(int, photos);
+    QFETCH(int, fps);
+    QFETCH(QString, lag);
+    QFETCH(int, readMs);
+    addAndWait(images(photos));
+    control<QSpinBox>("fpsSpin")->setValue(fps);
+    const FakeFfmpeg lagging({ "LAG=" + lag, "READ_DELAY_MS=" + QString::number(readMs) });
     auto *bar = control<QProgressBar>("progressBar");
     auto *status = control<QLabel>("statusLabel");
+    const QString idleTitle = window->windowTitle();
 
-    QList<int> percents;
-    bool busyAfterReport = false;
-    bool reported = false;
-    int risesWhileEncoding = 0;
+    struct Sample
+    {
+        qint64 ms;
+        int percent;
+        int left;
+    };
+    QList<Sample> samples;
     QStringList statuses;
+    QStringList titles;
+    QElapsedTimer clock;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
-        const bool busy = bar->maximum() == 0;
-        if (status->text().contains(QStringLiteral(" of 120 frames")))
-            reported = true;
-        if (busy && reported)
-            busyAfterReport = true;
-        if (!busy && (percents.isEmpty() || percents.constLast() != bar->value())) {
-            percents.append(bar->value());
-            if (reported)
-                ++risesWhileEncoding;
-        }
+        samples.append({ clock.elapsed(), bar->value(), secondsLeft(status->text()) });
         if (statuses.isEmpty() || statuses.constLast() != status->text())
             statuses.append(status->text());
+        if (titles.isEmpty() || titles.constLast() != window->windowTitle())
+            titles.append(window->windowTitle());
     });
-    poll.start(5);
     SeenBox done;
     const ModalWatch answer = answerNextMessageBox(&done);
+    clock.start();
+    poll.start(20);
     control<QPushButton>("createButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!done.title.isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!done.title.isEmpty(), 60000);
+    const qint64 total = clock.elapsed();
     poll.stop();
+    QVERIFY2(done.title == QLatin1String("Done"), qPrintable(done.text));
+    QCOMPARE(bar->value(), 100);
+    QCOMPARE(window->windowTitle(), idleTitle);
 
-    QCOMPARE(done.title, QStringLiteral("Done"));
-    QVERIFY2(reported, qPrintable(statuses.join(u'|')));
-    QVERIFY(!busyAfterReport);
-    // Strictly rising, from the first frame to the saved video.
-    for (qsizetype i = 1; i < percents.size(); ++i)
-        QVERIFY2(percents.at(i) > percents.at(i - 1),
-            qPrintable(QStringLiteral("%1 after %2").arg(percents.at(i)).arg(percents.at(i - 1))));
-    QCOMPARE(percents.constLast(), 100);
-    // It moves on while ffmpeg reports, not only at the end.
-    QVERIFY2(risesWhileEncoding >= 3, qPrintable(QString::number(risesWhileEncoding)));
-    // How far ffmpeg is, by the version found, and, once its pace is known, the time left.
-    QVERIFY2(
-        statuses.filter(
-                    QRegularExpression("^Encoding with ffmpeg 0\\.0-stand-in: \\d+ of 120 frames, "
-                                       "about \\d+ s left$"))
-                .size()
-            >= 2,
-        qPrintable(statuses.join(u'|')));
+    // The bar never goes back, and never stands still for longer than 3 s (or 5 % of a build
+    // longer than a minute).
+    const qint64 stillBound = qMax<qint64>(3000, total / 20);
+    qint64 stillFrom = 0;
+    int last = 0;
+    samples.append({ total, 100, -1 });
+    for (const Sample &sample : std::as_const(samples)) {
+        QVERIFY(sample.percent >= last);
+        if (sample.percent == last && &sample != &samples.constLast())
+            continue;
+        QVERIFY2(sample.ms - stillFrom <= stillBound,
+            qPrintable(QStringLiteral("still at %1 % from %2 ms to %3 ms of %4 ms")
+                           .arg(last)
+                           .arg(stillFrom)
+                           .arg(sample.ms)
+                           .arg(total)));
+        last = sample.percent;
+        stillFrom = sample.ms;
+    }
+    // At a quarter, half and three quarters of the build, the time left stated is within 35 %
+    // (or 3 s) of the real one.
+    for (const int share : { 25, 50, 75 }) {
+        const qint64 at = total * share / 100;
+        int left = -1;
+        for (const Sample &sample : std::as_const(samples)) {
+            if (sample.ms > at)
+                break;
+            left = sample.left;
+        }
+        const double real = (total - at) / 1000.0;
+        QVERIFY2(left >= 0 && qAbs(left - real) <= qMax(3.0, 0.35 * real),
+            qPrintable(QStringLiteral("at %1 %: %2 s left stated, %3 s real; %4")
+                           .arg(share)
+                           .arg(left)
+                           .arg(real)
+                           .arg(statuses.join(u'|'))));
+    }
+    // One wording, in photos.
+    const QRegularExpression wording(
+        QStringLiteral("^Making the video: \\d+ of %1 photos(, about .+ left)?$").arg(photos));
+    for (const QString &text : std::as_const(statuses)) {
+        if (text != QLatin1String("Checking ffmpeg...") && !text.startsWith(u"Video created: "))
+            QVERIFY2(wording.match(text).hasMatch(), qPrintable(text));
+    }
+    // The share in the title while the build runs.
+    const QRegularExpression title(QStringLiteral("^\\d+ % \u2014 Lumarin$"));
+    QVERIFY2(titles.filter(title).size() >= 10, qPrintable(titles.join(u'|')));
 }
 
 void TestBuildControl::stop_data()
@@ -238,6 +306,8 @@ void TestBuildControl::stop()
     auto *createButton = control<QPushButton>("createButton");
     QVERIFY(!stopButton->isEnabled());
 
+    QSignalSpy prepared(runner(), &BuildRunner::framesPrepared);
+    QSignalSpy encoding(runner(), &BuildRunner::encodingStarted);
     SeenBox replace;
     const ModalWatch answer = answerNextMessageBox(&replace);
     createButton->click();
@@ -245,10 +315,9 @@ void TestBuildControl::stop()
     QVERIFY(stopButton->isEnabled());
     QVERIFY(!createButton->isEnabled());
     if (when == QLatin1String("frames"))
-        QTRY_VERIFY_WITH_TIMEOUT(
-            status->text().startsWith(QStringLiteral("Preparing frame ")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!prepared.isEmpty(), 20000);
     else if (when == QLatin1String("encoding"))
-        QTRY_VERIFY(status->text().startsWith(QStringLiteral("Encoding with ffmpeg ")));
+        QTRY_COMPARE(encoding.size(), 1);
     else
         QTest::qWait(200); // the check waits for an answer that does not come
 
@@ -299,9 +368,10 @@ void TestBuildControl::closeQuestion()
     QFETCH(bool, stopAndClose);
     addAndWait(images(2));
     const FakeFfmpeg slow({ QStringLiteral("DELAY_MS=60000") });
+    QSignalSpy encoding(runner(), &BuildRunner::encodingStarted);
     control<QPushButton>("createButton")->click();
     auto *status = control<QLabel>("statusLabel");
-    QTRY_VERIFY(status->text().startsWith(QStringLiteral("Encoding with ffmpeg ")));
+    QTRY_COMPARE(encoding.size(), 1);
 
     SeenBox question;
     const ModalWatch answer = answerNextMessageBox(
@@ -326,7 +396,7 @@ void TestBuildControl::closeQuestion()
     QCOMPARE(control<ImageListWidget>("imageList")->count(), 2);
     QTest::qWait(300);
     QVERIFY(buildRuns(window.get()));
-    QVERIFY(status->text().startsWith(QStringLiteral("Encoding with ffmpeg ")));
+    QVERIFY(status->text().startsWith(QStringLiteral("Making the video: ")));
     control<QPushButton>("stopButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!buildRuns(window.get()), 10000);
 }
@@ -337,9 +407,9 @@ void TestBuildControl::buildEndsUnderCloseQuestion()
 {
     addAndWait(images(2));
     const FakeFfmpeg finishing({ QStringLiteral("DELAY_MS=1500") });
+    QSignalSpy encoding(runner(), &BuildRunner::encodingStarted);
     control<QPushButton>("createButton")->click();
-    auto *status = control<QLabel>("statusLabel");
-    QTRY_VERIFY(status->text().startsWith(QStringLiteral("Encoding with ffmpeg ")));
+    QTRY_COMPARE(encoding.size(), 1);
 
     QPointer<QMessageBox> question;
     QString questionTitle;
@@ -394,9 +464,9 @@ void TestBuildControl::closeAfterLogOut()
     QFETCH(bool, asks);
     addAndWait(images(2));
     const FakeFfmpeg slow({ QStringLiteral("DELAY_MS=60000") });
+    QSignalSpy encoding(runner(), &BuildRunner::encodingStarted);
     control<QPushButton>("createButton")->click();
-    auto *status = control<QLabel>("statusLabel");
-    QTRY_VERIFY(status->text().startsWith(QStringLiteral("Encoding with ffmpeg ")));
+    QTRY_COMPARE(encoding.size(), 1);
 
     // As the session manager announces a log-out. No QSessionManager can be made outside Qt; the
     // window never reads it, so the signal is sent with a stand-in.
@@ -442,7 +512,7 @@ void TestBuildControl::wrongFfmpegBeforeAnyFrame()
                                   "Browse…")),
         qPrintable(failed.text));
     QCOMPARE(
-        statuses.filter(QRegularExpression(QStringLiteral("^Preparing frame \\d"))), QStringList());
+        statuses.filter(QRegularExpression(QStringLiteral("^Making the video"))), QStringList());
 }
 
 void TestBuildControl::createWhileImagesArrive()

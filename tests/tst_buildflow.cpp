@@ -657,12 +657,16 @@ void TestBuildFlow::endToEnd()
     });
     SeenBox box;
     const ModalWatch answer = answerNextMessageBox(&box);
+    QSignalSpy encoding(window->findChild<BuildRunner *>(QStringLiteral("buildRunner")),
+        &BuildRunner::encodingStarted);
     createButton()->click();
-    // While ffmpeg runs: a busy bar without a value, the status says so, no second build.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        status()->text().startsWith(QStringLiteral("Encoding with ffmpeg ")), 30000);
-    QCOMPARE(bar()->minimum(), 0);
-    QCOMPARE(bar()->maximum(), 0);
+    // While ffmpeg runs: the bar holds the frames' share, the status says how far in photos,
+    // no second build.
+    QTRY_COMPARE_WITH_TIMEOUT(encoding.size(), 1, 30000);
+    QCOMPARE(bar()->maximum(), 100);
+    QVERIFY(bar()->value() > 0 && bar()->value() < 100);
+    QVERIFY2(status()->text().startsWith(QStringLiteral("Making the video: ")),
+        qPrintable(status()->text()));
     QVERIFY(!createButton()->isEnabled());
     QVERIFY(box.title.isEmpty());
     QVERIFY(writeFile(release, QByteArray()));
@@ -679,8 +683,7 @@ void TestBuildFlow::endToEnd()
         QStringList({ QStringLiteral("OK"), QStringLiteral("Open Video"),
             QStringLiteral("Show in Folder") }));
     QCOMPARE(box.parent, window.get());
-    // The bar only rises, from the first frame to the end; with its busy spell (seen
-    // above) between the frames and ffmpeg's first report.
+    // The bar only rises, from the first frame to the end.
     QVERIFY(values.size() >= 3);
     QVERIFY(values.constFirst().first > 0);
     for (qsizetype i = 1; i < values.size(); ++i)
@@ -743,8 +746,10 @@ void TestBuildFlow::closeDuringBuild()
     control<QLineEdit>(window.get(), "ffmpegEdit")->setText(FakeFfmpeg::program());
     SeenBox question;
     const ModalWatch answer = answerNextMessageBox(&question);
+    QSignalSpy encoding(window->findChild<BuildRunner *>(QStringLiteral("buildRunner")),
+        &BuildRunner::encodingStarted);
     createButton()->click();
-    QTRY_VERIFY(status()->text().startsWith(QStringLiteral("Encoding with ffmpeg ")));
+    QTRY_COMPARE(encoding.size(), 1);
     QCOMPARE(question.title, QStringLiteral("Replace File?"));
     // ffmpeg is writing its part beside the output.
     QTRY_COMPARE(QDir(videos).entryList(QDir::Files | QDir::Hidden).size(), 2);

@@ -7,21 +7,19 @@
 
 namespace {
 
-// Hands `status` a build's reports, written as "prepared PREPARED TOTAL", "found VERSION",
-// "encoding" and "encoded WRITTEN TOTAL".
+// Hands `status` a build's reports, written as "found", "prepared PREPARED TOTAL" and
+// "written WRITTEN_MS TOTAL_MS".
 void report(BuildStatus *status, const QStringList &reports)
 {
     for (const QString &line : reports) {
         const QStringList words = line.split(u' ');
         const QString kind = words.constFirst();
-        if (kind == QLatin1String("prepared"))
+        if (kind == QLatin1String("found"))
+            status->ffmpegFound();
+        else if (kind == QLatin1String("prepared"))
             status->framesPrepared(words.at(1).toInt(), words.at(2).toInt());
-        else if (kind == QLatin1String("found"))
-            status->ffmpegFound(words.at(1));
-        else if (kind == QLatin1String("encoding"))
-            status->encodingStarted();
-        else if (kind == QLatin1String("encoded"))
-            status->framesEncoded(words.at(1).toLongLong(), words.at(2).toLongLong());
+        else if (kind == QLatin1String("written"))
+            status->videoWritten(words.at(1).toLongLong(), words.at(2).toLongLong());
         else
             QFAIL(qPrintable(QStringLiteral("Unknown report: ") + line));
     }
@@ -29,8 +27,8 @@ void report(BuildStatus *status, const QStringList &reports)
 
 } // namespace
 
-// What the window shows of a build from the builder's reports: the status line, and the bar's
-// value or a busy bar. The builder reports the frames prepared as counts.
+// What the window shows of a build from the builder's reports: the status line, in photos, and
+// the bar's value.
 class TestBuildStatus : public QObject
 {
     Q_OBJECT
@@ -39,109 +37,56 @@ private slots:
     void initTestCase();
     void text_data();
     void text();
-    void bar_data();
-    void bar();
 };
 
 void TestBuildStatus::initTestCase()
 {
-    // The counts of frames are written as the user's language writes numbers.
+    // The counts are written as the user's language writes numbers.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
+// Through pipes at 1 fps, preparing the frames is 42 % of the work and writing the video 58 %;
+// the line counts the photos' worth of the work done, as far as the bar.
 void TestBuildStatus::text_data()
 {
+    QTest::addColumn<int>("images");
     QTest::addColumn<QStringList>("reports");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("busy");
-    QTest::newRow("before any report") << QStringList() << "Checking ffmpeg..." << false;
-    QTest::newRow("ffmpeg found") << QStringList { "found 5.1.6" } << "Checking ffmpeg..." << false;
-    QTest::newRow("a frame prepared")
-        << QStringList { "found 5.1.6", "prepared 1 5" }
-        << "Preparing frame 1 of 5" << false;
-    QTest::newRow("the latest frame") << QStringList { "found 5.1.6",
-        "prepared 1 5", "prepared 2 5" }
-                                      << "Preparing frame 2 of 5" << false;
-    // Until ffmpeg says how far it is, the bar has no value to show.
-    QTest::newRow("encoding, nothing counted yet")
-        << QStringList { "found 5.1.6", "prepared 5 5", "encoding" }
-        << "Encoding with ffmpeg 5.1.6..." << true;
-    QTest::newRow("encoding, counted")
-        << QStringList { "found 5.1.6", "prepared 5 5", "encoding",
-               "encoded 1200 4800" }
-        << "Encoding with ffmpeg 5.1.6: 1,200 of 4,800 frames" << false;
-    QTest::newRow("the latest count")
-        << QStringList { "found 4.1", "encoding", "encoded 12 120", "encoded 119 120" }
-        << "Encoding with ffmpeg 4.1: 119 of 120 frames" << false;
-    // ffmpeg reading the frames as they are made counts them while they are still prepared;
-    // its counts are what the line says then.
-    QTest::newRow("counted while preparing") << QStringList { "found 5.1.6", "encoding",
-        "encoded 24 240", "prepared 6 10" }
-                                             << "Preparing frame 6 of 10" << false;
+    QTest::addColumn<int>("percent");
+    QTest::newRow("before ffmpeg answers") << 5 << QStringList() << "Checking ffmpeg..." << 0;
+    QTest::newRow("ffmpeg found") << 5 << QStringList { "found" }
+                                  << "Making the video: 0 of 5 photos" << 0;
+    QTest::newRow("photos prepared")
+        << 5 << QStringList { "found", "prepared 3 5" } << "Making the video: 1 of 5 photos" << 25;
+    QTest::newRow("every photo prepared")
+        << 5 << QStringList { "found", "prepared 5 5" } << "Making the video: 2 of 5 photos" << 42;
+    // The encoder writes what it held back after the last photo: the count goes on.
+    QTest::newRow("video written after the last photo")
+        << 5 << QStringList { "found", "prepared 5 5", "written 2500 5000" }
+        << "Making the video: 3 of 5 photos" << 71;
+    QTest::newRow("written while photos are still prepared")
+        << 10 << QStringList { "found", "prepared 6 10", "written 2000 10000" }
+        << "Making the video: 3 of 10 photos" << 36;
+    // Until the video is in place, not quite done.
+    QTest::newRow("all written") << 5
+                                 << QStringList { "found", "prepared 5 5", "written 5000 5000" }
+                                 << "Making the video: 4 of 5 photos" << 99;
+    QTest::newRow("thousands") << 4800
+                               << QStringList { "found", "prepared 4800 4800",
+                                      "written 1200000 4800000" }
+                               << "Making the video: 2,712 of 4,800 photos" << 56;
 }
 
 void TestBuildStatus::text()
 {
+    QFETCH(int, images);
     QFETCH(QStringList, reports);
-    BuildStatus status(24, false);
+    BuildStatus status(images, 1, true);
     report(&status, reports);
     QTEST(status.text(), "text");
-    QTEST(status.busy(), "busy");
-}
-
-// The bar's value is the one BuildProgress gives for the same build, the builder's counts read
-// as the share of the frames prepared.
-void TestBuildStatus::bar_data()
-{
-    QTest::addColumn<int>("fps");
-    QTest::addColumn<bool>("overlapping");
-    QTest::addColumn<QStringList>("reports");
-    QTest::addColumn<double>("framesPrepared"); // of all frames
-    QTest::addColumn<qint64>("encoded");
-    QTest::addColumn<qint64>("total");
-    QTest::newRow("nothing yet") << 1 << false << QStringList() << 0.0 << qint64(-1) << qint64(0);
-    QTest::newRow("a fifth of the frames")
-        << 1 << false << QStringList { "prepared 1 5" } << 0.2 << qint64(-1)
-        << qint64(0);
-    QTest::newRow("half the frames at 24 fps")
-        << 24 << false << QStringList { "prepared 2 4" } << 0.5 << qint64(-1)
-        << qint64(0);
-    QTest::newRow("all frames") << 1 << false
-                                << QStringList { "prepared 5 5" } << 1.0
-                                << qint64(-1) << qint64(0);
-    QTest::newRow("all frames, through pipes")
-        << 24 << true << QStringList { "prepared 5 5" } << 1.0 << qint64(-1)
-        << qint64(0);
-    QTest::newRow("half encoded") << 1 << false
-                                  << QStringList { "prepared 5 5", "encoding",
-                                         "encoded 100 200" }
-                                  << 1.0 << qint64(100) << qint64(200);
-    QTest::newRow("all encoded") << 24 << false
-                                 << QStringList { "prepared 5 5", "encoding",
-                                        "encoded 120 120" }
-                                 << 1.0 << qint64(120) << qint64(120);
-}
-
-void TestBuildStatus::bar()
-{
-    QFETCH(int, fps);
-    QFETCH(bool, overlapping);
-    QFETCH(QStringList, reports);
-    QFETCH(double, framesPrepared);
-    QFETCH(qint64, encoded);
-    QFETCH(qint64, total);
-    BuildStatus status(fps, overlapping);
-    report(&status, reports);
-
-    BuildProgress expected(fps, overlapping);
-    expected.framesPrepared(framesPrepared, 0);
-    if (encoded >= 0) {
-        expected.encodingStarted(0);
-        expected.framesEncoded(encoded, total, 0);
-    }
-    QCOMPARE(status.percent(), expected.percent());
-    // A share of the frames moves the bar.
-    QCOMPARE(status.percent() > 0, framesPrepared > 0);
+    QTEST(status.percent(), "percent");
+    // A frame is never what the user counts.
+    QVERIFY(!status.text().contains(QStringLiteral("frame"), Qt::CaseInsensitive));
 }
 
 QTEST_MAIN(TestBuildStatus)

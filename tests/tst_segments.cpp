@@ -246,24 +246,25 @@ void TestSegments::joinedFrames()
 
     VideoBuilder builder(settings(segments, fps, FakeFfmpeg::program()));
     QSignalSpy finished(&builder, &VideoBuilder::finished);
-    QSignalSpy written(&builder, &VideoBuilder::encodingProgress);
+    QSignalSpy written(&builder, &VideoBuilder::videoWritten);
     builder.run();
     QCOMPARE(finished.size(), 1);
     const BuildOutcome outcome = outcomeOf(finished);
     QVERIFY2(outcome.result == BuildOutcome::Result::Done, qPrintable(outcome.message));
     // One ffmpeg a segment, and the join.
     QCOMPARE(entries(starts).size(), segments + 1);
-    // What was written, summed over the segments and the join, reaches every frame, and never
-    // goes back.
+    // What was written, summed over the segments and the join, reaches the whole video, and
+    // never goes back.
     const qint64 frames = qint64(photoColours.size()) * fps;
+    const qint64 videoMs = qint64(photoColours.size()) * 1000;
     QVERIFY(!written.isEmpty());
     qint64 last = 0;
     for (const QList<QVariant> &report : std::as_const(written)) {
-        QCOMPARE(report.at(1).toLongLong(), frames);
+        QCOMPARE(report.at(1).toLongLong(), videoMs);
         QVERIFY(report.at(0).toLongLong() >= last);
         last = report.at(0).toLongLong();
     }
-    QCOMPARE(last, frames);
+    QCOMPARE(last, videoMs);
 
     // Every frame at its exact time, in the order decoded, and the packets in increasing order.
     const QStringList timeBase = run(ffprobe,

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -24,6 +25,8 @@ namespace {
 // The status line shows at most this many lines of a long message, such as ffmpeg's error
 // output, so that the window keeps its size; the message box shows all of it.
 constexpr int statusLineCount = 4;
+// How often the time left is counted down while nothing is reported.
+constexpr int statusClockMs = 500;
 
 } // namespace
 
@@ -53,9 +56,15 @@ BuildPanel::BuildPanel(ImageListPanel *imagePanel, SettingsPanel *settingsPanel,
     runner->setObjectName(QStringLiteral("buildRunner"));
     connect(runner, &BuildRunner::framesPrepared, this, &BuildPanel::onFramesPrepared);
     connect(runner, &BuildRunner::ffmpegFound, this, &BuildPanel::onFfmpegFound);
-    connect(runner, &BuildRunner::encodingStarted, this, &BuildPanel::onEncodingStarted);
-    connect(runner, &BuildRunner::encodingProgress, this, &BuildPanel::onEncodingProgress);
+    connect(runner, &BuildRunner::videoWritten, this, &BuildPanel::onVideoWritten);
     connect(runner, &BuildRunner::finished, this, &BuildPanel::onEncodeFinished);
+
+    statusClock = new QTimer(this);
+    statusClock->setInterval(statusClockMs);
+    connect(statusClock, &QTimer::timeout, this, [this] {
+        if (build && !build->stopped)
+            statusLabel->setText(build->status.text());
+    });
 
     auto *panelLayout = new QVBoxLayout(this);
     panelLayout->setContentsMargins(0, 0, 0, 0);
@@ -154,9 +163,10 @@ void BuildPanel::launchBuild(const QString &outputPath)
     runner->start(job);
 
     const bool overlapping = runner->transport() == FrameTransport::Pipes;
-    build = std::make_unique<BuildState>(
-        BuildState { BuildStatus(job.fps, overlapping), paths, job.size, outputPath, false });
-    statusLabel->setText(build->status.text());
+    build = std::make_unique<BuildState>(BuildState {
+        BuildStatus(int(paths.size()), job.fps, overlapping), paths, job.size, outputPath, false });
+    statusClock->start();
+    showProgress();
 }
 
 // Stops the build as closing does, and keeps the window: the file at the output path stays as
@@ -185,37 +195,27 @@ void BuildPanel::onFramesPrepared(int prepared, int total)
     }
 }
 
-void BuildPanel::onFfmpegFound(const QString &version)
-{
-    if (build)
-        build->status.ffmpegFound(version);
-}
-
-void BuildPanel::onEncodingStarted()
+void BuildPanel::onFfmpegFound()
 {
     if (build && !build->stopped) {
-        build->status.encodingStarted();
+        build->status.ffmpegFound();
         showProgress();
     }
 }
 
-void BuildPanel::onEncodingProgress(qint64 framesWritten, qint64 totalFrames)
+void BuildPanel::onVideoWritten(qint64 writtenMs, qint64 totalMs)
 {
     if (build && !build->stopped) {
-        build->status.framesEncoded(framesWritten, totalFrames);
+        build->status.videoWritten(writtenMs, totalMs);
         showProgress();
     }
 }
 
 void BuildPanel::showProgress()
 {
-    if (build->status.busy()) {
-        progressBar->setRange(0, 0);
-    } else {
-        progressBar->setRange(0, 100);
-        progressBar->setValue(build->status.percent());
-    }
+    progressBar->setValue(build->status.percent());
     statusLabel->setText(build->status.text());
+    emit progressChanged(build->status.percent());
 }
 
 void BuildPanel::onEncodeFinished(const BuildOutcome &outcome)
@@ -230,8 +230,9 @@ void BuildPanel::onEncodeFinished(const BuildOutcome &outcome)
             box->reject();
     }
     const std::unique_ptr<BuildState> ended = std::move(build);
-    progressBar->setRange(0, 100);
+    statusClock->stop();
     progressBar->setValue(success ? 100 : 0);
+    emit progressChanged(-1);
     createButton->setEnabled(true);
     stopButton->setEnabled(false);
     if (!success && ended && ended->stopped) {

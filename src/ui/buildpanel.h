@@ -15,6 +15,7 @@ class ImageListPanel;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 class SettingsPanel;
 
 // The build row: Create Video and Stop, the bar and the status line. It starts a build of the
@@ -36,6 +37,10 @@ public:
     // A build still running when the window goes away is asked to stop, and waited for.
     void stopBuilds();
 
+signals:
+    // The build's share done, in percent, while one runs; -1 once it has ended.
+    void progressChanged(int percent);
+
 public slots:
     void showStatus(const QString &text);
     // Starts the build that waits for files still being added, now that they are in.
@@ -44,9 +49,8 @@ public slots:
 private slots:
     void startEncode();
     void onFramesPrepared(int prepared, int total);
-    void onFfmpegFound(const QString &version);
-    void onEncodingStarted();
-    void onEncodingProgress(qint64 framesWritten, qint64 totalFrames);
+    void onFfmpegFound();
+    void onVideoWritten(qint64 writtenMs, qint64 totalMs);
     void stopEncode();
     void onEncodeFinished(const BuildOutcome &outcome);
 
@@ -62,6 +66,8 @@ private:
     QProgressBar *progressBar = nullptr;
     QLabel *statusLabel = nullptr;
     BuildRunner *runner = nullptr;
+    // While a build runs: the time left counts down between its reports.
+    QTimer *statusClock = nullptr;
     // Set once the window closes: a build that ends after that shows no box.
     bool closing = false;
     // While the window asks whether to stop the build and close.

@@ -6,8 +6,15 @@ namespace {
 
 // An estimate is shown only once the pace has been seen for this long.
 constexpr qint64 paceKnownAfterMs = 3000;
-// The bar stays below 100 % until the video is in place.
-constexpr double lastPercentBeforeDone = 99;
+// The bar stays below 100 % until the video is in place: the written video is still counted
+// and moved into place.
+constexpr double lastDoneBeforeSaved = 0.99;
+// The time left rises only when the pace says this much more, in share and in time: less is
+// the noise of a pace measured photo by photo.
+constexpr double riseShare = 0.15;
+constexpr qint64 riseMs = 2000;
+// After the last frame, the encoder's own pace is trusted once seen for this long.
+constexpr qint64 encoderPaceAfterMs = 1000;
 
 } // namespace
 
@@ -15,63 +22,79 @@ BuildProgress::BuildProgress(int fps, bool overlapping)
     : prepareShare(preparingShare(fps, overlapping))
 { }
 
-// Measured with 100 twelve-megapixel photos at 1080p (bench/progress-trace.cpp): ffmpeg takes
-// about 1.8 times as long as the frames at 1 fps and 5 times at 24 fps, growing with the frames
-// it writes for each photo.
-// When ffmpeg reads the frames as they are made, what it still writes after the last one is
-// about the last few photos' worth (measured the same way: 3 to 6 % of the build).
+// Measured with twelve-megapixel photos at 1080p (bench/progress-trace.cpp). Through files,
+// ffmpeg starts after the last frame and takes about 1.8 times as long as the frames at 1 fps
+// and 5 times at 24 fps, growing with the frames it writes for each photo. Through pipes ffmpeg
+// reads the frames as they are made, and the video written trails them: at 1 fps by the 60 to
+// 70 frames x264 holds for its lookahead and its threads, most of a video of 100 photos, which
+// it encodes after the last frame, at 24 fps by the frames made ahead within the memory budget.
+// Preparing then comes to 42 % of the work at 1 fps, and less the more frames each photo
+// becomes (30 % at 24 fps).
 double BuildProgress::preparingShare(int framesPerSecond, bool overlapping)
 {
+    const int fps = qMax(1, framesPerSecond);
     if (overlapping)
-        return 0.95;
-    const double encodeRatio = 1.5 + 0.15 * qMax(1, framesPerSecond);
+        return 0.42 / (1 + 0.017 * (fps - 1));
+    const double encodeRatio = 1.5 + 0.15 * fps;
     return 1.0 / (1.0 + encodeRatio);
 }
 
-void BuildProgress::framesPrepared(double fraction, qint64 elapsedMs)
+void BuildProgress::framesPrepared(int count, int total, qint64 elapsedMs)
 {
-    fraction = qBound(0.0, fraction, 1.0);
-    show(100 * prepareShare * fraction);
-    if (fraction > 0 && elapsedMs >= paceKnownAfterMs) {
-        const double preparingMs = elapsedMs / fraction;
-        const double encodingMs = preparingMs * (1 - prepareShare) / prepareShare;
-        leftMs = qint64(preparingMs * (1 - fraction) + encodingMs);
+    if (total > 0)
+        prepared = qBound(0.0, double(count) / total, 1.0);
+    if (prepared >= 1 && lastFrameMs < 0) {
+        lastFrameMs = elapsedMs;
+        writtenAtLastFrame = written;
+    }
+    update(elapsedMs);
+}
+
+void BuildProgress::videoWritten(qint64 writtenMs, qint64 totalMs, qint64 elapsedMs)
+{
+    if (totalMs > 0)
+        written = qBound(0.0, double(writtenMs) / double(totalMs), 1.0);
+    update(elapsedMs);
+}
+
+int BuildProgress::percent() const
+{
+    return int(std::floor(shownDone * 100 + 1e-9));
+}
+
+void BuildProgress::update(qint64 elapsedMs)
+{
+    const double work = prepareShare * prepared + (1 - prepareShare) * written;
+    shownDone = qMax(shownDone, qMin(work, lastDoneBeforeSaved));
+    if (elapsedMs < paceKnownAfterMs || shownDone <= 0)
+        return;
+    // What is left at the pace of the whole build so far; once the last frame is in, only the
+    // encoder works, at its own pace, which shows after a moment.
+    qint64 paced = qint64(elapsedMs * (1 - shownDone) / shownDone);
+    if (lastFrameMs >= 0 && elapsedMs - lastFrameMs >= encoderPaceAfterMs
+        && written > writtenAtLastFrame)
+        paced = qint64(
+            (1 - written) * double(elapsedMs - lastFrameMs) / (written - writtenAtLastFrame));
+    const qint64 counted = leftMs(elapsedMs);
+    if (counted < 0 || paced < counted || paced > counted * (1 + riseShare) + riseMs) {
+        estimateMs = paced;
+        estimateAtMs = elapsedMs;
     }
 }
 
-void BuildProgress::encodingStarted(qint64 elapsedMs)
+qint64 BuildProgress::leftMs(qint64 elapsedMs) const
 {
-    encoding = true;
-    encodingStartMs = elapsedMs;
-    show(100 * prepareShare);
-    encodingStartPercent = shownPercent;
-    // What preparing took says how long the encoding will, until ffmpeg shows its own pace.
-    if (elapsedMs >= paceKnownAfterMs)
-        leftMs = qint64(elapsedMs * (1 - prepareShare) / prepareShare);
+    if (estimateMs < 0)
+        return -1;
+    return qMax<qint64>(0, estimateMs - qMax<qint64>(0, elapsedMs - estimateAtMs));
 }
 
-void BuildProgress::framesEncoded(qint64 frames, qint64 totalFrames, qint64 elapsedMs)
+QString BuildProgress::timeLeft(qint64 elapsedMs) const
 {
-    encoderReported = true;
-    if (totalFrames <= 0)
-        return;
-    const double fraction = qBound(0.0, double(frames) / double(totalFrames), 1.0);
-    show(encodingStartPercent + (lastPercentBeforeDone - encodingStartPercent) * fraction);
-    const qint64 encodingMs = elapsedMs - encodingStartMs;
-    if (frames > 0 && encodingMs >= paceKnownAfterMs)
-        leftMs = qint64(encodingMs * (1 - fraction) / fraction);
-}
-
-QString BuildProgress::timeLeft() const
-{
-    if (leftMs < 0)
+    const qint64 left = leftMs(elapsedMs);
+    if (left < 0)
         return {};
-    return timeLeftText((leftMs + 999) / 1000);
-}
-
-void BuildProgress::show(double percent)
-{
-    shownPercent = qMax(shownPercent, int(qMin(percent, lastPercentBeforeDone)));
+    return timeLeftText((left + 999) / 1000);
 }
 
 QString BuildProgress::timeLeftText(qint64 seconds)

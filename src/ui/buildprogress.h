@@ -4,43 +4,49 @@
 #include <QString>
 #include <QtGlobal>
 
-// How far a build is, as one percentage from the first frame to the saved video, and how long
-// it will still take. The two phases, preparing the frames and ffmpeg's encoding, are weighted
-// by how long they take, so that the bar moves at a steady pace; it never goes backwards.
-// Times are milliseconds since the build started. No widgets: the window shows what it says.
+// How far a build is, as one share of its work from Create to the saved video, and how long it
+// will still take. The work is what is really done: the photos made into frames, and the video
+// the encoders have put in the file, weighted by how long each takes; the bar never goes
+// backwards. The time left comes from the pace of the whole build so far, and once the last
+// frame is in from the encoder's own pace since; smoothed: it counts down, follows a quicker
+// pace at once, and rises only when the pace has truly slowed. Times are milliseconds since
+// the build started. No widgets: the window shows what it says.
 class BuildProgress
 {
     Q_DECLARE_TR_FUNCTIONS(BuildProgress)
 
 public:
-    // `overlapping` when ffmpeg encodes the frames as they are prepared: preparing them then
-    // takes nearly the whole build, and ffmpeg's own part is only what it still has to write.
+    // `overlapping` when ffmpeg encodes the frames as they are prepared.
     explicit BuildProgress(int fps, bool overlapping = false);
 
-    // `fraction` of the frames, 0 to 1, are prepared.
-    void framesPrepared(double fraction, qint64 elapsedMs);
-    void encodingStarted(qint64 elapsedMs);
-    void framesEncoded(qint64 frames, qint64 totalFrames, qint64 elapsedMs);
+    void framesPrepared(int prepared, int total, qint64 elapsedMs);
+    // The video written so far of all, in milliseconds of it; from several encoders, their sum.
+    void videoWritten(qint64 writtenMs, qint64 totalMs, qint64 elapsedMs);
 
-    int percent() const { return shownPercent; }
-    // While ffmpeg encodes but has not yet said how far it is.
-    bool waitingForEncoder() const { return encoding && !encoderReported; }
+    // The share of the work done, 0 to 1, below 1 until the video is in place.
+    double done() const { return shownDone; }
+    int percent() const;
+    // The time left in milliseconds at `elapsedMs`, -1 until the pace is known.
+    qint64 leftMs(qint64 elapsedMs) const;
     // "about 1 min 20 s left", once the pace is known; empty before.
-    QString timeLeft() const;
+    QString timeLeft(qint64 elapsedMs) const;
 
-    // The share of a build's time that preparing the frames takes, before it is measured.
+    // The share of the work that preparing the frames is.
     static double preparingShare(int fps, bool overlapping = false);
     // "about 1 min 20 s left" for a number of seconds.
     static QString timeLeftText(qint64 seconds);
 
 private:
-    void show(double percent);
+    void update(qint64 elapsedMs);
 
-    double prepareShare;
-    bool encoding = false;
-    bool encoderReported = false;
-    qint64 encodingStartMs = 0;
-    double encodingStartPercent = 0;
-    qint64 leftMs = -1;
-    int shownPercent = 0;
+    const double prepareShare;
+    double prepared = 0;
+    double written = 0;
+    double shownDone = 0;
+    // When the last frame was prepared, and the video written then.
+    qint64 lastFrameMs = -1;
+    double writtenAtLastFrame = 0;
+    // The time left as last estimated, and when; it counts down from there.
+    qint64 estimateMs = -1;
+    qint64 estimateAtMs = 0;
 };

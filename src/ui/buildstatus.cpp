@@ -2,40 +2,44 @@
 
 #include <QLocale>
 
-BuildStatus::BuildStatus(int fps, bool overlapping)
+#include <cmath>
+
+BuildStatus::BuildStatus(int images, int fps, bool overlapping)
     : progress(fps, overlapping)
-    , message(tr("Checking ffmpeg..."))
+    , imageCount(images)
 {
     clock.start();
 }
 
+void BuildStatus::ffmpegFound()
+{
+    ffmpegReady = true;
+}
+
 void BuildStatus::framesPrepared(int prepared, int total)
 {
-    progress.framesPrepared(total > 0 ? double(prepared) / total : 0.0, clock.elapsed());
-    message = tr("Preparing frame %1 of %2").arg(prepared).arg(total);
+    progress.framesPrepared(prepared, total, clock.elapsed());
 }
 
-void BuildStatus::ffmpegFound(const QString &version)
+void BuildStatus::videoWritten(qint64 writtenMs, qint64 totalMs)
 {
-    ffmpegVersion = version;
+    progress.videoWritten(writtenMs, totalMs, clock.elapsed());
 }
 
-void BuildStatus::encodingStarted()
+int BuildStatus::photosDone() const
 {
-    progress.encodingStarted(clock.elapsed());
-    message = tr("Encoding with ffmpeg %1...").arg(ffmpegVersion);
-}
-
-void BuildStatus::framesEncoded(qint64 written, qint64 total)
-{
-    progress.framesEncoded(written, total, clock.elapsed());
-    const QLocale locale;
-    message = tr("Encoding with ffmpeg %1: %2 of %3 frames")
-                  .arg(ffmpegVersion, locale.toString(written), locale.toString(total));
+    return qBound(0, int(std::floor(progress.done() * imageCount + 1e-9)), imageCount);
 }
 
 QString BuildStatus::text() const
 {
-    const QString left = progress.timeLeft();
-    return left.isEmpty() ? message : tr("%1, %2").arg(message, left);
+    if (!ffmpegReady)
+        return tr("Checking ffmpeg...");
+    const QLocale locale;
+    // One count for the whole build, in photos, as far as the bar: preparing a photo's frame
+    // and writing its second of video are both part of it.
+    const QString made = tr("Making the video: %1 of %2 photos")
+                             .arg(locale.toString(photosDone()), locale.toString(imageCount));
+    const QString left = progress.timeLeft(clock.elapsed());
+    return left.isEmpty() ? made : tr("%1, %2").arg(made, left);
 }

@@ -6,29 +6,29 @@
 #include <QElapsedTimer>
 #include <QString>
 
-// What the window shows of the build under way, from the build's signals: the bar's value (or
-// a busy bar) and the status line, which says what is happening, how far, and the time left.
-// No widgets.
+// What the window shows of the build under way, from the build's signals: the bar's value and
+// the status line, which says how far the build is in photos, and the time left. No widgets.
 class BuildStatus
 {
     Q_DECLARE_TR_FUNCTIONS(BuildStatus)
 
 public:
-    BuildStatus(int fps, bool overlapping);
+    BuildStatus(int images, int fps, bool overlapping);
 
+    // The ffmpeg to encode with answered: the frames come next.
+    void ffmpegFound();
     void framesPrepared(int prepared, int total);
-    void ffmpegFound(const QString &version);
-    void encodingStarted();
-    void framesEncoded(qint64 written, qint64 total);
+    void videoWritten(qint64 writtenMs, qint64 totalMs);
 
-    // A bar without a value, while ffmpeg has not yet said how far it is.
-    bool busy() const { return progress.waitingForEncoder(); }
     int percent() const { return progress.percent(); }
+    // The photos' worth of the work done, as the bar's share of them.
+    int photosDone() const;
+    // As it reads now: the time left counts down between the build's reports.
     QString text() const;
 
 private:
     BuildProgress progress;
     QElapsedTimer clock;
-    QString ffmpegVersion;
-    QString message;
+    const int imageCount;
+    bool ffmpegReady = false;
 };

@@ -48,6 +48,12 @@ MainWindow::MainWindow(QWidget *parent)
     connect(imagePanel, &ImageListPanel::statusChanged, buildPanel, &BuildPanel::showStatus);
     connect(imagePanel, &ImageListPanel::addingDone, buildPanel, &BuildPanel::startWaitingBuild);
     connect(commands, &QUndoStack::cleanChanged, this, &MainWindow::updateTitle);
+    connect(buildPanel, &BuildPanel::progressChanged, this, [this](int percent) {
+        if (percent != buildPercent) {
+            buildPercent = percent;
+            updateTitle();
+        }
+    });
     connect(settingsPanel, &SettingsPanel::changed, this, &MainWindow::updateTitle);
     connect(settingsPanel, &SettingsPanel::changed, this, &MainWindow::updateLength);
     connect(imagePanel->list(), &ImageListWidget::rowsChanged, this, &MainWindow::updateLength);
@@ -198,13 +204,14 @@ bool MainWindow::isModified() const
 
 void MainWindow::updateTitle()
 {
-    if (listPath.isEmpty()) {
-        setWindowTitle(tr("Lumarin"));
-        setWindowModified(false);
-        return;
-    }
-    setWindowTitle(tr("%1[*] - Lumarin").arg(QFileInfo(listPath).completeBaseName()));
-    setWindowModified(isModified());
+    QString title = listPath.isEmpty()
+        ? tr("Lumarin")
+        : tr("%1[*] - Lumarin").arg(QFileInfo(listPath).completeBaseName());
+    // A build's progress first, where the taskbar shows it.
+    if (buildPercent >= 0)
+        title = tr("%1 % \u2014 %2").arg(QString::number(buildPercent), title);
+    setWindowTitle(title);
+    setWindowModified(!listPath.isEmpty() && isModified());
 }
 
 void MainWindow::updateLength()

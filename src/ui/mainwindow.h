@@ -67,4 +67,6 @@ private:
     // Set when the session manager announces a log-out: closing then does not ask. Reset by the
     // user's next key or click, which only come once the log-out is cancelled.
     bool endingSession = false;
+    // The share of the build under way shown in the title, -1 while none runs.
+    int buildPercent = -1;
 };

@@ -30,7 +30,7 @@ bool BuildRunner::start(const BuildSettings &settings)
     connect(built, &VideoBuilder::ffmpegFound, this, &BuildRunner::ffmpegFound);
     connect(built, &VideoBuilder::framesPrepared, this, &BuildRunner::framesPrepared);
     connect(built, &VideoBuilder::encodingStarted, this, &BuildRunner::encodingStarted);
-    connect(built, &VideoBuilder::encodingProgress, this, &BuildRunner::encodingProgress);
+    connect(built, &VideoBuilder::videoWritten, this, &BuildRunner::videoWritten);
     connect(built, &VideoBuilder::finished, this, &BuildRunner::ended);
     connect(built, &VideoBuilder::finished, &thread, &QThread::quit, Qt::DirectConnection);
     connect(&thread, &QThread::started, built, &VideoBuilder::run);

@@ -36,7 +36,7 @@ signals:
     void ffmpegFound(const QString &version);
     void framesPrepared(int prepared, int total);
     void encodingStarted();
-    void encodingProgress(qint64 written, qint64 total);
+    void videoWritten(qint64 writtenMs, qint64 totalMs);
     void finished(const BuildOutcome &outcome);
 
 private:

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QList>
 #include <QProcess>
 
 namespace {
@@ -23,8 +25,29 @@ constexpr qsizetype progressLineBytes = 4 * 1024;
 // What is kept of the start of standard output; ffmpeg's answer to -version is about 1 KiB.
 constexpr qsizetype outputStartBytes = 4 * 1024;
 
-// Keeps the last frame count of ffmpeg's -progress report ("frame=N" lines). A line is held only
-// up to a fixed length: longer ones are not part of the report and are passed over to their end.
+// Microseconds from out_time's "HH:MM:SS.micro"; -1 for "N/A" and for the negative time ffmpeg
+// prints before the first packet.
+qint64 parsedOutTime(const QByteArray &text)
+{
+    const QList<QByteArray> parts = text.split(':');
+    if (parts.size() != 3 || text.startsWith('-'))
+        return -1;
+    bool hoursOk = false;
+    bool minutesOk = false;
+    bool secondsOk = false;
+    const qint64 hours = parts.at(0).toLongLong(&hoursOk);
+    const qint64 minutes = parts.at(1).toLongLong(&minutesOk);
+    const double seconds = parts.at(2).toDouble(&secondsOk);
+    if (!hoursOk || !minutesOk || !secondsOk)
+        return -1;
+    return (hours * 3600 + minutes * 60) * 1000000 + qint64(seconds * 1000000 + 0.5);
+}
+
+// Keeps what the last block of ffmpeg's -progress report said: the frame count ("frame=N"),
+// and what the muxer has written ("out_time_us", or in older versions "out_time_ms", which also
+// counts microseconds, or "out_time"; "total_size"). A block ends with its "progress=" line. A
+// line is held only up to a fixed length: longer ones are not part of the report and are passed
+// over to their end.
 class ProgressReader
 {
 public:
@@ -35,9 +58,7 @@ public:
         while ((lineEnd = data.indexOf('\n', at)) >= 0) {
             if (!skipping) {
                 pending += data.mid(at, lineEnd - at);
-                const QByteArray line = pending.trimmed();
-                if (line.startsWith("frame="))
-                    frames = line.mid(6).toLongLong();
+                take(pending.trimmed());
             }
             pending.clear();
             skipping = false;
@@ -52,10 +73,39 @@ public:
     }
 
     qint64 frames = 0;
+    FfmpegProgress written;
 
 private:
+    void take(const QByteArray &line)
+    {
+        const qsizetype equals = line.indexOf('=');
+        if (equals <= 0)
+            return;
+        const QByteArray key = line.left(equals);
+        const QByteArray value = line.mid(equals + 1);
+        bool ok = false;
+        if (key == "frame") {
+            frames = value.toLongLong();
+        } else if (key == "out_time_us" || key == "out_time_ms") {
+            const qint64 us = value.toLongLong(&ok);
+            if (ok && us >= 0)
+                blockUs = us;
+        } else if (key == "out_time" && blockUs < 0) {
+            blockUs = parsedOutTime(value);
+        } else if (key == "total_size") {
+            const qint64 bytes = value.toLongLong(&ok);
+            if (ok && bytes >= 0)
+                written.bytes = bytes;
+        } else if (key == "progress") {
+            // What is written only grows; a block without a time keeps the last one.
+            written.writtenUs = qMax(written.writtenUs, blockUs);
+            blockUs = -1;
+        }
+    }
+
     QByteArray pending;
     bool skipping = false;
+    qint64 blockUs = -1;
 };
 
 // The start and the end of ffmpeg's standard error, each cut at a line end.
@@ -107,7 +157,7 @@ void endProcess(QProcess &process)
 
 FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int startTimeoutMs,
     const std::function<bool()> &stopRequested, const QString &workingDirectory,
-    const std::function<void(qint64)> &framesWritten)
+    const std::function<void(const FfmpegProgress &)> &progressed, const QString &outputFile)
 {
     FfmpegResult result;
     QProcess process;
@@ -144,12 +194,21 @@ FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int
     }
     result.started = true;
 
-    qint64 framesReported = 0;
-    while (!process.waitForFinished(pollIntervalMs) && process.state() != QProcess::NotRunning) {
-        if (progress.frames != framesReported && framesWritten) {
-            framesReported = progress.frames;
-            framesWritten(framesReported);
+    FfmpegProgress reported;
+    const auto report = [&] {
+        if (!progressed)
+            return;
+        if (!outputFile.isEmpty())
+            progress.written.fileBytes = QFileInfo(outputFile).size();
+        if (progress.written.writtenUs != reported.writtenUs
+            || progress.written.bytes != reported.bytes
+            || progress.written.fileBytes != reported.fileBytes) {
+            reported = progress.written;
+            progressed(reported);
         }
+    };
+    while (!process.waitForFinished(pollIntervalMs) && process.state() != QProcess::NotRunning) {
+        report();
         if (stopRequested()) {
             endProcess(process);
             result.stopped = true;
@@ -158,6 +217,7 @@ FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int
     }
     readOutput();
     errors.add(process.readAllStandardError());
+    report();
 
     result.crashed = process.exitStatus() == QProcess::CrashExit;
     if (result.crashed) {

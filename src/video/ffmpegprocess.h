@@ -2,8 +2,21 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <functional>
+
+// How far one ffmpeg run is, from its -progress report: what its muxer has put in the file,
+// which trails what went into the encoder by the encoder's lookahead.
+struct FfmpegProgress
+{
+    // The time of the video written, in microseconds (out_time_us).
+    qint64 writtenUs = 0;
+    // The bytes of the file written when it said so (total_size).
+    qint64 bytes = 0;
+    // The size of the output file as last seen, also between reports.
+    qint64 fileBytes = 0;
+};
 
 // What became of one ffmpeg run.
 struct FfmpegResult
@@ -35,11 +48,13 @@ struct FfmpegResult
 // (terminated, then killed after a short grace); it is asked while ffmpeg starts too. Its output
 // is read as it arrives, into buffers of a fixed size and the rest discarded, so memory stays
 // bounded however long it runs and whatever it writes;
-// `framesWritten` hears each new count of frames written, about twice a second. ffmpeg ends
-// with Lumarin, even when Lumarin is killed.
+// `progressed` hears each report that says more was written, about twice a second, and each
+// growth of `outputFile` (when one is named) seen between them, and the last report once ffmpeg
+// has ended. ffmpeg ends with Lumarin, even when Lumarin is killed.
 FfmpegResult runFfmpeg(const QString &program, const QStringList &arguments, int startTimeoutMs,
     const std::function<bool()> &stopRequested, const QString &workingDirectory = QString(),
-    const std::function<void(qint64)> &framesWritten = {});
+    const std::function<void(const FfmpegProgress &)> &progressed = {},
+    const QString &outputFile = QString());
 
 // What the user is told of a run that did not make the whole video of `imageCount` images at
 // `fps`: an empty string when it did.

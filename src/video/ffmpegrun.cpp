@@ -3,13 +3,15 @@
 #include <QThread>
 
 FfmpegRun::FfmpegRun(const QString &command, const QStringList &commandArguments, int startTimeout,
-    std::function<bool()> stop, const QString &folder, std::function<void(qint64)> progress)
+    std::function<bool()> stop, const QString &folder,
+    std::function<void(const FfmpegProgress &)> progress, const QString &output)
     : program(command)
     , arguments(commandArguments)
     , startTimeoutMs(startTimeout)
     , stopRequested(std::move(stop))
     , workingDirectory(folder)
-    , framesWritten(std::move(progress))
+    , progressed(std::move(progress))
+    , outputFile(output)
 { }
 
 FfmpegRun::~FfmpegRun()
@@ -24,7 +26,7 @@ void FfmpegRun::start()
     thread.reset(QThread::create([this] {
         result = runFfmpeg(
             program, arguments, startTimeoutMs, [this] { return abandoned || stopRequested(); },
-            workingDirectory, framesWritten);
+            workingDirectory, progressed, outputFile);
         done = true;
     }));
     thread->start();

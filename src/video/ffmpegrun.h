@@ -12,11 +12,11 @@ class QThread;
 class FfmpegRun
 {
 public:
-    // Ready to run ffmpeg with runFfmpeg's arguments; `stopRequested` and `framesWritten` are
+    // Ready to run ffmpeg with runFfmpeg's arguments; `stopRequested` and `progressed` are
     // called on the run's thread.
     FfmpegRun(const QString &program, const QStringList &arguments, int startTimeoutMs,
         std::function<bool()> stopRequested, const QString &workingDirectory,
-        std::function<void(qint64)> framesWritten);
+        std::function<void(const FfmpegProgress &)> progressed, const QString &outputFile = {});
     // A run that is still going is abandoned.
     ~FfmpegRun();
     FfmpegRun(const FfmpegRun &) = delete;
@@ -36,7 +36,8 @@ private:
     const int startTimeoutMs;
     const std::function<bool()> stopRequested;
     const QString workingDirectory;
-    const std::function<void(qint64)> framesWritten;
+    const std::function<void(const FfmpegProgress &)> progressed;
+    const QString outputFile;
     FfmpegResult result;
     std::atomic<bool> abandoned { false };
     std::atomic<bool> done { false };

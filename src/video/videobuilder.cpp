@@ -15,12 +15,13 @@
 #include "segmentplan.h"
 #include "systemmemory.h"
 #include "temporaryoutput.h"
+#include "writtenvideo.h"
 
 #include <QMutexLocker>
 #include <QThread>
 
-#include <atomic>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -28,74 +29,88 @@ namespace {
 // As long as the check's wait: a start that an antivirus scan or a busy machine holds up can
 // take several seconds, and a build should not fail for it.
 constexpr int ffmpegStartTimeoutMs = 15000;
-// The join's share of the frames reported: it copies what the segments wrote, measured at
-// about 1 % of their time for a 46 MB video, and more where the disk is slow.
+// The join's share of the video written: it copies what the segments wrote, in about 1 % of
+// their time for a 46 MB video, and more where the disk is slow.
 constexpr int joinSharePercent = 2;
 
-// What the segments' ffmpegs and then the join have written, reported as one count of the
-// video's frames: the segments' sum, from the moment every frame has been handed to them, and
-// the join as the last share. Called on the segments' and ffmpegs' threads.
-class EncodingTally
+// What the segments' ffmpegs and then the join have put in their files, reported as one length
+// of the video: the segments' sum, each at most its own length, and the join as the last share.
+// Called on the segments' and the ffmpegs' threads.
+class SegmentsWritten
 {
 public:
-    using Report = std::function<void(qint64 written, qint64 total)>;
+    using Report = std::function<void(qint64 writtenMs, qint64 totalMs)>;
 
-    EncodingTally(QMutex &reportLock, int segmentCount, qint64 frameCount,
+    SegmentsWritten(QMutex &reportLock, const QList<Segment> &segments,
         std::function<void()> allFed, Report reportTo)
         : lock(reportLock)
-        , written(size_t(segmentCount), 0)
-        , total(frameCount)
+        , parts(size_t(segments.size()), 0)
         , started(std::move(allFed))
         , reported(std::move(reportTo))
-    { }
+    {
+        for (const Segment &segment : segments)
+            lengthsUs.push_back(qint64(segment.count) * 1000000);
+        totalUs = std::accumulate(lengthsUs.cbegin(), lengthsUs.cend(), qint64(0));
+    }
 
-    // A segment's frames have all been handed to its ffmpeg.
+    // A segment's frames have all been handed to its ffmpeg; the last one's say that the frames
+    // are all ready.
     void fed()
     {
         const QMutexLocker locker(&lock);
-        if (++segmentsFed < int(written.size()))
-            return;
-        started();
-        reporting = true;
+        if (++segmentsFed == int(parts.size()))
+            started();
+    }
+
+    void segmentWrote(int segment, const FfmpegProgress &progress)
+    {
+        const QMutexLocker locker(&lock);
+        qint64 &part = parts[size_t(segment)];
+        part = qMax(part, qMin(WrittenVideo::writtenUs(progress), lengthsUs[size_t(segment)]));
         report();
     }
 
-    void segmentWrote(int segment, qint64 frames)
+    void joinWrote(const FfmpegProgress &progress)
     {
         const QMutexLocker locker(&lock);
-        written[size_t(segment)] = frames;
-        if (reporting)
-            report();
+        joinedUs = qMax(joinedUs, qMin(WrittenVideo::writtenUs(progress), totalUs));
+        report();
     }
 
-    void joinWrote(qint64 frames)
+    // ffmpeg's last report trails the end by x264's delayed frames (two seconds at 1 fps): a
+    // segment, or the join, that ended whole has written all of its length.
+    void segmentDone(int segment)
     {
         const QMutexLocker locker(&lock);
-        joined = frames;
+        parts[size_t(segment)] = lengthsUs[size_t(segment)];
+        report();
+    }
+
+    void joinDone()
+    {
+        const QMutexLocker locker(&lock);
+        joinedUs = totalUs;
         report();
     }
 
 private:
     void report()
     {
-        qint64 sum = 0;
-        for (qint64 frames : written)
-            sum += frames;
-        const qint64 count = (sum * (100 - joinSharePercent) + joined * joinSharePercent) / 100;
-        // Never backwards: the join's first report may come before the last segments'.
-        shown = qMax(shown, qMin(count, total));
-        reported(shown, total);
+        const qint64 sum = std::accumulate(parts.cbegin(), parts.cend(), qint64(0));
+        const qint64 us = (sum * (100 - joinSharePercent) + joinedUs * joinSharePercent) / 100;
+        shownMs = qMax(shownMs, us / 1000);
+        reported(shownMs, totalUs / 1000);
     }
 
     QMutex &lock;
-    std::vector<qint64> written;
-    const qint64 total;
+    std::vector<qint64> parts;
+    std::vector<qint64> lengthsUs;
+    qint64 totalUs = 0;
     const std::function<void()> started;
     const Report reported;
-    qint64 joined = 0;
-    qint64 shown = 0;
+    qint64 joinedUs = 0;
+    qint64 shownMs = 0;
     int segmentsFed = 0;
-    bool reporting = false;
 };
 
 } // namespace
@@ -171,21 +186,22 @@ BuildOutcome VideoBuilder::encodeOnce(
     if (Ending ended = sink->open())
         return *ended;
 
-    // What ffmpeg has written is reported once every frame is ready; before, the frames are.
-    const qint64 frameCount = qint64(imageCount()) * buildSettings.fps;
+    // Each photo is one second of the video.
+    const qint64 videoMs = qint64(imageCount()) * 1000;
     TemporaryOutput output(buildSettings.output);
-    std::atomic<bool> reporting { false };
-    std::atomic<qint64> latest { 0 };
+    WrittenVideo written(1);
     // ffmpeg runs in the frames' folder, which it reads the list from by its bare name (see
     // writeFrameList).
-    FfmpegRun ffmpeg(program.path,
+    FfmpegRun ffmpeg(
+        program.path,
         ffmpegArguments(all.listName, buildSettings.fps, imageCount(), output.path(),
             buildSettings.quality, plan.x264Threads),
-        ffmpegStartTimeoutMs, stop, folder.path(), [&](qint64 frames) {
-            latest = frames;
-            if (reporting)
-                emit encodingProgress(frames, frameCount);
-        });
+        ffmpegStartTimeoutMs, stop, folder.path(),
+        [&](const FfmpegProgress &progress) {
+            const qint64 writtenMs = written.update(0, progress) / 1000;
+            emit videoWritten(qMin(writtenMs, videoMs), videoMs);
+        },
+        output.path());
     // The partial output is recorded first, for a later run to remove if this one is killed.
     const auto startFfmpeg = [&]() -> Ending {
         if (!folder.recordOutput(output.path()))
@@ -205,9 +221,6 @@ BuildOutcome VideoBuilder::encodeOnce(
         return *ended;
 
     emit encodingStarted();
-    reporting = true;
-    if (latest > 0)
-        emit encodingProgress(latest, frameCount);
     if (!ffmpeg.started()) {
         if (Ending ended = startFfmpeg())
             return *ended;
@@ -231,10 +244,9 @@ BuildOutcome VideoBuilder::encodeSegments(
     TemporaryOutput output(buildSettings.output);
     if (!folder.recordOutput(output.path()))
         return BuildOutcome::failed(FrameSink::folderWriteFailure(folder.path()));
-    EncodingTally tally(
-        reportLock, count, qint64(imageCount()) * buildSettings.fps,
-        [this] { emit encodingStarted(); },
-        [this](qint64 written, qint64 total) { emit encodingProgress(written, total); });
+    SegmentsWritten tally(
+        reportLock, plan.segments, [this] { emit encodingStarted(); },
+        [this](qint64 writtenMs, qint64 totalMs) { emit videoWritten(writtenMs, totalMs); });
 
     std::vector<std::unique_ptr<FramePipes>> sinks;
     std::vector<std::unique_ptr<FfmpegRun>> encoders;
@@ -244,11 +256,13 @@ BuildOutcome VideoBuilder::encodeSegments(
             folder, segment, imageCount(), buildSettings.fps, buildSettings.stallLimitMs, stop));
         if (Ending ended = sinks.back()->open())
             return *ended;
-        encoders.push_back(std::make_unique<FfmpegRun>(program.path,
+        encoders.push_back(std::make_unique<FfmpegRun>(
+            program.path,
             segmentArguments(segment.listName, buildSettings.fps, segment.count, segment.videoName,
                 buildSettings.quality, plan.x264Threads),
             ffmpegStartTimeoutMs, stop, folder.path(),
-            [&tally, k](qint64 frames) { tally.segmentWrote(k, frames); }));
+            [&tally, k](const FfmpegProgress &progress) { tally.segmentWrote(k, progress); },
+            folder.filePath(segment.videoName)));
     }
     // The photos' decoding is shared out among the segments; the memory budget is shared.
     const int workers = (workerCount() + count - 1) / count;
@@ -259,11 +273,10 @@ BuildOutcome VideoBuilder::encodeSegments(
             Ending &ending = endings[size_t(k)];
             ending = encodeSegment(plan.segments.at(k), *sinks[size_t(k)], *encoders[size_t(k)],
                 workers, [&tally] { tally.fed(); });
-            if (ending && ending->result != BuildOutcome::Result::Stopped)
+            if (!ending)
+                tally.segmentDone(k);
+            else if (ending->result != BuildOutcome::Result::Stopped)
                 segmentFailed = true;
-            // ffmpeg's last count may come with its end, after its last report.
-            else if (!ending)
-                tally.segmentWrote(k, encoders[size_t(k)]->wait().framesWritten);
         }));
         feeders.back()->start();
     }
@@ -285,12 +298,13 @@ BuildOutcome VideoBuilder::encodeSegments(
         videos.append(segment.videoName);
     if (!writeSegmentList(folder.filePath(PrivateFolder::joinListName), videos))
         return BuildOutcome::failed(FrameSink::listFailure());
-    const FfmpegResult joined = runFfmpeg(program.path,
-        joinArguments(PrivateFolder::joinListName, output.path()), ffmpegStartTimeoutMs, stop,
-        folder.path(), [&tally](qint64 frames) { tally.joinWrote(frames); });
+    const FfmpegResult joined = runFfmpeg(
+        program.path, joinArguments(PrivateFolder::joinListName, output.path()),
+        ffmpegStartTimeoutMs, stop, folder.path(),
+        [&tally](const FfmpegProgress &progress) { tally.joinWrote(progress); }, output.path());
     if (Ending ended = encoded(joined, imageCount()))
         return *ended;
-    tally.joinWrote(joined.framesWritten);
+    tally.joinDone();
     if (Ending ended = checkVideo(folder, output, program.path))
         return *ended;
     return keepVideo(output);

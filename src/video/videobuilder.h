@@ -38,13 +38,14 @@ public:
 signals:
     // Before the first frame: the ffmpeg that will encode, by its version.
     void ffmpegFound(const QString &version);
-    // The first `prepared` frames of `total` are ready: written, or handed to ffmpeg.
+    // The first `prepared` photos of `total` are frames: written, or handed to ffmpeg.
     void framesPrepared(int prepared, int total);
     // Every frame is ready, and ffmpeg encodes what it has not yet.
     void encodingStarted();
-    // While ffmpeg encodes: the frames it has written so far, of all it is to write. A video
-    // encoded in segments counts the frames of all of them, and the join as a share of the total.
-    void encodingProgress(qint64 written, qint64 total);
+    // What the encoders have put in the file so far, in milliseconds of video, of all; it comes
+    // while the frames are still prepared too, when ffmpeg reads them as they are made. A video
+    // encoded in segments counts what all of them wrote, and the join as the last share.
+    void videoWritten(qint64 writtenMs, qint64 totalMs);
     void finished(const BuildOutcome &outcome);
 
 public slots:
