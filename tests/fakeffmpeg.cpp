@@ -55,6 +55,9 @@
 //                         others run LUMARIN_FAKE_OTHERS_EXEC (a real ffmpeg) with the same
 //                         arguments, or behave as the plain stand-in
 //
+// A join (its arguments copy with -c copy and name no -t) reports the frames that the runs which
+// wrote the listed segments reported, as they noted them beside the segments' names.
+//
 // Run as the count of a written video's frames (its arguments end in "-f null -"), it follows
 // only these, and otherwise reports the frames it said it wrote when it made the file (noted in
 // "fake-frames" in the folder it runs in), or fails as ffmpeg does when the file is missing:
@@ -376,6 +379,27 @@ bool isFrameCount(const std::vector<std::string> &arguments)
 
 const char *memoName = "fake-frames";
 
+// The frames a run reports for its output, noted also beside the output's name (in the folder it
+// runs in, where the build's segments are written) for a join of segments to add up.
+void noteFrames(const fs::path &output, const std::string &count)
+{
+    writeFile(memoName, count);
+    if (output.empty())
+        return;
+    fs::path noted = output.filename();
+    noted += ".frames";
+    writeFile(noted, count);
+}
+
+// A join copies the listed segments (-c copy) and has no -t of its own.
+bool isJoin(const std::vector<std::string> &arguments)
+{
+    return argumentAfter(arguments, "-c") == "copy" && argumentAfter(arguments, "-t").empty();
+}
+
+// The frames of the segments a join lists, as their runs noted them.
+long joinedFrames(const std::vector<std::string> &arguments);
+
 int countFrames(const std::vector<std::string> &arguments)
 {
     if (const auto folder = environment("LUMARIN_FAKE_CAPTURE"))
@@ -467,8 +491,22 @@ int encodeLagging(const std::vector<std::string> &arguments, const std::string &
     while (encoded < count)
         encodeOne(false);
     writeText(stdout, progressBlock(count * fps, count, count * photoBytes, "end"));
-    writeFile(memoName, std::to_string(count * fps));
+    noteFrames(output, std::to_string(count * fps));
     return 0;
+}
+
+long joinedFrames(const std::vector<std::string> &arguments)
+{
+    long frames = 0;
+    for (const fs::path &segment : listedFiles(arguments)) {
+        fs::path noted = segment;
+        noted += ".frames";
+        std::ifstream memo(noted);
+        long count = 0;
+        if (memo >> count)
+            frames += count;
+    }
+    return frames;
 }
 
 int run(const std::vector<std::string> &arguments)
@@ -528,7 +566,8 @@ int run(const std::vector<std::string> &arguments)
         writeText(stdout, std::string("\n"));
     }
 
-    if (const auto lag = environment("LUMARIN_FAKE_LAG"))
+    const auto lag = environment("LUMARIN_FAKE_LAG");
+    if (lag && !isJoin(arguments))
         return encodeLagging(arguments, *lag);
     if (!environment("LUMARIN_FAKE_EXEC"))
         readPipes(arguments);
@@ -545,8 +584,9 @@ int run(const std::vector<std::string> &arguments)
         while (!fs::exists(pathFromUtf8(*release), error))
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    const long allFrames = std::atol(argumentAfter(arguments, "-t").c_str())
-        * std::atol(argumentAfter(arguments, "-r").c_str());
+    const long allFrames = isJoin(arguments) ? joinedFrames(arguments)
+                                             : std::atol(argumentAfter(arguments, "-t").c_str())
+            * std::atol(argumentAfter(arguments, "-r").c_str());
     if (const auto delay = environment("LUMARIN_FAKE_DELAY_MS")) {
         const long total = std::atol(delay->c_str());
         const long steps
@@ -574,7 +614,7 @@ int run(const std::vector<std::string> &arguments)
     if (frames != "none" && argumentAfter(arguments, "-progress") == "pipe:1") {
         const std::string count = frames.empty() ? std::to_string(allFrames) : frames;
         writeText(stdout, "frame=" + count + "\nfps=0.0\nprogress=end\n");
-        writeFile(memoName, count);
+        noteFrames(output, count);
     }
     if (outputMode == "partial" && !output.empty())
         writeFile(output, "complete\n", true);
