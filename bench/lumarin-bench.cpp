@@ -8,12 +8,17 @@
 // GUI thread is kept busy.
 //
 //   lumarin-bench [--quick] [--rounds N] [--ffmpeg PATH]
+//   lumarin-bench --photo-check [COUNT]
+//
+// The second form times only the check of every photo before a build's first frame, on COUNT
+// (500 unless given) camera-like photos.
 #include "buildrunner.h"
 #include "ffmpegcommand.h"
 #include "framecomposer.h"
 #include "imagelistwidget.h"
 #include "imageloader.h"
 #include "mainwindow.h"
+#include "photocheck.h"
 #include "storedpng.h"
 
 #include <QApplication>
@@ -42,6 +47,11 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 #ifdef Q_OS_WIN
@@ -131,6 +141,86 @@ QStringList photoPaths(const QString &folder, int count)
     for (int i = 0; i < count; ++i)
         paths.append(QStringLiteral("%1/photo_%2.jpg").arg(folder).arg(i, 3, 10, QLatin1Char('0')));
     return paths;
+}
+
+// Makes camera-like photos on `threads` threads of a pool of its own, whose threads end here:
+// under Wine the process did not exit while the global pool's idle threads were still waiting
+// for work.
+void makePhotos(const QStringList &paths, int threads = QThread::idealThreadCount())
+{
+    QThreadPool photoMakers;
+    photoMakers.setMaxThreadCount(threads);
+    for (int i = 0; i < paths.size(); ++i)
+        photoMakers.start([path = paths.at(i), i] { makePhoto(path, 1000 + i); });
+    photoMakers.waitForDone();
+}
+
+// Drops the files from the page cache, so that the next read comes from the disk; false where
+// the system does not let a program do that (not Linux).
+bool evictFromCache(const QStringList &paths)
+{
+#ifdef Q_OS_LINUX
+    for (const QString &path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || ::fdatasync(file.handle()) != 0
+            || ::posix_fadvise(file.handle(), 0, 0, POSIX_FADV_DONTNEED) != 0)
+            return false;
+    }
+    return true;
+#else
+    Q_UNUSED(paths);
+    return false;
+#endif
+}
+
+// The check of every photo that Create Video runs before the first frame, as the window runs it
+// for a 1080p letterboxed build: a first round with the photos out of the page cache (where
+// they can be put out of it), then five from it. Every photo must pass. Target: at most 1 s for
+// 500 photos.
+int runPhotoCheck(int count)
+{
+    QTemporaryDir work;
+    const QStringList photos = photoPaths(work.path(), count);
+    std::fprintf(stderr, "making %d photos of %d x %d on 4 threads...\n", count, photoSize.width(),
+        photoSize.height());
+    makePhotos(photos, 4);
+    DecodeLimit limit;
+    limit.box = outputSize;
+    limit.mode = aspectRatioMode(FitMode::Letterbox);
+    QList<double> warm;
+    double cold = -1;
+    for (int round = 0; round < 6; ++round) {
+        const bool fromDisk = round == 0 && evictFromCache(photos);
+        QElapsedTimer clock;
+        clock.start();
+        const QList<ProblemImage> problems = checkPhotos(photos, limit);
+        const double took = seconds(clock.nsecsElapsed());
+        if (!problems.isEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(problems.constFirst().path),
+                qPrintable(problems.constFirst().reason));
+            return 1;
+        }
+        if (fromDisk)
+            cold = took;
+        else if (round > 0)
+            warm.append(took);
+    }
+    std::sort(warm.begin(), warm.end());
+    const double median = warm.at(warm.size() / 2);
+    std::printf("Check of %d photos before the first frame (%lld bytes for the first, JPEG "
+                "quality 90, %d x %d; %d logical processors):\n",
+        count, qlonglong(QFileInfo(photos.constFirst()).size()), photoSize.width(),
+        photoSize.height(), QThread::idealThreadCount());
+    if (cold >= 0)
+        std::printf("  read from the disk (dropped from the page cache first): %.3f s\n", cold);
+    std::printf("  from the page cache, median of %lld rounds: %.3f s (fastest %.3f s, slowest "
+                "%.3f s)\n",
+        qlonglong(warm.size()), median, warm.constFirst(), warm.constLast());
+    // In proportion for another count of photos.
+    const bool met = qMax(cold, median) <= double(count) / 500;
+    std::printf(
+        "%s (target: at most 1 s for 500 photos)\n", met ? "Target met." : "Target missed.");
+    return met ? 0 : 2;
 }
 
 // The largest ffmpeg this process started, by its peak memory (0 where it is not known).
@@ -572,6 +662,8 @@ int main(int argc, char **argv)
         std::printf("%lld bytes\n", qlonglong(QFileInfo(arguments.at(1)).size()));
         return 0;
     }
+    if (arguments.value(0) == QLatin1String("--photo-check"))
+        return runPhotoCheck(arguments.size() > 1 ? arguments.at(1).toInt() : 500);
     if (arguments.value(0) == QLatin1String("--child-timed"))
         return runTimed(arguments.mid(1));
     if (arguments.value(0) == QLatin1String("--child-build"))
@@ -592,12 +684,7 @@ int main(int argc, char **argv)
     const QStringList all = photoPaths(photos, photoCount);
     std::fprintf(stderr, "making %lld photos of %d x %d...\n", qlonglong(all.size()),
         photoSize.width(), photoSize.height());
-    // A pool of its own, whose threads end here: under Wine the process did not exit while the
-    // global pool's idle threads were still waiting for work.
-    QThreadPool photoMakers;
-    for (int i = 0; i < all.size(); ++i)
-        photoMakers.start([path = all.at(i), i] { makePhoto(path, 1000 + i); });
-    photoMakers.waitForDone();
+    makePhotos(all);
 
     std::fprintf(stderr, "composing the frames for x264 alone...\n");
     const QString raw = rawFrames(ffmpeg, all, work.path());

@@ -29,6 +29,13 @@ LUMARIN_RUN_PACKAGES="$LUMARIN_RUN_PACKAGES pkg-config libheif-dev"
 LUMARIN_TEST_PACKAGES="$LUMARIN_TEST_PACKAGES pkg-config libheif-dev libheif-examples"
 LUMARIN_WINDOWS_PACKAGES="$LUMARIN_WINDOWS_PACKAGES pkg-config meson nasm"
 
+# The translations: lupdate and lrelease, Qt's CMake functions for them, and Qt's own
+# translations (qtbase_*.qm), compiled into Linux and Windows builds alike.
+LUMARIN_TRANSLATION_PACKAGES="qt6-l10n-tools qt6-tools-dev qt6-translations-l10n"
+LUMARIN_RUN_PACKAGES="$LUMARIN_RUN_PACKAGES $LUMARIN_TRANSLATION_PACKAGES"
+LUMARIN_TEST_PACKAGES="$LUMARIN_TEST_PACKAGES $LUMARIN_TRANSLATION_PACKAGES"
+LUMARIN_WINDOWS_PACKAGES="$LUMARIN_WINDOWS_PACKAGES qt6-l10n-tools qt6-translations-l10n"
+
 LUMARIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 LUMARIN_BUILD=${LUMARIN_BUILD:-$LUMARIN_ROOT/build}
 

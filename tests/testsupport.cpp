@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
+#include <QtEndian>
 
 #ifdef Q_OS_WIN
 #include <stdlib.h>
@@ -370,4 +371,22 @@ bool saveQuarteredPhoto(const QString &path)
         for (int x = 0; x < 800; ++x)
             photo.setPixel(x, y, qRgb(220, 30, 30));
     return photo.save(path, nullptr, 90);
+}
+
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    // CRC-32 of the type and the data, as PNG defines it.
+    const QByteArray covered = QByteArray(type, 4) + data;
+    quint32 crc = 0xffffffff;
+    for (char byte : covered) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
+    chunk += covered;
+    QByteArray tail(4, '\0');
+    qToBigEndian<quint32>(~crc, tail.data());
+    return chunk + tail;
 }

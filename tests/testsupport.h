@@ -159,6 +159,9 @@ private:
     bool valid = false;
 };
 
+// A PNG chunk of this type holding `data`, with its length and CRC, for hand-made PNGs.
+QByteArray pngChunk(const char *type, const QByteArray &data);
+
 // Tags a JPEG file with an EXIF orientation (1 to 8), as a camera does: an APP1 segment with a
 // one-entry IFD, right after the start-of-image marker.
 bool setExifOrientation(const QString &path, int orientation);

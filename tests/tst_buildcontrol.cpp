@@ -23,6 +23,7 @@
 #include <QUrl>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -43,6 +44,50 @@ int secondsLeft(const QString &status)
         return -1;
     return match.captured(1).toInt() * 3600 + match.captured(2).toInt() * 60
         + match.captured(3).toInt();
+}
+
+// Reads the next message box into `seen` and clicks its button with this text; a box without
+// one is closed, and `seen` tells what it had.
+[[nodiscard]] ModalWatch pressInNextBox(
+    SeenBox *seen, const QString &text, const std::function<void(QMessageBox *)> &before = {})
+{
+    return whenModalOpens([seen, text, before](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        seen->parent = box->parentWidget();
+        seen->defaultButton = box->standardButton(box->defaultButton());
+        seen->escapeButton = box->standardButton(box->escapeButton());
+        QAbstractButton *pressed = nullptr;
+        for (QAbstractButton *button : box->buttons()) {
+            seen->buttons.append(button->text());
+            if (button->text() == text)
+                pressed = button;
+        }
+        seen->buttonCount = int(seen->buttons.size());
+        if (before)
+            before(box);
+        if (pressed)
+            pressed->click();
+        else
+            box->reject();
+    });
+}
+
+// The paths of the list's selected rows, in row order.
+QStringList selectedPaths(const ImageListWidget *list)
+{
+    QStringList paths;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->isSelected())
+            paths.append(list->item(row)->data(Qt::UserRole).toString());
+    }
+    return paths;
 }
 
 // Receives what the window hands to the desktop (QDesktopServices::openUrl).
@@ -77,10 +122,13 @@ private slots:
     void closeQuestion_data();
     void closeQuestion();
     void buildEndsUnderCloseQuestion();
+    void closeWhileChecking();
     void closeAfterLogOut_data();
     void closeAfterLogOut();
     void wrongFfmpegBeforeAnyFrame();
     void createWhileImagesArrive();
+    void photosCheckedFirst_data();
+    void photosCheckedFirst();
     void failingImageShown_data();
     void failingImageShown();
     void openVideoAndFolder_data();
@@ -281,6 +329,9 @@ void TestBuildControl::progressTrace()
 void TestBuildControl::stop_data()
 {
     QTest::addColumn<QString>("when");
+    // Pressed at once after Create, while the photos are checked (or their result has not yet
+    // reached the window): no build follows.
+    QTest::newRow("while the photos are checked") << "photos";
     QTest::newRow("while the frames are prepared") << "frames";
     QTest::newRow("while ffmpeg is checked") << "check";
     QTest::newRow("while ffmpeg encodes") << "encoding";
@@ -323,8 +374,10 @@ void TestBuildControl::stop()
         QTRY_VERIFY_WITH_TIMEOUT(!prepared.isEmpty(), 20000);
     else if (when == QLatin1String("encoding"))
         QTRY_COMPARE(encoding.size(), 1);
-    else
+    else if (when == QLatin1String("check"))
         QTest::qWait(200); // the check waits for an answer that does not come
+    else
+        QCOMPARE(status->text(), QStringLiteral("Checking 3 photos..."));
 
     bool boxShown = false;
     QTimer watch;
@@ -452,6 +505,25 @@ void TestBuildControl::buildEndsUnderCloseQuestion()
     QTRY_VERIFY_WITH_TIMEOUT(!buildRuns(window.get()), 10000);
 }
 
+// Closed while the photos are still checked, the window asks nothing, since nothing has been
+// made yet, and no build follows the check.
+void TestBuildControl::closeWhileChecking()
+{
+    addAndWait(images(3));
+    control<QPushButton>("createButton")->click();
+    QCOMPARE(control<QLabel>("statusLabel")->text(), QStringLiteral("Checking 3 photos..."));
+    QString boxShown;
+    const ModalWatch anyBox = whenModalOpens([&boxShown](QWidget *modal) {
+        boxShown = modal->windowTitle();
+        modal->close();
+    });
+    QVERIFY(window->close());
+    QTest::qWait(300); // a build, were one to follow the check, would have started by now
+    QVERIFY2(boxShown.isEmpty(), qPrintable(boxShown));
+    QVERIFY(!buildRuns(window.get()));
+    QVERIFY(!QFile::exists(output()));
+}
+
 void TestBuildControl::closeAfterLogOut_data()
 {
     QTest::addColumn<QString>("afterwards");
@@ -543,6 +615,126 @@ void TestBuildControl::createWhileImagesArrive()
         probeStream(ffprobe, output(), QStringLiteral("nb_read_frames")), QStringLiteral("120"));
 }
 
+void TestBuildControl::photosCheckedFirst_data()
+{
+    QTest::addColumn<QList<int>>("gone");
+    QTest::addColumn<QList<int>>("damaged");
+    QTest::addColumn<QString>("answer"); // the button pressed in the box
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("done"); // the Done box's text; empty when nothing is built
+    QTest::newRow("build without them")
+        << QList<int> { 1 } << QList<int> { 3 } << "Build Without Them"
+        << "Some Photos Cannot Be Used"
+        << "2 of 4 photos cannot be used:\nphoto 1.png (no longer there)\nphoto 3.png (damaged)"
+        << "Video created: OUTPUT\n2 photos were left out.";
+    QTest::newRow("cancel") << QList<int> { 1 } << QList<int> { 3 } << "Cancel"
+                            << "Some Photos Cannot Be Used"
+                            << "2 of 4 photos cannot be used:\nphoto 1.png (no longer "
+                               "there)\nphoto 3.png (damaged)"
+                            << "";
+    QTest::newRow("one left out") << QList<int>() << QList<int> { 0 } << "Build Without Them"
+                                  << "Some Photos Cannot Be Used"
+                                  << "1 of 4 photos cannot be used:\nphoto 0.png (damaged)"
+                                  << "Video created: OUTPUT\n1 photo was left out.";
+    QTest::newRow("none left") << QList<int> { 0, 2 } << QList<int> { 1, 3 } << "OK"
+                               << "No Photos to Build"
+                               << "None of the 4 photos can be used:\nphoto 0.png (no longer "
+                                  "there)\nphoto 1.png (damaged)\nphoto 2.png (no longer "
+                                  "there)\nphoto 3.png (damaged)\nNothing was built."
+                               << "";
+}
+
+// Every photo is checked before the first frame, through the real ffmpeg: those that would fail
+// are selected and named in one box, and the user builds the video without them (their seconds
+// left out) or nothing at all.
+void TestBuildControl::photosCheckedFirst()
+{
+    QFETCH(QList<int>, gone);
+    QFETCH(QList<int>, damaged);
+    QFETCH(QString, answer);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, done);
+    REQUIRE_TOOL(ffmpeg, "ffmpeg");
+    REQUIRE_TOOL(ffprobe, "ffprobe");
+    control<QLineEdit>("ffmpegEdit")->setText(ffmpeg);
+    const int fps = 3;
+    control<QSpinBox>("fpsSpin")->setValue(fps);
+    const QStringList paths = images(4);
+    addAndWait(paths);
+    QStringList failing;
+    for (int i = 0; i < paths.size(); ++i) {
+        if (gone.contains(i)) {
+            QVERIFY(QFile::remove(paths.at(i)));
+            failing.append(paths.at(i));
+        } else if (damaged.contains(i)) {
+            QFile file(paths.at(i));
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(file.size() / 2));
+            failing.append(paths.at(i));
+        }
+    }
+    auto *list = control<ImageListWidget>("imageList");
+    auto *status = control<QLabel>("statusLabel");
+    list->setCurrentRow(2);
+    const QString statusBefore = status->text();
+
+    SeenBox asked, finished;
+    ModalWatch outcome;
+    QStringList selectedWhenAsked;
+    const ModalWatch answering = pressInNextBox(&asked, answer, [&](QMessageBox *) {
+        selectedWhenAsked = selectedPaths(list);
+        if (!done.isEmpty())
+            outcome = answerNextMessageBox(&finished);
+    });
+    control<QPushButton>("createButton")->click();
+    // Checked off the GUI thread: the click returns at once, and the status line says so.
+    QCOMPARE(status->text(), QStringLiteral("Checking 4 photos..."));
+    QTRY_VERIFY_WITH_TIMEOUT(!asked.title.isEmpty(), 10000);
+
+    QCOMPARE(asked.title, title);
+    QCOMPARE(asked.text, text);
+    QCOMPARE(asked.icon, QMessageBox::Warning);
+    QCOMPARE(asked.parent, window.get());
+    QCOMPARE(selectedWhenAsked, failing);
+    if (answer == QLatin1String("OK")) {
+        QCOMPARE(asked.buttons, QStringList { answer });
+    } else {
+        QCOMPARE(asked.buttonCount, 2);
+        QVERIFY(asked.buttons.contains(QStringLiteral("Build Without Them")));
+        QCOMPARE(asked.defaultButton, QMessageBox::Cancel);
+        QCOMPARE(asked.escapeButton, QMessageBox::Cancel);
+    }
+
+    if (done.isEmpty()) {
+        // Nothing built, nothing changed: no video, the list as it was, the window idle.
+        QTest::qWait(100); // a build, were one to start, would have by now
+        QVERIFY(!buildRuns(window.get()));
+        QVERIFY(!QFile::exists(output()));
+        QCOMPARE(list->imagePaths(), paths);
+        QCOMPARE(selectedPaths(list), failing);
+        QVERIFY(control<QPushButton>("createButton")->isEnabled());
+        QVERIFY(!control<QPushButton>("stopButton")->isEnabled());
+        if (answer == QLatin1String("Cancel"))
+            QCOMPARE(status->text(), statusBefore);
+        else
+            QCOMPARE(status->text(),
+                QStringLiteral("Nothing was built: none of the photos can be used."));
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.title.isEmpty(), 60000);
+    QTRY_VERIFY(!buildRuns(window.get()));
+    QCOMPARE(finished.title, QStringLiteral("Done"));
+    QCOMPARE(
+        finished.text, done.replace(QStringLiteral("OUTPUT"), QDir::toNativeSeparators(output())));
+    QCOMPARE(status->text(), finished.text);
+    // The seconds of the photos left, and none of the others'.
+    const int left = int(paths.size() - failing.size());
+    QCOMPARE(probeStream(ffprobe, output(), QStringLiteral("nb_read_frames")),
+        QString::number(left * fps));
+    QCOMPARE(list->imagePaths(), paths);
+}
+
 void TestBuildControl::failingImageShown_data()
 {
     QTest::addColumn<QString>("fault");
@@ -559,29 +751,41 @@ void TestBuildControl::failingImageShown_data()
 #endif
 }
 
+// A photo that changes after the check before the build still fails the build when its turn
+// comes: here the first photo is gone, and the second changes while the user is asked about the
+// first.
 void TestBuildControl::failingImageShown()
 {
     QFETCH(QString, fault);
     QFETCH(QString, reason);
     const QStringList paths = images(3);
     addAndWait(paths);
+    QVERIFY(QFile::remove(paths.at(0)));
     const QString broken = paths.at(1);
-    if (fault == QLatin1String("gone")) {
-        QVERIFY(QFile::remove(broken));
-    } else if (fault == QLatin1String("damaged")) {
-        QFile file(broken);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("not a picture");
-    } else {
-        QVERIFY(QFile::setPermissions(broken, QFileDevice::WriteOwner));
-    }
     auto *list = control<ImageListWidget>("imageList");
     list->setCurrentRow(2);
 
-    SeenBox failed;
-    const ModalWatch answer = answerNextMessageBox(&failed);
+    SeenBox asked, failed;
+    ModalWatch outcome;
+    bool changed = false;
+    const ModalWatch answer
+        = pressInNextBox(&asked, QStringLiteral("Build Without Them"), [&](QMessageBox *) {
+              if (fault == QLatin1String("gone")) {
+                  changed = QFile::remove(broken);
+              } else if (fault == QLatin1String("damaged")) {
+                  QFile file(broken);
+                  changed = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                      && file.write("not a picture") > 0;
+              } else {
+                  changed = QFile::setPermissions(broken, QFileDevice::WriteOwner);
+              }
+              outcome = answerNextMessageBox(&failed);
+          });
     control<QPushButton>("createButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!failed.title.isEmpty(), 10000);
+    QVERIFY(changed);
+    QCOMPARE(
+        asked.text, QStringLiteral("1 of 3 photos cannot be used:\nphoto 0.png (no longer there)"));
     QCOMPARE(
         failed.text, "Failed to load image: " + QDir::toNativeSeparators(broken) + u'\n' + reason);
     QCOMPARE(list->currentRow(), 1);

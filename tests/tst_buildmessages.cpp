@@ -22,6 +22,8 @@ private slots:
     void whyImageFailed();
     void oddSizeNote_data();
     void oddSizeNote();
+    void unusablePhotosText_data();
+    void unusablePhotosText();
 
 private:
     QTemporaryDir files;
@@ -103,6 +105,50 @@ void TestBuildMessages::oddSizeNote()
 {
     QFETCH(QSize, size);
     QTEST(::oddSizeNote(size), "note");
+}
+
+void TestBuildMessages::unusablePhotosText_data()
+{
+    QTest::addColumn<int>("failing");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("text");
+    // Photo i is "photo i.jpg", gone when i is even and damaged when it is odd.
+    QTest::newRow("one of several")
+        << 1 << 4 << 10 << "1 of 4 photos cannot be used:\nphoto 0.jpg (no longer there)";
+    QTest::newRow("two of four") << 2 << 4 << 10
+                                 << "2 of 4 photos cannot be used:\nphoto 0.jpg (no longer "
+                                    "there)\nphoto 1.jpg (damaged)";
+    QTest::newRow("the only one") << 1 << 1 << 10
+                                  << "The photo cannot be used:\nphoto 0.jpg (no longer there)";
+    QTest::newRow("all of them") << 2 << 2 << 10
+                                 << "None of the 2 photos can be used:\nphoto 0.jpg (no longer "
+                                    "there)\nphoto 1.jpg (damaged)";
+    QTest::newRow("as many as are shown") << 3 << 9 << 3
+                                          << "3 of 9 photos cannot be used:\nphoto 0.jpg (no "
+                                             "longer there)\nphoto 1.jpg (damaged)\nphoto 2.jpg "
+                                             "(no longer there)";
+    QTest::newRow("more than are shown") << 5 << 9 << 3
+                                         << "5 of 9 photos cannot be used:\nphoto 0.jpg (no "
+                                            "longer there)\nphoto 1.jpg (damaged)\nphoto 2.jpg "
+                                            "(no longer there)\nand 2 more";
+    QTest::newRow("every one, however many") << 5 << 9 << 0
+                                             << "5 of 9 photos cannot be used:\nphoto 0.jpg (no "
+                                                "longer there)\nphoto 1.jpg (damaged)\nphoto "
+                                                "2.jpg (no longer there)\nphoto 3.jpg "
+                                                "(damaged)\nphoto 4.jpg (no longer there)";
+}
+
+void TestBuildMessages::unusablePhotosText()
+{
+    QFETCH(int, failing);
+    QFETCH(int, total);
+    QFETCH(int, shown);
+    QList<ProblemImage> problems;
+    for (int i = 0; i < failing; ++i)
+        problems.append({ i, files.filePath(QStringLiteral("photo %1.jpg").arg(i)),
+            i % 2 ? QStringLiteral("damaged") : QStringLiteral("no longer there") });
+    QTEST(::unusablePhotosText(problems, total, shown), "text");
 }
 
 QTEST_MAIN(TestBuildMessages)

@@ -21,24 +21,6 @@ namespace {
 
 constexpr qint64 mib = 1024 * 1024;
 
-QByteArray pngChunk(const char *type, const QByteArray &data)
-{
-    // CRC-32 of the type and the data, as PNG defines it.
-    const QByteArray covered = QByteArray(type, 4) + data;
-    quint32 crc = 0xffffffff;
-    for (char byte : covered) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
-    }
-    QByteArray chunk(4, '\0');
-    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
-    chunk += covered;
-    QByteArray tail(4, '\0');
-    qToBigEndian<quint32>(~crc, tail.data());
-    return chunk + tail;
-}
-
 QByteArray big16(quint16 value)
 {
     QByteArray bytes(2, '\0');

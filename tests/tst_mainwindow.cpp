@@ -165,13 +165,13 @@ void TestMainWindow::visualOrder()
     // The settings are inside their group, so the three fit modes are one exclusive set.
     for (const char *name : { "widthSpin", "fpsSpin", "stretchRadio", "cropRadio" })
         QVERIFY2(place("settingsGroup").contains(place(name)), name);
-    QCOMPARE(labelBefore(&window, control(&window, "widthSpin")), QStringLiteral("Width:"));
-    QCOMPARE(labelBefore(&window, control(&window, "heightSpin")), QStringLiteral("Height:"));
-    QCOMPARE(labelBefore(&window, control(&window, "fpsSpin")), QStringLiteral("FPS:"));
+    QCOMPARE(labelBefore(&window, control(&window, "widthSpin")), QStringLiteral("&Width:"));
+    QCOMPARE(labelBefore(&window, control(&window, "heightSpin")), QStringLiteral("He&ight:"));
+    QCOMPARE(labelBefore(&window, control(&window, "fpsSpin")), QStringLiteral("F&PS:"));
     QCOMPARE(labelBefore(&window, control(&window, "stretchRadio")),
         QStringLiteral("If aspect ratio doesn't match:"));
-    QCOMPARE(labelBefore(&window, control(&window, "outputEdit")), QStringLiteral("Output MP4:"));
-    QCOMPARE(labelBefore(&window, control(&window, "ffmpegEdit")), QStringLiteral("ffmpeg Path:"));
+    QCOMPARE(labelBefore(&window, control(&window, "outputEdit")), QStringLiteral("Output &MP4:"));
+    QCOMPARE(labelBefore(&window, control(&window, "ffmpegEdit")), QStringLiteral("ffmpe&g Path:"));
     // The list takes the room the window has to spare.
     QVERIFY(place("imageList").height() > place("settingsGroup").height());
 }
@@ -207,21 +207,21 @@ void TestMainWindow::buttonsAct_data()
     QTest::addColumn<QString>("text"); // what the user reads on it
     const QStringList abc { "A.png", "B.png", "C.png" };
     QTest::newRow("add") << "addButton"
-                         << "Select Images" << abc << "Add Images...";
+                         << "Select Images" << abc << "A&dd Images...";
     QTest::newRow("remove") << "removeButton"
-                            << "" << QStringList { "A.png", "C.png" } << "Remove";
+                            << "" << QStringList { "A.png", "C.png" } << "&Remove";
     QTest::newRow("up") << "upButton"
-                        << "" << QStringList { "B.png", "A.png", "C.png" } << "Move Up";
+                        << "" << QStringList { "B.png", "A.png", "C.png" } << "Move &Up";
     QTest::newRow("down") << "downButton"
-                          << "" << QStringList { "A.png", "C.png", "B.png" } << "Move Down";
+                          << "" << QStringList { "A.png", "C.png", "B.png" } << "Move Dow&n";
     QTest::newRow("clear") << "clearButton"
-                           << "" << QStringList() << "Clear";
+                           << "" << QStringList() << "C&lear";
     QTest::newRow("output browse") << "outputBrowseButton"
-                                   << "Output Video" << abc << "Browse...";
+                                   << "Output Video" << abc << "&Browse...";
     QTest::newRow("ffmpeg browse") << "ffmpegBrowseButton"
-                                   << "Locate ffmpeg" << abc << "Browse...";
+                                   << "Locate ffmpeg" << abc << "Br&owse...";
     QTest::newRow("create") << "createButton"
-                            << "No Output File" << abc << "Create Video";
+                            << "No Output File" << abc << "Create &Video";
 }
 
 void TestMainWindow::buttonsAct()

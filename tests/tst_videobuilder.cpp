@@ -106,6 +106,8 @@ private slots:
     void signalsReachAnotherThread();
     void defaults();
     void emptyList();
+    void leftOutNamed_data();
+    void leftOutNamed();
     void progressCounts_data();
     void progressCounts();
     void failures_data();
@@ -280,6 +282,47 @@ void TestVideoBuilder::emptyList()
     log.attach(&builder);
     builder.run();
     QCOMPARE(log.lines, QStringList { "finished 0 No images to process." });
+}
+
+void TestVideoBuilder::leftOutNamed_data()
+{
+    QTest::addColumn<int>("leftOut");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("none") << 0 << "";
+    QTest::newRow("one") << 1 << "\n1 photo was left out.";
+    QTest::newRow("three") << 3 << "\n3 photos were left out.";
+}
+
+// The photos of the user's list that failed the check before the build are not among its
+// images; the video made without them says how many there were, and its outcome names them.
+void TestVideoBuilder::leftOutNamed()
+{
+    QFETCH(int, leftOut);
+    QFETCH(QString, note);
+    makeImages(2, QSize(8, 8));
+    BuildSettings settings;
+    settings.images = images;
+    settings.size = QSize(8, 8);
+    settings.ffmpeg = FakeFfmpeg::program();
+    settings.output = work->filePath(QStringLiteral("out.mp4"));
+    for (int i = 0; i < leftOut; ++i)
+        settings.leftOut.append({ 2 * i + 1, work->filePath(QStringLiteral("gone %1.jpg").arg(i)),
+            QStringLiteral("no longer there") });
+    VideoBuilder builder(settings);
+    QSignalSpy finished(&builder, &VideoBuilder::finished);
+    builder.run();
+    QCOMPARE(finished.size(), 1);
+    const auto outcome = finished.constFirst().at(0).value<BuildOutcome>();
+    QCOMPARE(outcome.result, BuildOutcome::Result::Done);
+    QCOMPARE(outcome.message, "Video created: " + settings.output + note);
+    QCOMPARE(outcome.problems.size(), settings.leftOut.size());
+    for (qsizetype i = 0; i < outcome.problems.size(); ++i) {
+        QCOMPARE(outcome.problems.at(i).index, settings.leftOut.at(i).index);
+        QCOMPARE(outcome.problems.at(i).path, settings.leftOut.at(i).path);
+        QCOMPARE(outcome.problems.at(i).reason, settings.leftOut.at(i).reason);
+    }
+    // Their seconds are not in the video: two, for the two images built.
+    QCOMPARE(argumentAfter(arguments(), QStringLiteral("-t")), QStringLiteral("2"));
 }
 
 void TestVideoBuilder::progressCounts_data()

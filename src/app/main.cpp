@@ -4,10 +4,12 @@
 #include "imageloader.h"
 #include "mainwindow.h"
 #include "terminationsignals.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QStringList>
 
 int main(int argc, char **argv)
@@ -15,6 +17,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Lumarin"));
     QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));
+    // Before any window, so that every text is made in the user's language.
+    installTranslations(QLocale::system());
     setDesktopIdentity();
     allowLargeImages();
     loadImagePlugins();

@@ -5,7 +5,9 @@
 #include "memorybudget.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
+#include <QStringList>
 
 namespace {
 
@@ -51,4 +53,25 @@ QString oddSizeNote(const QSize &size)
             "was added.")
               .arg(even.width())
               .arg(even.height());
+}
+
+QString unusablePhotosText(const QList<ProblemImage> &problems, int total, int shown)
+{
+    QStringList lines;
+    if (problems.size() < total)
+        lines.append(
+            BuildMessages::tr("%1 of %2 photos cannot be used:").arg(problems.size()).arg(total));
+    else if (total == 1)
+        lines.append(BuildMessages::tr("The photo cannot be used:"));
+    else
+        lines.append(BuildMessages::tr("None of the %1 photos can be used:").arg(total));
+    const qsizetype named = shown > 0 ? qMin<qsizetype>(shown, problems.size()) : problems.size();
+    for (qsizetype i = 0; i < named; ++i) {
+        const ProblemImage &problem = problems.at(i);
+        lines.append(
+            QStringLiteral("%1 (%2)").arg(QFileInfo(problem.path).fileName(), problem.reason));
+    }
+    if (named < problems.size())
+        lines.append(BuildMessages::tr("and %n more", nullptr, int(problems.size() - named)));
+    return lines.join(u'\n');
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "buildoutcome.h"
+
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -12,3 +15,8 @@ QString whyImageFailed(const QString &path);
 // For a video size the format cannot hold exactly (an odd width or height): the size the video
 // really has, on a line of its own; empty otherwise.
 QString oddSizeNote(const QSize &size);
+
+// The photos of a list of `total` that failed the check before a build, for the box that asks
+// whether to build without them: a line that says how many, then one line for each as
+// "name (reason)", the first `shown` of them and then "and N more". With `shown` of 0, every one.
+QString unusablePhotosText(const QList<ProblemImage> &problems, int total, int shown = 10);

@@ -3,10 +3,12 @@
 #include "buildmessages.h"
 #include "buildrunner.h"
 #include "controls.h"
+#include "framecomposer.h"
 #include "imagelistpanel.h"
 #include "imagelistwidget.h"
 #include "messagebox.h"
 #include "messagetext.h"
+#include "photocheck.h"
 #include "settingspanel.h"
 
 #include <QDir>
@@ -30,14 +32,22 @@ constexpr int statusClockMs = 500;
 
 } // namespace
 
+struct BuildPanel::CheckState
+{
+    BuildSettings job;
+    QString outputPath;
+    // Shown again when the user builds nothing after all.
+    QString statusBefore;
+};
+
 BuildPanel::BuildPanel(ImageListPanel *imagePanel, SettingsPanel *settingsPanel, QWidget *parent)
     : QWidget(parent)
     , images(imagePanel)
     , settings(settingsPanel)
 {
-    createButton = named(new QPushButton(tr("Create Video"), this), "createButton");
+    createButton = named(new QPushButton(tr("Create &Video"), this), "createButton");
     connect(createButton, &QPushButton::clicked, this, &BuildPanel::startEncode);
-    stopButton = named(new QPushButton(tr("Stop"), this), "stopButton");
+    stopButton = named(new QPushButton(tr("&Stop"), this), "stopButton");
     stopButton->setEnabled(false);
     connect(stopButton, &QPushButton::clicked, this, &BuildPanel::stopEncode);
     auto *buildRow = rowOf({ createButton, stopButton });
@@ -58,6 +68,8 @@ BuildPanel::BuildPanel(ImageListPanel *imagePanel, SettingsPanel *settingsPanel,
     connect(runner, &BuildRunner::ffmpegFound, this, &BuildPanel::onFfmpegFound);
     connect(runner, &BuildRunner::videoWritten, this, &BuildPanel::onVideoWritten);
     connect(runner, &BuildRunner::finished, this, &BuildPanel::onEncodeFinished);
+    photoCheck = new PhotoCheck(this);
+    connect(photoCheck, &PhotoCheck::finished, this, &BuildPanel::onPhotosChecked);
 
     statusClock = new QTimer(this);
     statusClock->setInterval(statusClockMs);
@@ -89,6 +101,8 @@ bool BuildPanel::askToClose()
 void BuildPanel::stopForClose()
 {
     closing = true;
+    photoCheck->cancel();
+    checking.reset();
     runner->stop();
 }
 
@@ -160,11 +174,73 @@ void BuildPanel::launchBuild(const QString &outputPath)
     job.quality = settings->quality();
     job.output = QDir::toNativeSeparators(outputPath);
     job.ffmpeg = settings->ffmpegPath();
+
+    // Every photo is looked at before the first frame: one that is gone or damaged is said now,
+    // not when its turn comes, minutes into the build. The settings are the ones of this moment.
+    checking = std::make_unique<CheckState>(CheckState { job, outputPath, statusLabel->text() });
+    photoCheck->start(
+        job.images, frameDecodeLimit(job.size, job.fitMode, job.memoryBudget->limit()));
+    statusLabel->setText(job.images.size() == 1
+            ? tr("Checking the photo...")
+            : tr("Checking %n photos...", nullptr, int(job.images.size())));
+}
+
+// Photos that failed the check are selected in the list and named; the user builds the video
+// without them, or nothing.
+void BuildPanel::onPhotosChecked(const QList<ProblemImage> &problems)
+{
+    if (!checking)
+        return;
+    BuildSettings job = checking->job;
+    if (!problems.isEmpty()) {
+        QStringList failed;
+        for (const ProblemImage &problem : problems)
+            failed.append(QDir::fromNativeSeparators(problem.path));
+        images->list()->selectImages(failed);
+        const int total = int(job.images.size());
+        if (problems.size() == total) {
+            showMessage(window(), QMessageBox::Warning, tr("No Photos to Build"),
+                unusablePhotosText(problems, total) + u'\n' + tr("Nothing was built."));
+            endCheck(tr("Nothing was built: none of the photos can be used."));
+            return;
+        }
+        const QString text = unusablePhotosText(problems, total);
+        const QString all = unusablePhotosText(problems, total, 0);
+        const bool buildWithout = askToBuildWithout(window(), text, all == text ? QString() : all);
+        // The window may have closed meanwhile.
+        if (!checking)
+            return;
+        if (!buildWithout) {
+            endCheck(checking->statusBefore);
+            return;
+        }
+        // Their seconds go with them; the outcome names them.
+        for (auto problem = problems.crbegin(); problem != problems.crend(); ++problem)
+            job.images.removeAt(problem->index);
+        job.leftOut = problems;
+    }
+    const QString outputPath = checking->outputPath;
+    checking.reset();
+    startBuild(job, outputPath);
+}
+
+// The window is idle again, and nothing was built.
+void BuildPanel::endCheck(const QString &status)
+{
+    checking.reset();
+    createButton->setEnabled(true);
+    stopButton->setEnabled(false);
+    statusLabel->setText(status);
+}
+
+void BuildPanel::startBuild(const BuildSettings &job, const QString &outputPath)
+{
     runner->start(job);
 
     const bool overlapping = runner->transport() == FrameTransport::Pipes;
-    build = std::make_unique<BuildState>(BuildState {
-        BuildStatus(int(paths.size()), job.fps, overlapping), paths, job.size, outputPath, false });
+    build = std::make_unique<BuildState>(
+        BuildState { BuildStatus(int(job.images.size()), job.fps, overlapping), job.images,
+            job.size, outputPath, false });
     statusClock->start();
     showProgress();
 }
@@ -178,6 +254,11 @@ void BuildPanel::stopEncode()
         waitingOutputPath.clear();
         createButton->setEnabled(true);
         statusLabel->setText(tr("The build was stopped."));
+        return;
+    }
+    if (checking) {
+        photoCheck->cancel();
+        endCheck(tr("The build was stopped."));
         return;
     }
     if (!build)

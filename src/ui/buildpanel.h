@@ -12,11 +12,13 @@
 
 class BuildRunner;
 class ImageListPanel;
+class PhotoCheck;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTimer;
 class SettingsPanel;
+struct BuildSettings;
 
 // The build row: Create Video and Stop, the bar and the status line. It starts a build of the
 // list's images with the settings, shows how far it is, and its outcome; it is the only part of
@@ -48,6 +50,7 @@ public slots:
 
 private slots:
     void startEncode();
+    void onPhotosChecked(const QList<ProblemImage> &problems);
     void onFramesPrepared(int prepared, int total);
     void onFfmpegFound();
     void onVideoWritten(qint64 writtenMs, qint64 totalMs);
@@ -56,6 +59,8 @@ private slots:
 
 private:
     void launchBuild(const QString &outputPath);
+    void startBuild(const BuildSettings &job, const QString &outputPath);
+    void endCheck(const QString &status);
     void showProgress();
     QString showFailedImage(const QStringList &paths, int index);
 
@@ -68,6 +73,7 @@ private:
     BuildRunner *runner = nullptr;
     // While a build runs: the time left counts down between its reports.
     QTimer *statusClock = nullptr;
+    PhotoCheck *photoCheck = nullptr;
     // Set once the window closes: a build that ends after that shows no box.
     bool closing = false;
     // While the window asks whether to stop the build and close.
@@ -86,4 +92,7 @@ private:
         bool stopped = false;
     };
     std::unique_ptr<BuildState> build;
+    // The build whose photos are being checked, or whose user is asked about those that failed.
+    struct CheckState;
+    std::unique_ptr<CheckState> checking;
 };

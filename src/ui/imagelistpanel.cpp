@@ -19,6 +19,7 @@ ImageListPanel::ImageListPanel(QWidget *parent)
     : QWidget(parent)
 {
     imageList = named(new ImageListWidget(this), "imageList");
+    imageList->setAccessibleName(tr("Images"));
     connect(imageList, &ImageListWidget::imagesDropped, this, &ImageListPanel::addImages);
     connect(
         imageList, &ImageListWidget::filesHandledChanged, this, &ImageListPanel::showAddingState);
@@ -44,17 +45,17 @@ ImageListPanel::ImageListPanel(QWidget *parent)
     const auto offTheWalk = [this](const char *name) {
         findChild<QPushButton *>(QLatin1String(name))->setFocusPolicy(Qt::NoFocus);
     };
-    addButton(tr("Add Images..."), "addButton", &ImageListPanel::browseForImages);
+    addButton(tr("A&dd Images..."), "addButton", &ImageListPanel::browseForImages);
     addButton(tr("Add Folder..."), "addFolderButton", &ImageListPanel::browseForFolder);
     offTheWalk("addFolderButton");
-    addButton(tr("Remove"), "removeButton", &ImageListPanel::removeSelectedImages);
+    addButton(tr("&Remove"), "removeButton", &ImageListPanel::removeSelectedImages);
     addButton(tr("Move to Top"), "moveTopButton", &ImageListPanel::moveSelectedToTop);
     offTheWalk("moveTopButton");
-    addButton(tr("Move Up"), "upButton", &ImageListPanel::moveSelectedUp);
-    addButton(tr("Move Down"), "downButton", &ImageListPanel::moveSelectedDown);
+    addButton(tr("Move &Up"), "upButton", &ImageListPanel::moveSelectedUp);
+    addButton(tr("Move Dow&n"), "downButton", &ImageListPanel::moveSelectedDown);
     addButton(tr("Move to Bottom"), "moveBottomButton", &ImageListPanel::moveSelectedToBottom);
     offTheWalk("moveBottomButton");
-    addButton(tr("Clear"), "clearButton", &ImageListPanel::clearImages);
+    addButton(tr("C&lear"), "clearButton", &ImageListPanel::clearImages);
     buttonColumn->addStretch(0);
     // Delete on the list does what "Remove" does; only while the list has the focus, so that it
     // never takes the key from a text field.
@@ -171,7 +172,7 @@ void ImageListPanel::addImages(const QStringList &paths)
 void ImageListPanel::showAddingState()
 {
     if (imageList->isAdding()) {
-        emit statusChanged(tr("Adding images... %1 of %2")
+        emit statusChanged(tr("Adding images... %L1 of %L2")
                                .arg(imageList->filesHandled())
                                .arg(imageList->filesRequested()));
         return;

@@ -20,9 +20,11 @@
 #include <QIcon>
 #include <QImage>
 #include <QListWidgetItem>
+#include <QLocale>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
+#include <QSet>
 #include <QSize>
 #include <QStyle>
 #include <QUndoStack>
@@ -37,6 +39,23 @@ namespace {
 
 // The side of the square a row's thumbnail fits into, in the list's own units.
 constexpr int thumbnailSize = 64;
+
+// A screen reader says where a row stands, "IMG_0042.jpg, 3 of 40": worked out when asked, so
+// that moving rows costs nothing more.
+class ImageItem : public QListWidgetItem
+{
+public:
+    QVariant data(int role) const override
+    {
+        const QListWidget *list = listWidget();
+        if (role != Qt::AccessibleTextRole || !list)
+            return QListWidgetItem::data(role);
+        const QLocale locale;
+        return ImageListWidget::tr("%1, %2 of %3")
+            .arg(text(), locale.toString(list->row(this) + 1), locale.toString(list->count()));
+    }
+    QListWidgetItem *clone() const override { return new ImageItem(*this); }
+};
 
 } // namespace
 
@@ -122,7 +141,7 @@ ListRow ImageListWidget::thumbnailRow(const QString &path, const QImage &thumbna
 QListWidgetItem *ImageListWidget::makeItem(const ListRow &row) const
 {
     const QString name = QFileInfo(row.path).fileName();
-    auto *item = new QListWidgetItem;
+    auto *item = new ImageItem;
     item->setData(Qt::UserRole, row.path);
     if (row.problem.isEmpty()) {
         item->setText(name);
@@ -555,6 +574,25 @@ void ImageListWidget::selectImage(const QString &path)
         scrollToItem(found);
         return;
     }
+}
+
+void ImageListWidget::selectImages(const QStringList &paths)
+{
+    const QSet<QString> wanted(paths.cbegin(), paths.cend());
+    clearSelection();
+    QListWidgetItem *first = nullptr;
+    for (int row = 0; row < count(); ++row) {
+        QListWidgetItem *found = item(row);
+        if (!wanted.contains(found->data(Qt::UserRole).toString()))
+            continue;
+        if (!first) {
+            first = found;
+            setCurrentItem(found, QItemSelectionModel::NoUpdate);
+        }
+        found->setSelected(true);
+    }
+    if (first)
+        scrollToItem(first);
 }
 
 void ImageListWidget::dragEnterEvent(QDragEnterEvent *event)

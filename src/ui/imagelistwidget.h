@@ -95,6 +95,9 @@ public:
 
     // Makes the first row of this file the only one selected, and scrolls to it.
     void selectImage(const QString &path);
+    // Selects every row of these files, and only those; the first of them becomes the current
+    // row and is scrolled to.
+    void selectImages(const QStringList &paths);
 
     // Every edit is pushed to this stack as a command, done already; by default one of the
     // list's own.

@@ -222,8 +222,8 @@ void MainWindow::updateLength()
     const QString length
         = QStringLiteral("%1:%2").arg(images / 60).arg(images % 60, 2, 10, QLatin1Char('0'));
     lengthLabel->setText(images == 1
-            ? tr("1 image · %1 at %2 fps, %3 frames").arg(length).arg(fps).arg(frames)
-            : tr("%n images · %1 at %2 fps, %3 frames", nullptr, images)
+            ? tr("1 image · %1 at %L2 fps, %L3 frames").arg(length).arg(fps).arg(frames)
+            : tr("%Ln images · %1 at %L2 fps, %L3 frames", nullptr, images)
                   .arg(length)
                   .arg(fps)
                   .arg(frames));

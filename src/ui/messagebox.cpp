@@ -116,6 +116,24 @@ bool askToReplace(QWidget *parent, const QString &path)
     return box.clickedButton() == replaceButton;
 }
 
+bool askToBuildWithout(QWidget *parent, const QString &text, const QString &details)
+{
+    QMessageBox box(QMessageBox::Warning, MessageBoxes::tr("Some Photos Cannot Be Used"), text,
+        QMessageBox::NoButton, parent);
+    box.setInformativeText(MessageBoxes::tr("Build the video without them?"));
+    // The whole list, which scrolls there, when the box names only the first ones.
+    if (!details.isEmpty())
+        box.setDetailedText(details);
+    QPushButton *buildButton
+        = box.addButton(MessageBoxes::tr("Build Without Them"), QMessageBox::AcceptRole);
+    buildButton->setObjectName(QStringLiteral("buildWithoutButton"));
+    QPushButton *cancelButton = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancelButton);
+    box.setEscapeButton(cancelButton);
+    box.exec();
+    return box.clickedButton() == buildButton;
+}
+
 void showVideoCreated(QWidget *parent, const QString &text, const QString &videoPath)
 {
     QMessageBox box(QMessageBox::Information, MessageBoxes::tr("Done"), screenful(text),

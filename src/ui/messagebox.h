@@ -32,6 +32,11 @@ void showMessage(
 // default and the answer to Escape.
 bool askToReplace(QWidget *parent, const QString &path);
 
+// Some photos of the list failed the check before the build: `text` names them (see
+// unusablePhotosText), `details`, when not empty, all of them. Asks whether to build the video
+// without them; Cancel is the default and the answer to Escape.
+bool askToBuildWithout(QWidget *parent, const QString &text, const QString &details);
+
 // The box of a finished build, which offers to open the video or its folder beside Ok.
 void showVideoCreated(QWidget *parent, const QString &text, const QString &videoPath);
 

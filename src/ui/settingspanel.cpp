@@ -96,17 +96,17 @@ SettingsPanel::SettingsPanel(QWidget *parent)
     connect(heightSpin, &QSpinBox::valueChanged, this, &SettingsPanel::showSizeChoice);
     connect(sizeCombo, &QComboBox::activated, this, &SettingsPanel::applySizeChoice);
 
-    auto *sizeRow = rowOf({ new QLabel(tr("Size:"), this), sizeCombo,
-        new QLabel(tr("Width:"), this), widthSpin, new QLabel(tr("Height:"), this), heightSpin,
-        new QLabel(tr("FPS:"), this), fpsSpin, fpsPresets });
+    auto *sizeRow = rowOf({ labelFor(sizeCombo, tr("Si&ze:")), sizeCombo,
+        labelFor(widthSpin, tr("&Width:")), widthSpin, labelFor(heightSpin, tr("He&ight:")),
+        heightSpin, labelFor(fpsSpin, tr("F&PS:")), fpsSpin, fpsPresets });
     sizeRow->setSpacing(4);
     sizeRow->addStretch();
-    auto *qualityRow = rowOf({ new QLabel(tr("Quality:"), this), qualityCombo });
+    auto *qualityRow = rowOf({ labelFor(qualityCombo, tr("&Quality:")), qualityCombo });
     qualityRow->addStretch();
 
-    stretchRadio = named(new QRadioButton(tr("Stretch to fill"), this), "stretchRadio");
-    letterboxRadio = named(new QRadioButton(tr("Fit with letterbox"), this), "letterboxRadio");
-    cropRadio = named(new QRadioButton(tr("Crop to fill"), this), "cropRadio");
+    stretchRadio = named(new QRadioButton(tr("Stretch &to fill"), this), "stretchRadio");
+    letterboxRadio = named(new QRadioButton(tr("Fit with letterbo&x"), this), "letterboxRadio");
+    cropRadio = named(new QRadioButton(tr("&Crop to fill"), this), "cropRadio");
     // Checked before the handler is connected, so that the default stores nothing.
     letterboxRadio->setChecked(true);
 
@@ -120,8 +120,11 @@ SettingsPanel::SettingsPanel(QWidget *parent)
     connect(letterboxRadio, &QRadioButton::toggled, this, fitModeHandler);
     connect(cropRadio, &QRadioButton::toggled, this, fitModeHandler);
 
-    auto *fitRow = rowOf({ new QLabel(tr("If aspect ratio doesn't match:"), this), stretchRadio,
-        letterboxRadio, cropRadio });
+    auto *fitLabel = new QLabel(tr("If aspect ratio doesn't match:"), this);
+    // Each choice names what it does; the label says when, to a screen reader too.
+    for (QRadioButton *radio : { stretchRadio, letterboxRadio, cropRadio })
+        radio->setAccessibleDescription(spokenText(fitLabel->text()));
+    auto *fitRow = rowOf({ fitLabel, stretchRadio, letterboxRadio, cropRadio });
     fitRow->addStretch();
 
     auto *groupLayout = new QVBoxLayout;
@@ -133,20 +136,20 @@ SettingsPanel::SettingsPanel(QWidget *parent)
     settingsGroup->setLayout(groupLayout);
 
     outputEdit = named(new QLineEdit(this), "outputEdit");
-    auto *outputBrowseButton = named(new QPushButton(tr("Browse..."), this), "outputBrowseButton");
+    auto *outputBrowseButton = named(new QPushButton(tr("&Browse..."), this), "outputBrowseButton");
     connect(outputBrowseButton, &QPushButton::clicked, this, &SettingsPanel::browseOutputFile);
 
     auto *outputRow
-        = rowOf({ new QLabel(tr("Output MP4:"), this), outputEdit, outputBrowseButton });
+        = rowOf({ labelFor(outputEdit, tr("Output &MP4:")), outputEdit, outputBrowseButton });
     outputRow->setStretchFactor(outputEdit, 1);
 
     ffmpegEdit = named(new QLineEdit(this), "ffmpegEdit");
     ffmpegEdit->setPlaceholderText(tr("ffmpeg (uses system PATH if left as-is)"));
-    auto *ffmpegBrowseButton = named(new QPushButton(tr("Browse..."), this), "ffmpegBrowseButton");
+    auto *ffmpegBrowseButton = named(new QPushButton(tr("Br&owse..."), this), "ffmpegBrowseButton");
     connect(ffmpegBrowseButton, &QPushButton::clicked, this, &SettingsPanel::browseFfmpeg);
 
     auto *ffmpegRow
-        = rowOf({ new QLabel(tr("ffmpeg Path:"), this), ffmpegEdit, ffmpegBrowseButton });
+        = rowOf({ labelFor(ffmpegEdit, tr("ffmpe&g Path:")), ffmpegEdit, ffmpegBrowseButton });
     ffmpegRow->setStretchFactor(ffmpegEdit, 1);
 
     auto *panelLayout = new QVBoxLayout(this);

@@ -4,10 +4,10 @@
 #include <QMetaType>
 #include <QString>
 
-// An image that a build could not use, and why.
+// An image that a build could not use, and why ("no longer there", "damaged").
 struct ProblemImage
 {
-    int index = -1;
+    int index = -1; // in the list it came from
     QString path;
     QString reason;
 };
@@ -23,6 +23,8 @@ struct BuildOutcome
     // The index in the build's list of the image that did not load; -1 when no image is at
     // fault.
     int failedImage = -1;
+    // The photos of the user's list that a video was made without (see BuildSettings::leftOut),
+    // each with why.
     QList<ProblemImage> problems;
 
     static BuildOutcome done(const QString &message);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "buildoutcome.h"
 #include "memorybudget.h"
 
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -34,6 +36,10 @@ int defaultSegments();
 struct BuildSettings
 {
     QStringList images;
+    // The photos of the user's list that are not among `images`, with their index in that list:
+    // left out because they failed the check before the build. A video made without them names
+    // them in its outcome's problems, and says how many there were.
+    QList<ProblemImage> leftOut;
     QSize size = defaultVideoSize;
     int fps = 1;
     FitMode fitMode = FitMode::Letterbox;

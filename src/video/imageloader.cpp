@@ -575,6 +575,18 @@ ImageProblem imageProblem(const QString &path, qint64 budget)
                                                             : ImageProblem::None;
 }
 
+QByteArray imageFormat(const QString &path)
+{
+    QFile file(path);
+    if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly))
+        return {};
+    if (isHeif(file))
+        return QByteArrayLiteral("heif");
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    return reader.format();
+}
+
 QImage loadThumbnail(const QString &path, const QSize &box, bool *decoded, qint64 budget)
 {
     *decoded = false;

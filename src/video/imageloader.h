@@ -59,6 +59,11 @@ qint64 decodeCost(const QString &path, const DecodeLimit &limit);
 // otherwise. For saying why a file did not load; a JPEG is decoded at an eighth of its size.
 ImageProblem imageProblem(const QString &path, qint64 budget = decodeMemoryBudget);
 
+// The format of an image file told by its content alone, whatever its name: Qt's name for it
+// ("png", "jpeg", ...), or "heif" for HEIF and AVIF. Empty when the content is of no format that
+// loadImage decodes; nothing is decoded to tell.
+QByteArray imageFormat(const QString &path);
+
 // The bytes that loadImage's image of the file takes, read from the file's header without
 // decoding it; 0 when the header does not tell.
 qint64 decodedBytes(const QString &path);

@@ -462,7 +462,16 @@ BuildOutcome VideoBuilder::keepVideo(TemporaryOutput &output) const
     if (!saveError.isEmpty())
         return BuildOutcome::failed(
             tr("Could not save the video as %1: %2").arg(buildSettings.output, saveError));
-    return BuildOutcome::done(tr("Video created: %1").arg(buildSettings.output));
+    QString message = tr("Video created: %1").arg(buildSettings.output);
+    // Untranslated, the source text is shown with the number put in, so English says its
+    // singular apart; a translation gives its language's forms of the %n text.
+    if (const int leftOut = int(buildSettings.leftOut.size()); leftOut > 0)
+        message += u'\n'
+            + (leftOut == 1 ? tr("1 photo was left out.")
+                            : tr("%n photos were left out.", nullptr, leftOut));
+    BuildOutcome outcome = BuildOutcome::done(message);
+    outcome.problems = buildSettings.leftOut;
+    return outcome;
 }
 
 // Closing the window asks the build's thread to stop; nothing of the user's is lost, since the
