@@ -575,13 +575,14 @@ void TestTranslations::numbersByLocale()
     QLocale::setDefault(locale);
     QCOMPARE(installTranslations(locale), language);
     QCOMPARE(locale.toString(1200), thousands);
-    BuildStatus status(24, false);
-    status.framesPrepared(1200, 4800);
-    QVERIFY2(status.text().contains(thousands), qPrintable(status.text()));
+    BuildStatus status(4800, 24, false);
+    status.ffmpegFound();
+    status.framesPrepared(4800, 4800);
+    status.videoWritten(2400 * 1000, 4800 * 1000);
+    QVERIFY2(status.photosDone() >= 1000, qPrintable(status.text()));
+    QVERIFY2(
+        status.text().contains(locale.toString(status.photosDone())), qPrintable(status.text()));
     QVERIFY2(status.text().contains(locale.toString(4800)), qPrintable(status.text()));
-    status.encodingStarted();
-    status.framesEncoded(1200, 4800);
-    QVERIFY2(status.text().contains(thousands), qPrintable(status.text()));
 }
 
 QTEST_MAIN(TestTranslations)
