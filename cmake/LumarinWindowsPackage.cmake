@@ -60,6 +60,47 @@ set(lumarin_licenses
     "libheif-copyright.txt|/usr/share/doc/libheif1/copyright|libheif1"
     "libde265-copyright.txt|/usr/share/doc/libde265-0/copyright|libde265-0"
     "dav1d-copyright.txt|/usr/share/doc/libdav1d6/copyright|libdav1d6")
+
+# ffmpeg for Windows, built with libx264 from Debian's sources (scripts/build-ffmpeg-mingw.sh,
+# which scripts/test-windows runs and names here), ships beside the exe, which uses it when the
+# ffmpeg field is empty and the PATH has none. Its notice quotes the build's record: the source
+# versions and the configure lines.
+set(LUMARIN_WINDOWS_FFMPEG "" CACHE PATH
+    "The prefix of ffmpeg for Windows (scripts/build-ffmpeg-mingw.sh) whose ffmpeg.exe ships")
+set(LUMARIN_FFMPEG_NOTICE "")
+if(LUMARIN_WINDOWS_FFMPEG)
+    set(ffmpeg_info "${LUMARIN_WINDOWS_FFMPEG}/ffmpeg-build-info.txt")
+    if(NOT EXISTS "${LUMARIN_WINDOWS_FFMPEG}/bin/ffmpeg.exe" OR NOT EXISTS "${ffmpeg_info}")
+        message(FATAL_ERROR "${LUMARIN_WINDOWS_FFMPEG} holds no ffmpeg.exe and build record")
+    endif()
+    set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+        "${ffmpeg_info}")
+    file(STRINGS "${ffmpeg_info}" ffmpeg_record)
+    set(LUMARIN_FFMPEG_RECORD "")
+    foreach(line IN LISTS ffmpeg_record)
+        if(line MATCHES "^ffmpeg ([^ ]+) \\(Debian source package")
+            set(LUMARIN_FFMPEG_SOURCE_VERSION ${CMAKE_MATCH_1})
+        elseif(line MATCHES "^x264 ([^ ]+) \\(Debian source package")
+            set(LUMARIN_X264_SOURCE_VERSION ${CMAKE_MATCH_1})
+        endif()
+        string(APPEND LUMARIN_FFMPEG_RECORD "    ${line}\n")
+    endforeach()
+    install(PROGRAMS "${LUMARIN_WINDOWS_FFMPEG}/bin/ffmpeg.exe" DESTINATION .)
+    list(APPEND lumarin_licenses
+        "ffmpeg-COPYING.GPLv2.txt|${LUMARIN_WINDOWS_FFMPEG}/share/licenses/ffmpeg-COPYING.GPLv2.txt|ffmpeg"
+        "ffmpeg-LICENSE.md.txt|${LUMARIN_WINDOWS_FFMPEG}/share/licenses/ffmpeg-LICENSE.md.txt|ffmpeg"
+        "x264-COPYING.txt|${LUMARIN_WINDOWS_FFMPEG}/share/licenses/x264-COPYING.txt|x264"
+        "ffmpeg-copyright.txt|/usr/share/doc/ffmpeg/copyright|ffmpeg"
+        "x264-copyright.txt|/usr/share/doc/libx264-164/copyright|libx264-164"
+        "zlib-copyright.txt|/usr/share/doc/libz-mingw-w64-dev/copyright|libz-mingw-w64-dev")
+    configure_file(${lumarin_windows_source}/NOTICE-ffmpeg.txt.in
+        ${lumarin_windows_binary}/lf/NOTICE-ffmpeg.txt @ONLY)
+    file(READ ${lumarin_windows_binary}/lf/NOTICE-ffmpeg.txt LUMARIN_FFMPEG_NOTICE)
+else()
+    message(WARNING "LUMARIN_WINDOWS_FFMPEG is not set: the Windows folder, zip and installer "
+        "come without ffmpeg.exe (scripts/build-ffmpeg-mingw.sh builds it).")
+endif()
+
 set(lumarin_license_files "")
 foreach(entry IN LISTS lumarin_licenses)
     string(REPLACE "|" ";" entry "${entry}")
@@ -105,6 +146,11 @@ set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/src/app/lumarin.ico)
 set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# What the installer and the uninstaller look for to see whether Lumarin runs, and the
+# installer's own version record (four numbers, as Lumarin.exe's).
+set(CPACK_LUMARIN_RUNNING_MUTEX ${LUMARIN_RUNNING_MUTEX})
+set(CPACK_LUMARIN_VERSION_RC
+    ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
 # The uninstall entry's key, HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lumarin:
 # one entry, replaced by a newer version's.
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Lumarin)

@@ -28,6 +28,10 @@ LUMARIN_WINDOWS_PACKAGES="$LUMARIN_WINDOWS_PACKAGES nsis procps"
 LUMARIN_RUN_PACKAGES="$LUMARIN_RUN_PACKAGES pkg-config libheif-dev"
 LUMARIN_TEST_PACKAGES="$LUMARIN_TEST_PACKAGES pkg-config libheif-dev libheif-examples"
 LUMARIN_WINDOWS_PACKAGES="$LUMARIN_WINDOWS_PACKAGES pkg-config meson nasm"
+# ffmpeg for Windows, which the folder ships (scripts/build-ffmpeg-mingw.sh): x264 and ffmpeg from
+# Debian's source packages (nasm for their assembly, dpkg-dev for their versions), with mingw's
+# zlib linked in; its notice takes Debian's copyright files of ffmpeg, x264 and that zlib.
+LUMARIN_WINDOWS_PACKAGES="$LUMARIN_WINDOWS_PACKAGES libz-mingw-w64-dev libx264-164"
 
 # The translations: lupdate and lrelease, Qt's CMake functions for them, and Qt's own
 # translations (qtbase_*.qm), compiled into Linux and Windows builds alike.

@@ -10,6 +10,13 @@
 #       was written, the DLLs (check-windows-folder.sh), and starts the installed exe on a
 #       virtual X server (run-windows-exe.sh, its screen in SCREENSHOT). Prints the installed
 #       exe's path, and nothing else, on stdout.
+#   windows-install-test.sh running INSTALLER FOLDER HOLDFILE
+#       with the installed Lumarin running (on a virtual X server), runs the installer and the uninstaller
+#       silently: each must wait a few seconds, fail with exit code 3 and change nothing (files,
+#       shortcut, entry). Then, with Lumarin ended and a file of it held open by HOLDFILE
+#       (tests/holdfile.exe), the uninstaller must fail with exit code 4 and keep Uninstall.exe,
+#       the shortcut and the entry; the installer, run again as an update, must leave a whole
+#       install: the files of FOLDER.
 #   windows-install-test.sh uninstall
 #       uninstalls silently, waits for the uninstaller, and checks that the files, the shortcut
 #       and the uninstall entry are gone, and that the settings and a video the user saved in
@@ -115,7 +122,7 @@ install() {
     declare -A entry=(
         [DisplayName]=Lumarin
         [DisplayVersion]=$version
-        [Publisher]=Lumarin
+        [Publisher]="The Lumarin authors"
         [DisplayIcon]="$install_windows\\Lumarin.exe"
         [InstallLocation]=$install_windows
         [UninstallString]="\"$install_windows\\Uninstall.exe\""
@@ -126,7 +133,19 @@ install() {
             fail "$uninstall_key has no $name:"$'\n'"$(wine reg query "$uninstall_key" 2>&1)"
         [ "$actual" = "$expected" ] || fail "$uninstall_key\\$name is '$actual', not '$expected'"
     done
-    echo "$uninstall_key: Lumarin $version by Lumarin, in $install_windows"
+    echo "$uninstall_key: Lumarin $version by The Lumarin authors, in $install_windows"
+
+    # The installer's own version record: the version of project(), and who makes it.
+    local record
+    record=$(x86_64-w64-mingw32-strings -a -el "$installer")
+    declare -A wanted=([ProductName]=Lumarin [ProductVersion]=$version [FileVersion]=$version
+        [CompanyName]="The Lumarin authors" [FileDescription]="Lumarin $version Setup")
+    for name in ProductName ProductVersion FileVersion CompanyName FileDescription; do
+        actual=$(grep -A1 -x "$name" <<<"$record" | sed -n 2p)
+        [ "$actual" = "${wanted[$name]}" ] ||
+            fail "The installer's version record has $name '$actual', not '${wanted[$name]}'"
+    done
+    echo "The installer's version record: Lumarin $version by The Lumarin authors"
 
     # The Start-menu shortcut starts the installed exe and shows its icon (Wine's menu builder
     # extracts the icon the shortcut names).
@@ -146,7 +165,11 @@ install() {
         sed -n 's/^[0-9.e+-]* (\([0-9.e+-]*\))$/\1/p') || true
     [ -n "$difference" ] && awk -v d="$difference" 'BEGIN { exit !(d + 0 < 0.02) }' ||
         fail "The shortcut's icon is not Lumarin's (RMSE $difference against lumarin.ico)"
-    echo "Shortcut $shortcut: starts Lumarin.exe, with Lumarin's icon (RMSE $difference)"
+    # It starts Lumarin in the user's profile, never in the program's folder.
+    x86_64-w64-mingw32-strings -a -el "$shortcut" | grep -qixF "$userprofile" ||
+        fail "$shortcut does not start Lumarin in $userprofile"
+    echo "Shortcut $shortcut: starts Lumarin.exe in $userprofile, with Lumarin's icon" \
+        "(RMSE $difference)"
 
     # Nothing else: no PATH change, no desktop shortcut, the settings as they were.
     reg_dump 'HKCU\Environment' | diff "$work/environment.before" - ||
@@ -159,6 +182,76 @@ install() {
     wait_for_desktop_exit
     bash "$root/scripts/run-windows-exe.sh" "$install_dir/Lumarin.exe" "$screenshot"
     echo "$install_dir/Lumarin.exe" >&3
+}
+
+# What an installer or uninstaller that must change nothing has to leave: the files with their
+# sizes and times, the entry, the shortcut.
+install_state() {
+    (cd "$install_dir" && find . -type f -printf '%p %s %T@\n' | sort)
+    reg_dump "$uninstall_key"
+    stat -c '%n %s %Y' "$shortcut"
+}
+
+# run_silently EXPECTED_STATUS PROGRAM ARGUMENTS...: runs it and checks its exit code.
+run_silently() {
+    local expected=$1 status=0 started=$SECONDS
+    shift
+    wine "$@" || status=$?
+    [ $status -eq "$expected" ] ||
+        fail "$(basename "$1") $* ended with $status, not $expected, after $((SECONDS - started)) s"
+    echo "$(basename "$1"): exit code $status after $((SECONDS - started)) s"
+}
+
+running() {
+    local installer=$1 folder=$2 holdfile=$3
+    [ -f "$install_dir/Lumarin.exe" ] || fail "Lumarin is not installed"
+    install_state >"$work/state.before"
+    # The installed Lumarin, on a virtual X server: once its window shows, main() has taken the
+    # mutex.
+    source "$root/scripts/wine-x-session.sh"
+    wait_for_desktop_exit
+    session_start_x
+    session_start "$install_dir/Lumarin.exe"
+    local window
+    window=$(session_window Lumarin)
+
+    run_silently 3 "$(winepath -w "$installer")" /S
+    install_state | diff "$work/state.before" - || fail "The installer changed Lumarin while it ran"
+    # Run in place (_?=), the uninstaller is the process whose exit code is read.
+    run_silently 3 "$install_dir/Uninstall.exe" /S "_?=$install_windows"
+    install_state | diff "$work/state.before" - || fail "The uninstaller changed Lumarin while it ran"
+    echo "With Lumarin running, the installer and the uninstaller changed nothing"
+
+    session_close "$window" "$install_dir/Lumarin.exe"
+    # A file another program holds open cannot be deleted: the uninstaller says so and keeps
+    # itself, the shortcut and the entry.
+    local ready=$work/held
+    rm -f "$ready"
+    wine "$holdfile" "$install_windows\README.txt" "$(winepath -w "$ready")" &
+    local holder=$!
+    local deadline=$((SECONDS + 60))
+    until [ -e "$ready" ]; do
+        kill -0 $holder 2>/dev/null || fail "holdfile ended"
+        [ $SECONDS -lt $deadline ] || fail "holdfile did not hold README.txt within 60 s"
+        sleep 0.2
+    done
+    run_silently 4 "$install_dir/Uninstall.exe" /S "_?=$install_windows"
+    [ -f "$install_dir/Uninstall.exe" ] || fail "The uninstaller removed itself, with files left"
+    [ -f "$shortcut" ] || fail "The uninstaller removed the shortcut, with files left"
+    reg_value "$uninstall_key" UninstallString >/dev/null ||
+        fail "The uninstaller removed the entry, with files left"
+    [ -f "$install_dir/README.txt" ] || fail "README.txt, held open, is gone"
+    echo "With README.txt held open the uninstaller failed and kept Uninstall.exe, the" \
+        "shortcut and the entry"
+    kill $holder
+    wait $holder 2>/dev/null || true
+
+    # An update over what is left makes a whole install again.
+    run_silently 0 "$(winepath -w "$installer")" /S
+    diff -r -x Uninstall.exe "$folder" "$install_dir" || fail "$install_windows differs from $folder"
+    reg_value "$uninstall_key" UninstallString >/dev/null || fail "The update left no entry"
+    [ -f "$shortcut" ] || fail "The update left no shortcut"
+    echo "The update over it left a whole install"
 }
 
 # The folders of the uninstaller's copies, in whatever temporary folder (cmd would name it in a
@@ -213,6 +306,8 @@ uninstall() {
 
 case ${1:-} in
     install) shift; install "$@" ;;
+    running) shift; running "$@" ;;
     uninstall) uninstall ;;
-    *) fail "usage: $0 install INSTALLER FOLDER VERSION SCREENSHOT | uninstall" ;;
+    *) fail "usage: $0 install INSTALLER FOLDER VERSION SCREENSHOT | running INSTALLER FOLDER HOLDFILE |" \
+        "uninstall" ;;
 esac

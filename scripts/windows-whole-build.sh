@@ -8,10 +8,12 @@
 # of the set size, the flat photos' colours in their order, and the other three upright (red
 # top left, blue top right, green below), fps frames each.
 #
-#   windows-whole-build.sh EXE [FFMPEG_EXE]
+#   windows-whole-build.sh EXE [FFMPEG_EXE | included]
 #
-# Runs in $WINEPREFIX (by default build-windows/wine); FFMPEG_EXE is the Windows ffmpeg (by
-# default the one scripts/test-windows fetches). The controls are reached with Tab in the
+# Runs in $WINEPREFIX (by default build-windows/wine); FFMPEG_EXE is the Windows ffmpeg typed
+# into the field (by default the one scripts/test-windows fetches). With "included" the field is
+# left empty, with no ffmpeg on the PATH, so that the ffmpeg.exe beside EXE makes the video; the
+# output path is then pasted as Explorer's "Copy as path" gives it, between quotes. The controls are reached with Tab in the
 # window's focus order (tests/tst_mainwindow.cpp checks it), from the list, which has the focus
 # when the window opens: Add Images..., Remove, Move Up, Move Down, Clear, the size choice,
 # Width, Height, FPS, its quick picks, Quality, the fit modes (one stop), Output MP4, its
@@ -21,7 +23,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 exe=$1
-ffmpeg_exe=$(realpath "${2:-$root/build-windows/ffmpeg-4.1/node_modules/@ffmpeg-installer/win32-x64/ffmpeg.exe}")
+ffmpeg_exe=${2:-$root/build-windows/ffmpeg-4.1/node_modules/@ffmpeg-installer/win32-x64/ffmpeg.exe}
+[ "$ffmpeg_exe" = included ] || ffmpeg_exe=$(realpath "$ffmpeg_exe")
 export WINEPREFIX=${WINEPREFIX:-$root/build-windows/wine} WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=} LC_ALL=C.UTF-8
 source "$root/scripts/wine-x-session.sh"
@@ -39,6 +42,18 @@ videos=$WINEPREFIX/drive_c/${videos_windows#C:\\}
 output_windows="$videos_windows\\clip 'ñ é'.mp4"
 video="$videos/clip 'ñ é'.mp4"
 ffmpeg_windows="Z:${ffmpeg_exe//\//\\}"
+typed_output=$output_windows
+if [ "$ffmpeg_exe" = included ]; then
+    ffmpeg_windows=""
+    typed_output="\"$output_windows\""
+    # Nothing named ffmpeg where Windows looks for programs.
+    export WINEPATH=""
+    [ ! -e "$(dirname "$exe")/ffmpeg.exe" ] && { echo "No ffmpeg.exe beside $exe" >&2; exit 1; }
+    for folder in windows windows/system32; do
+        [ ! -e "$WINEPREFIX/drive_c/$folder/ffmpeg.exe" ] ||
+            { echo "$WINEPREFIX has an ffmpeg.exe in C:\\$folder" >&2; exit 1; }
+    done
+fi
 
 fail() {
     import -window root "$session_work/failure.png" 2>/dev/null &&
@@ -109,9 +124,13 @@ fill "$fps"
 # Past the frame rates' quick picks, the quality and the fit modes, whose choices stay as they
 # were.
 tab 4
-fill "$output_windows"
+fill "$typed_output"
 tab 2
-fill "$ffmpeg_windows"
+if [ -n "$ffmpeg_windows" ]; then
+    fill "$ffmpeg_windows"
+else
+    xdotool key ctrl+a BackSpace
+fi
 tab 2
 xdotool key space
 

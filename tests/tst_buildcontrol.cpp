@@ -586,7 +586,7 @@ void TestBuildControl::wrongFfmpegBeforeAnyFrame()
     QCOMPARE(failed.title, QStringLiteral("Failed"));
     QVERIFY2(failed.text.startsWith(QDir::toNativeSeparators(FakeFfmpeg::program())
                  + QStringLiteral(" is not an ffmpeg program. Choose the ffmpeg program with "
-                                  "Browse…")),
+                                  "the Browse… button beside the ffmpeg field.")),
         qPrintable(failed.text));
     QCOMPARE(
         statuses.filter(QRegularExpression(QStringLiteral("^Making the video"))), QStringList());

@@ -1,3 +1,4 @@
+#include "buildpanel.h"
 #include "imagelistwidget.h"
 #include "mainwindow.h"
 #include "windowsupport.h"
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -68,6 +70,10 @@ private slots:
     void buttonsAct();
     void longStatusKeepsTheSize_data();
     void longStatusKeepsTheSize();
+    void statusKeepsTheControlsInPlace_data();
+    void statusKeepsTheControlsInPlace();
+    void messageLinks_data();
+    void messageLinks();
     void spinRanges_data();
     void spinRanges();
     void modalWatchEndsWithItsScope();
@@ -281,10 +287,94 @@ void TestMainWindow::longStatusKeepsTheSize()
     auto *status = control<QLabel>(&window, "statusLabel");
     status->setText(text);
     // Wrapped, the text fills the few lines the status line has.
-    QTRY_VERIFY(status->height() >= 4 * status->fontMetrics().lineSpacing());
+    QTRY_VERIFY(status->height() >= 3 * status->fontMetrics().lineSpacing());
     QCOMPARE(window.size(), size);
     // The list keeps its room too.
     QVERIFY(control(&window, "imageList")->height() * 2 > listSize.height());
+}
+
+// The status line is three lines tall whatever it says, so that no control moves under the
+// pointer when a message grows from one line to three or more; the tooltip has all of it.
+void TestMainWindow::statusKeepsTheControlsInPlace_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("two lines") << QStringLiteral("Added 8 images.\nSkipped 3 files.");
+    QStringList skipped;
+    for (int i = 1; i <= 60; ++i)
+        skipped.append(QStringLiteral("IMG_%1.jpg (damaged)").arg(i));
+    QTest::newRow("wrapped to many") << QStringLiteral("Skipped 60 files: ") + skipped.join(", ");
+}
+
+void TestMainWindow::statusKeepsTheControlsInPlace()
+{
+    QFETCH(QString, text);
+    MainWindow window(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *panel = window.findChild<BuildPanel *>();
+    QVERIFY(panel);
+    auto *status = control<QLabel>(&window, "statusLabel");
+    const auto places = [&window] {
+        QMap<QString, QRect> found;
+        for (const QWidget *widget : window.findChildren<QWidget *>()) {
+            if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_")
+                && widget->isVisible())
+                found.insert(widget->objectName(), placeOf(&window, widget));
+        }
+        return found;
+    };
+    panel->showStatus(QStringLiteral("Ready."));
+    QApplication::processEvents();
+    const QMap<QString, QRect> before = places();
+    QVERIFY(before.contains("createButton") && before.contains("outputEdit"));
+
+    panel->showStatus(text);
+    // Layouts settle in posted events; give them every chance to move something.
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    QCOMPARE(places(), before);
+    QCOMPARE(status->height(), 3 * status->fontMetrics().lineSpacing());
+    QCOMPARE(status->toolTip(), text);
+}
+
+// A box that names a web address (where ffmpeg for Windows comes from) makes it a link to
+// click, and keeps every other character of the message as it was; a box without one shows
+// its text as plain text, whatever markup-like text ffmpeg wrote.
+void TestMainWindow::messageLinks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("links");
+    QTest::newRow("download page") << QStringLiteral(
+        "No ffmpeg was found on the PATH.\nffmpeg for Windows is free: download a build linked "
+        "from https://ffmpeg.org/download.html (for example the \"essentials\" build from "
+        "gyan.dev), unpack it, and choose its bin\\ffmpeg.exe with Browse…")
+                                   << QStringList { "https://ffmpeg.org/download.html" };
+    QTest::newRow("two, and markup-like text")
+        << QStringLiteral(
+               "<b>not bold</b> & see https://example.org/a?b=1&c=2, or http://example.net/x.")
+        << QStringList { "https://example.org/a?b=1&amp;c=2", "http://example.net/x" };
+    QTest::newRow("none") << QStringLiteral("[mp4 @ 0x55d0] <b>Invalid</b> argument\nline two")
+                          << QStringList();
+}
+
+void TestMainWindow::messageLinks()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, links);
+    QWidget parent;
+    SeenBox seen;
+    const ModalWatch watch = answerNextMessageBox(&seen);
+    showMessage(&parent, QMessageBox::Critical, QStringLiteral("Failed"), text);
+    QCOMPARE(seen.title, QStringLiteral("Failed"));
+    QCOMPARE(seen.text, text);
+    if (links.isEmpty()) {
+        QCOMPARE(seen.richText, QString());
+        return;
+    }
+    for (const QString &link : links)
+        QVERIFY2(seen.richText.contains(QStringLiteral("<a href=\"%1\">").arg(link)),
+            qPrintable(seen.richText));
 }
 
 // Every width, height and frame rate the fields take is one the next start shows again, down

@@ -21,6 +21,8 @@ private slots:
     void check_data();
     void check();
     void openInAnotherProgram();
+    void unquoted_data();
+    void unquoted();
 
 private:
     std::unique_ptr<QTemporaryDir> work;
@@ -158,6 +160,45 @@ void TestOutputPath::openInAnotherProgram()
     file.close();
     QCOMPARE(checkOutputPath(video).problem, QString());
     QVERIFY(QFile::remove(video));
+}
+
+
+// Paths as Windows users paste them: Explorer's "Copy as path" quotes every path.
+void TestOutputPath::unquoted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("copied from Explorer") << R"("C:\Users\Ana María\Videos\trip.mp4")"
+                                          << R"(C:\Users\Ana María\Videos\trip.mp4)";
+    QTest::newRow("without spaces, quoted too") << R"("C:\ffmpeg\bin\ffmpeg.exe")"
+                                                << R"(C:\ffmpeg\bin\ffmpeg.exe)";
+    QTest::newRow("spaces around the quotes") << "  \"/home/ana/trip.mp4\"\t"
+                                              << "/home/ana/trip.mp4";
+    QTest::newRow("spaces inside the quotes") << R"(" D:\trip.mp4 ")"
+                                              << R"(D:\trip.mp4)";
+    QTest::newRow("not quoted") << R"(C:\Videos\trip.mp4)"
+                                << R"(C:\Videos\trip.mp4)";
+    QTest::newRow("only spaces around") << "  trip.mp4 "
+                                        << "trip.mp4";
+    QTest::newRow("a lone quote stays") << "\""
+                                        << "\"";
+    QTest::newRow("two quotes: nothing") << "\"\""
+                                         << "";
+    QTest::newRow("quote at one end stays") << R"("C:\trip.mp4)"
+                                            << R"("C:\trip.mp4)";
+    QTest::newRow("quotes inside stay") << R"(say "cheese".mp4)"
+                                        << R"(say "cheese".mp4)";
+    QTest::newRow("single quotes stay") << "'trip.mp4'"
+                                        << "'trip.mp4'";
+    QTest::newRow("one pair only") << R"(""trip.mp4"")"
+                                   << R"("trip.mp4")";
+}
+
+void TestOutputPath::unquoted()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, path);
+    QCOMPARE(unquotedPath(text), path);
 }
 
 QTEST_GUILESS_MAIN(TestOutputPath)

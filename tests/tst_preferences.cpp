@@ -1,13 +1,17 @@
 #include "mainwindow.h"
+#include "settingspanel.h"
 #include "windowsupport.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -91,6 +95,10 @@ private slots:
     void writesWhenSwitching();
     void ffmpegPath();
     void outputDialog();
+    void dialogStartFolders_data();
+    void dialogStartFolders();
+    void quotedPaths_data();
+    void quotedPaths();
     void sizeChoice_data();
     void sizeChoice();
     void sizeChoiceFollowsFields();
@@ -315,6 +323,128 @@ void TestPreferences::outputDialog()
     MainWindow next(nullptr);
     QCOMPARE(control<QLineEdit>(&next, "outputEdit")->text(),
         QDir::toNativeSeparators(files.filePath(QStringLiteral("holiday.mp4"))));
+}
+
+// Every dialog opens in a folder of the user's, never in the working directory, which is
+// wherever the program was started from (on Windows, by its shortcut, often its own folder).
+// PROGRAM stands for that folder, FILES for one of the user's, and the standard folders for
+// themselves (or home where the system has none).
+void TestPreferences::dialogStartFolders_data()
+{
+    QTest::addColumn<QByteArray>("trigger");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("Add Images, first") << QByteArray("addButton") << ""
+                                       << ""
+                                       << "Pictures";
+    QTest::newRow("Add Images, remembered") << QByteArray("addButton") << "lastImageFolder"
+                                            << "FILES"
+                                            << "FILES";
+    QTest::newRow("Add Images, remembered relative") << QByteArray("addButton") << "lastImageFolder"
+                                                     << "."
+                                                     << "Pictures";
+    QTest::newRow("Open List, first") << QByteArray("openListAction") << ""
+                                      << ""
+                                      << "Pictures";
+    QTest::newRow("Save video, first") << QByteArray("outputBrowseButton") << ""
+                                       << ""
+                                       << "Videos";
+    QTest::newRow("Save video, remembered relative")
+        << QByteArray("outputBrowseButton") << "lastOutputFolder"
+        << "."
+        << "Videos";
+    QTest::newRow("Locate ffmpeg, empty field") << QByteArray("ffmpegBrowseButton") << ""
+                                                << ""
+                                                << "Downloads";
+    QTest::newRow("Locate ffmpeg, bare name") << QByteArray("ffmpegBrowseButton") << "ffmpegPath"
+                                              << "ffmpeg"
+                                              << "Downloads";
+    QTest::newRow("Locate ffmpeg, the field's folder")
+        << QByteArray("ffmpegBrowseButton") << "ffmpegPath"
+        << "FILES/bin/ffmpeg.exe"
+        << "FILES/bin";
+    QTest::newRow("Locate ffmpeg, relative field")
+        << QByteArray("ffmpegBrowseButton") << "ffmpegPath"
+        << "bin/ffmpeg.exe"
+        << "Downloads";
+}
+
+void TestPreferences::dialogStartFolders()
+{
+    QFETCH(QByteArray, trigger);
+    QFETCH(QString, setting);
+    QFETCH(QString, value);
+    QFETCH(QString, folder);
+    // The program's folder as the working directory, with folders a relative name would find.
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    QVERIFY(QDir(program.path()).mkpath(QStringLiteral("bin")));
+    QVERIFY(QDir(files.path()).mkpath(QStringLiteral("bin")));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(program.path()));
+    const auto standard = [](QStandardPaths::StandardLocation location) {
+        const QString path = QStandardPaths::writableLocation(location);
+        return QFileInfo(path).isDir() ? QDir(path).absolutePath() : QDir::homePath();
+    };
+    const QMap<QString, QString> folders { { "Pictures",
+                                               standard(QStandardPaths::PicturesLocation) },
+        { "Videos", standard(QStandardPaths::MoviesLocation) },
+        { "Downloads", standard(QStandardPaths::DownloadLocation) } };
+    QString expected = folders.value(folder, folder);
+    expected.replace(QStringLiteral("FILES"), files.path());
+    value.replace(QStringLiteral("FILES"), files.path());
+    if (!setting.isEmpty())
+        QSettings().setValue(setting, QDir::toNativeSeparators(value));
+
+    SeenDialog seen;
+    {
+        MainWindow window(nullptr);
+        const ModalWatch cancel = answerNextFileDialog(files.path(), {}, &seen);
+        if (auto *button = window.findChild<QPushButton *>(QLatin1String(trigger)))
+            button->click();
+        else
+            control<QAction>(&window, trigger.constData())->trigger();
+    }
+    QDir::setCurrent(before);
+    QVERIFY(seen.opened);
+    QCOMPARE(seen.directory, QDir(expected).absolutePath());
+    QVERIFY(seen.directory != QDir(program.path()).absolutePath());
+}
+
+// A path pasted from Explorer's "Copy as path", dropped as text or typed with its quotes is
+// shown, remembered and used without them.
+void TestPreferences::quotedPaths_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("output, pasted") << QByteArray("outputEdit") << "outputPath" << true;
+    QTest::newRow("output, set") << QByteArray("outputEdit") << "outputPath" << false;
+    QTest::newRow("ffmpeg, pasted") << QByteArray("ffmpegEdit") << "ffmpegPath" << true;
+    QTest::newRow("ffmpeg, set") << QByteArray("ffmpegEdit") << "ffmpegPath" << false;
+}
+
+void TestPreferences::quotedPaths()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, key);
+    QFETCH(bool, pasted);
+    const QString path = QDir::toNativeSeparators(files.filePath(QStringLiteral("my trip.mp4")));
+    MainWindow window(nullptr);
+    auto *edit = control<QLineEdit>(&window, field.constData());
+    // What a paste and a drop of text do: insert at the cursor, here into the emptied field.
+    if (pasted) {
+        edit->selectAll();
+        edit->insert(u'"' + path + u'"');
+    } else {
+        edit->setText(QStringLiteral(" \"") + path + QStringLiteral("\" "));
+    }
+    QCOMPARE(edit->text(), path);
+    QCOMPARE(QSettings().value(key).toString(), path);
+    auto *panel = window.findChild<SettingsPanel *>();
+    QVERIFY(panel);
+    QCOMPARE(field == "outputEdit" ? panel->outputText() : panel->ffmpegPath(), path);
 }
 
 // Each common size, picked from the keyboard, fills width and height and is remembered through

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 #ifdef Q_OS_WIN
@@ -13,7 +14,7 @@
 
 namespace {
 
-enum ResourceType : quint16 { RtIcon = 3, RtGroupIcon = 14, RtVersion = 16 };
+enum ResourceType : quint16 { RtIcon = 3, RtGroupIcon = 14, RtVersion = 16, RtManifest = 24 };
 
 struct Resource
 {
@@ -123,7 +124,8 @@ QString versionText()
 }
 
 #ifdef Q_OS_WIN
-// The icons, icon groups and version records of a module, as Windows itself finds them.
+// The icons, icon groups, version records and manifest of a module, as Windows itself finds
+// them.
 BOOL CALLBACK addResource(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR list)
 {
     Resource resource;
@@ -149,7 +151,7 @@ QList<Resource> moduleResources(const QString &path)
         LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     if (!module)
         return resources;
-    for (quint16 type : { RtIcon, RtGroupIcon, RtVersion })
+    for (quint16 type : { RtIcon, RtGroupIcon, RtVersion, RtManifest })
         EnumResourceNamesW(
             module, MAKEINTRESOURCEW(type), addResource, reinterpret_cast<LONG_PTR>(&resources));
     FreeLibrary(module);
@@ -168,6 +170,8 @@ private slots:
     void iconGroup();
     void versionRecord_data();
     void versionRecord();
+    void manifest_data();
+    void manifest();
 
 private:
     QList<Resource> resources;
@@ -256,13 +260,13 @@ void TestResources::versionRecord_data()
     QTest::newRow("OriginalFilename") << "OriginalFilename"
                                       << "Lumarin.exe";
     QTest::newRow("CompanyName") << "CompanyName"
-                                 << "";
+                                 << "The Lumarin authors";
     QTest::newRow("FileDescription") << "FileDescription"
-                                     << "";
+                                     << "Lumarin: photos to an MP4 slideshow";
     QTest::newRow("InternalName") << "InternalName"
-                                  << "";
+                                  << "Lumarin";
     QTest::newRow("LegalCopyright") << "LegalCopyright"
-                                    << "";
+                                    << "Copyright (c) 2026 The Lumarin authors";
 }
 
 void TestResources::versionRecord()
@@ -292,6 +296,69 @@ void TestResources::versionRecord()
     QCOMPARE(strings.value(key), value);
     // Every text entry is one of those above.
     QCOMPARE(strings.size(), 8);
+}
+
+// The application manifest Windows reads when it starts the program: each setting in the
+// element Windows looks for, by its namespace.
+void TestResources::manifest_data()
+{
+    QTest::addColumn<QString>("ns");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("value");
+    const QString settings2016
+        = QStringLiteral("http://schemas.microsoft.com/SMI/2016/WindowsSettings");
+    QTest::newRow("per-monitor DPI awareness v2") << settings2016 << "dpiAwareness"
+                                                  << "PerMonitorV2";
+    QTest::newRow("long paths") << settings2016 << "longPathAware"
+                                << "true";
+    QTest::newRow("UTF-8 code page") << "http://schemas.microsoft.com/SMI/2019/WindowsSettings"
+                                     << "activeCodePage"
+                                     << "UTF-8";
+    QTest::newRow("no elevation") << "urn:schemas-microsoft-com:asm.v3"
+                                  << "requestedExecutionLevel@level"
+                                  << "asInvoker";
+    QTest::newRow("common controls 6") << "urn:schemas-microsoft-com:asm.v1"
+                                       << "dependentAssembly/assemblyIdentity@version"
+                                       << "6.0.0.0";
+    QTest::newRow("the program's own version")
+        << "urn:schemas-microsoft-com:asm.v1"
+        << "assembly/assemblyIdentity@version" << versionText();
+}
+
+void TestResources::manifest()
+{
+    QFETCH(QString, ns);
+    QFETCH(QString, element);
+    QFETCH(QString, value);
+    const Resource *manifest = nullptr;
+    for (const Resource &resource : std::as_const(resources)) {
+        if (resource.typeId == RtManifest && resource.nameId == 1)
+            manifest = &resource;
+    }
+    QVERIFY2(manifest, "no manifest of ID 1 (CREATEPROCESS_MANIFEST_RESOURCE_ID)");
+    // "parent/name@attribute": the element's text, or its attribute's value.
+    const QString attribute = element.section(u'@', 1);
+    const QStringList path = element.section(u'@', 0, 0).split(u'/');
+    QXmlStreamReader xml(manifest->data);
+    QStringList open;
+    QStringList found;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            open.append(xml.name().toString());
+            const bool matches = open.size() >= path.size()
+                && open.mid(open.size() - path.size()) == path && xml.namespaceUri() == ns;
+            if (matches)
+                found.append(attribute.isEmpty() ? xml.readElementText()
+                                                 : xml.attributes().value(attribute).toString());
+            if (matches && attribute.isEmpty())
+                open.removeLast();
+        } else if (xml.isEndElement()) {
+            open.removeLast();
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(found, QStringList { value });
 }
 
 QTEST_GUILESS_MAIN(TestResources)

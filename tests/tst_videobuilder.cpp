@@ -411,29 +411,32 @@ void TestVideoBuilder::failures()
     } else {
         QString program = capturePath(executableName(QStringLiteral("no-such-ffmpeg")));
         QString problem = QStringLiteral("%1 does not exist. Choose the ffmpeg program with "
-                                         "Browse…");
+                                         "the Browse… button beside the ffmpeg field.");
         if (failure == QLatin1String("notaprogram")) {
             // A text file: without the execute permission on Unix, not an executable on Windows.
             QFile file(program);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("ffmpeg\n");
-            problem = QStringLiteral("%1 is not a program. Choose the ffmpeg program with Browse…");
+            problem = QStringLiteral("%1 is not a program. Choose the ffmpeg program with the "
+                                     "Browse… button beside the ffmpeg field.");
         } else if (failure == QLatin1String("directory")) {
             program = capture->path();
-            problem = QStringLiteral("%1 is not a program. Choose the ffmpeg program with Browse…");
+            problem = QStringLiteral("%1 is not a program. Choose the ffmpeg program with the "
+                                     "Browse… button beside the ffmpeg field.");
         } else if (failure == QLatin1String("notonpath")) {
             program = QString();
-            problem = QStringLiteral("No ffmpeg was found on the PATH. Install ffmpeg, or choose "
-                                     "the program with Browse…");
+            problem
+                = QStringLiteral("No ffmpeg was found on the PATH. Install ffmpeg, or choose "
+                                 "the program with the Browse… button beside the ffmpeg field.");
         } else if (failure == QLatin1String("notffmpeg")) {
             program = FakeFfmpeg::program();
-            problem = QStringLiteral(
-                "%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…");
+            problem = QStringLiteral("%1 is not an ffmpeg program. Choose the ffmpeg program with "
+                                     "the Browse… button beside the ffmpeg field.");
         } else if (failure == QLatin1String("hangs")) {
             // Not called "not ffmpeg": a first start held up by a scan may be ffmpeg itself.
             program = FakeFfmpeg::program();
             problem = QStringLiteral("%1 did not answer in time. Try again, or choose the ffmpeg "
-                                     "program with Browse…");
+                                     "program with the Browse… button beside the ffmpeg field.");
             settings.ffmpegCheckTimeoutMs = 1000;
         }
         settings.ffmpeg = program;

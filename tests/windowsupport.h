@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QString>
 #include <QStringList>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QWidget>
 
@@ -119,6 +120,9 @@ struct SeenBox
     QList<QMessageBox::ButtonRole> roles;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+    // The text as rich text, where the box shows it so (with its links); `text` is its plain
+    // text then.
+    QString richText;
 };
 
 // Reads the next message box and presses its first button with `role` (Ok for a box that only
@@ -152,6 +156,10 @@ struct SeenBox
             return;
         seen->title = box->windowTitle();
         seen->text = box->text();
+        if (box->textFormat() == Qt::RichText) {
+            seen->richText = box->text();
+            seen->text = QTextDocumentFragment::fromHtml(box->text()).toPlainText();
+        }
         seen->icon = box->icon();
         seen->buttonCount = int(box->buttons().size());
         seen->parent = box->parentWidget();
@@ -183,6 +191,8 @@ struct SeenDialog
     QString defaultSuffix;
     QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
     QWidget *parent = nullptr;
+    // The folder it opened in.
+    QString directory;
     bool opened = false;
 };
 
@@ -200,6 +210,7 @@ struct SeenDialog
         seen->defaultSuffix = dialog->defaultSuffix();
         seen->acceptMode = dialog->acceptMode();
         seen->parent = dialog->parentWidget();
+        seen->directory = dialog->directory().absolutePath();
         if (names.isEmpty()) {
             dialog->reject();
             return;

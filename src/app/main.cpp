@@ -12,8 +12,17 @@
 #include <QLocale>
 #include <QStringList>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 int main(int argc, char **argv)
 {
+#ifdef Q_OS_WIN
+    // Held until the process ends, however it ends: the installer and the uninstaller look for
+    // it, so that they never replace or delete the files of a running Lumarin.
+    CreateMutexW(nullptr, FALSE, LUMARIN_RUNNING_MUTEX);
+#endif
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Lumarin"));
     QCoreApplication::setApplicationName(QStringLiteral("Lumarin"));

@@ -10,6 +10,7 @@
 #include "messagetext.h"
 #include "photocheck.h"
 #include "settingspanel.h"
+#include "statusline.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -24,9 +25,6 @@
 
 namespace {
 
-// The status line shows at most this many lines of a long message, such as ffmpeg's error
-// output, so that the window keeps its size; the message box shows all of it.
-constexpr int statusLineCount = 4;
 // How often the time left is counted down while nothing is reported.
 constexpr int statusClockMs = 500;
 
@@ -57,10 +55,7 @@ BuildPanel::BuildPanel(ImageListPanel *imagePanel, SettingsPanel *settingsPanel,
     progressBar->setRange(0, 100);
     progressBar->setValue(0);
 
-    statusLabel = named(new QLabel(this), "statusLabel");
-    statusLabel->setWordWrap(true);
-    statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    statusLabel->setMaximumHeight(statusLabel->fontMetrics().lineSpacing() * statusLineCount);
+    statusLabel = named(new StatusLine(this), "statusLabel");
 
     runner = new BuildRunner(this);
     runner->setObjectName(QStringLiteral("buildRunner"));

@@ -13,12 +13,12 @@
 class BuildRunner;
 class ImageListPanel;
 class PhotoCheck;
-class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTimer;
 class SettingsPanel;
 struct BuildSettings;
+class StatusLine;
 
 // The build row: Create Video and Stop, the bar and the status line. It starts a build of the
 // list's images with the settings, shows how far it is, and its outcome; it is the only part of
@@ -69,7 +69,7 @@ private:
     QPushButton *createButton = nullptr;
     QPushButton *stopButton = nullptr;
     QProgressBar *progressBar = nullptr;
-    QLabel *statusLabel = nullptr;
+    StatusLine *statusLabel = nullptr;
     BuildRunner *runner = nullptr;
     // While a build runs: the time left counts down between its reports.
     QTimer *statusClock = nullptr;

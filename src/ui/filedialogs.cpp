@@ -2,8 +2,10 @@
 
 #include "imageloader.h"
 #include "outputpath.h"
+#include "preferences.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -15,6 +17,12 @@ struct FileDialogs
     Q_DECLARE_TR_FUNCTIONS(FileDialogs)
 };
 
+// An empty or relative folder would make the dialog open in the working directory.
+QString absoluteOr(const QString &folder, const QString &fallback)
+{
+    return QDir::isAbsolutePath(folder) ? folder : fallback;
+}
+
 } // namespace
 
 QStringList askForImages(QWidget *parent, const QString &folder)
@@ -24,13 +32,15 @@ QStringList askForImages(QWidget *parent, const QString &folder)
     // names case by case.
     for (const QString &suffix : imageFileSuffixes())
         patterns << QStringLiteral("*.") + suffix << QStringLiteral("*.") + suffix.toUpper();
-    return QFileDialog::getOpenFileNames(parent, FileDialogs::tr("Select Images"), folder,
+    return QFileDialog::getOpenFileNames(parent, FileDialogs::tr("Select Images"),
+        absoluteOr(folder, Preferences::imageStartFolder()),
         FileDialogs::tr("Images (%1)").arg(patterns.join(u' ')));
 }
 
 QString askForFolder(QWidget *parent, const QString &title, const QString &folder)
 {
-    return QFileDialog::getExistingDirectory(parent, title, folder);
+    return QFileDialog::getExistingDirectory(
+        parent, title, absoluteOr(folder, Preferences::imageStartFolder()));
 }
 
 QString askForListFile(QWidget *parent, bool save, const QString &start)
@@ -40,10 +50,10 @@ QString askForListFile(QWidget *parent, bool save, const QString &start)
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("lumarin"));
-    const QFileInfo info(start);
+    const QFileInfo info(absoluteOr(start, Preferences::imageStartFolder()));
     if (info.isDir()) {
-        dialog.setDirectory(start);
-    } else if (!start.isEmpty()) {
+        dialog.setDirectory(info.absoluteFilePath());
+    } else {
         dialog.setDirectory(info.absolutePath());
         dialog.selectFile(info.fileName());
     }
@@ -65,15 +75,15 @@ QString askForOutputFile(QWidget *parent, const QString &typed, const QString &l
         const QFileInfo start(absoluteOutputPath(typed));
         dialog.setDirectory(start.absolutePath());
         dialog.selectFile(start.fileName());
-    } else if (!lastFolder.isEmpty()) {
-        dialog.setDirectory(lastFolder);
+    } else {
+        dialog.setDirectory(absoluteOr(lastFolder, Preferences::outputStartFolder()));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }
 
-QString askForFfmpeg(QWidget *parent)
+QString askForFfmpeg(QWidget *parent, const QString &folder)
 {
 #ifdef Q_OS_WIN
     const QString filters = FileDialogs::tr("ffmpeg (ffmpeg.exe);;Programs (*.exe);;All Files (*)");
@@ -81,5 +91,5 @@ QString askForFfmpeg(QWidget *parent)
     const QString filters;
 #endif
     return QFileDialog::getOpenFileName(
-        parent, FileDialogs::tr("Locate ffmpeg"), QString(), filters);
+        parent, FileDialogs::tr("Locate ffmpeg"), absoluteOr(folder, QDir::homePath()), filters);
 }

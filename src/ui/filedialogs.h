@@ -5,8 +5,9 @@
 
 class QWidget;
 
-// The window's three file dialogs. Each returns what the user chose, or nothing when the dialog
-// was cancelled.
+// The window's file dialogs. Each returns what the user chose, or nothing when the dialog was
+// cancelled. None starts in the working directory, which is wherever the program was started
+// from: a folder the caller gives is used when it is absolute, else the user's own.
 
 // Images of every format Lumarin decodes, starting in `folder`.
 QStringList askForImages(QWidget *parent, const QString &folder);
@@ -23,5 +24,5 @@ QString askForListFile(QWidget *parent, bool save, const QString &start);
 // chosen.
 QString askForOutputFile(QWidget *parent, const QString &typed, const QString &lastFolder);
 
-// The ffmpeg program; on Windows the dialog offers programs first.
-QString askForFfmpeg(QWidget *parent);
+// The ffmpeg program, starting in `folder`; on Windows the dialog offers programs first.
+QString askForFfmpeg(QWidget *parent, const QString &folder);

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QUrl>
@@ -44,6 +45,27 @@ QStyle::StandardPixmap iconPixmap(QMessageBox::Icon icon)
 int textWidthFor(const QRect &screen)
 {
     return qMin(600, screen.width() / 2);
+}
+
+// A message that names a web address (where to download ffmpeg) as rich text in which the
+// address is a link the user can click; otherwise nothing, and the message stays plain text, so
+// that ffmpeg's "<...>" is never taken for markup.
+QString withLinks(const QString &text)
+{
+    static const QRegularExpression address(QStringLiteral("https?://[^\\s\"<>]*[^\\s\"<>.,;:)]"));
+    if (!text.contains(address))
+        return {};
+    QString html;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch &match : address.globalMatch(text)) {
+        html += text.mid(done, match.capturedStart() - done).toHtmlEscaped();
+        const QString url = match.captured().toHtmlEscaped();
+        html += QStringLiteral("<a href=\"%1\">%1</a>").arg(url);
+        done = match.capturedEnd();
+    }
+    html += text.mid(done).toHtmlEscaped();
+    html.replace(u'\n', QStringLiteral("<br>"));
+    return QStringLiteral("<p style=\"white-space: pre-wrap\">%1</p>").arg(html);
 }
 
 } // namespace
@@ -96,8 +118,11 @@ void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title, 
         dialog.exec();
         return;
     }
-    QMessageBox box(icon, title, shown, QMessageBox::Ok, parent);
+    QMessageBox box(icon, title, QString(), QMessageBox::Ok, parent);
     box.setDefaultButton(QMessageBox::NoButton);
+    const QString linked = withLinks(shown);
+    box.setTextFormat(linked.isEmpty() ? Qt::PlainText : Qt::RichText);
+    box.setText(linked.isEmpty() ? shown : linked);
     box.exec();
 }
 

@@ -63,6 +63,14 @@ QString openElsewhereMessage(const QString &path)
         .arg(QDir::toNativeSeparators(path));
 }
 
+QString unquotedPath(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() >= 2 && trimmed.startsWith(u'"') && trimmed.endsWith(u'"'))
+        return trimmed.mid(1, trimmed.size() - 2).trimmed();
+    return trimmed;
+}
+
 QString absoluteOutputPath(const QString &path)
 {
     return QDir::cleanPath(

@@ -13,6 +13,11 @@ struct OutputPathCheck
     QString problem;
 };
 
+// A path as pasted into a field or dropped on it: without the spaces around it and without the
+// double quotes that Explorer's "Copy as path" puts around every path, also one without spaces.
+// Anything else is left as it is, to be named in a message if it is wrong.
+QString unquotedPath(const QString &text);
+
 // `typed` is the field's text, trimmed and not empty. Found before any frame is prepared,
 // instead of by ffmpeg at the end.
 OutputPathCheck checkOutputPath(const QString &typed);

@@ -26,10 +26,12 @@ QString standardFolder(QStandardPaths::StandardLocation location)
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
+// A relative folder would be taken from the working directory, which is wherever the program
+// was started from (on Windows, often its own folder): never a place to show the user.
 QString existingFolder(const QString &key)
 {
     const QString folder = QSettings().value(key).toString();
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+    return QDir::isAbsolutePath(folder) && QFileInfo(folder).isDir() ? folder : QString();
 }
 
 int storedNumber(const QString &key, int maximum, int fallback)
@@ -154,6 +156,17 @@ QString outputStartFolder()
 {
     const QString last = lastOutputFolder();
     return last.isEmpty() ? standardFolder(QStandardPaths::MoviesLocation) : last;
+}
+
+QString ffmpegStartFolder(const QString &field)
+{
+    const QString program = QDir::fromNativeSeparators(field.trimmed());
+    if (QDir::isAbsolutePath(program)) {
+        const QString folder = QFileInfo(program).absolutePath();
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    return standardFolder(QStandardPaths::DownloadLocation);
 }
 
 } // namespace Preferences

@@ -46,6 +46,9 @@ void setOutputPath(const QString &path);
 // folder, else Videos, else home.
 QString imageStartFolder();
 QString outputStartFolder();
+// Where the Locate ffmpeg dialog starts: the folder of the program the field names, else
+// Downloads, where a downloaded ffmpeg lands, else home.
+QString ffmpegStartFolder(const QString &field);
 
 // The ranges of the three fields.
 constexpr int maxOutputWidth = 7680;

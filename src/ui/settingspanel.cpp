@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 
@@ -40,6 +41,24 @@ const SizeChoice sizeChoices[] = {
 
 // Quick picks of the frame rate; any other stays a value of the field.
 const int fpsChoices[] = { 1, 24, 25, 30, 60 };
+
+// Takes the quotes off a path as it comes into a field (typed, pasted, dropped or restored):
+// a line edit applies its validator's change before it reports the new text.
+class UnquotingValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &position) const override
+    {
+        const QString trimmed = input.trimmed();
+        if (trimmed.size() >= 2 && trimmed.startsWith(u'"') && trimmed.endsWith(u'"')) {
+            input = unquotedPath(input);
+            position = qMin(position, int(input.size()));
+        }
+        return Acceptable;
+    }
+};
 
 } // namespace
 
@@ -158,6 +177,10 @@ SettingsPanel::SettingsPanel(QWidget *parent)
     panelLayout->addLayout(outputRow);
     panelLayout->addLayout(ffmpegRow);
 
+    // A path pasted or dropped with its quotes loses them in the field itself, before it is
+    // stored or used, so that what the user sees is what a build takes.
+    outputEdit->setValidator(new UnquotingValidator(outputEdit));
+    ffmpegEdit->setValidator(new UnquotingValidator(ffmpegEdit));
     restoreSettings();
     showSizeChoice();
     // Connected after the restore, so that starting stores nothing.
@@ -304,7 +327,8 @@ void SettingsPanel::browseOutputFile()
 
 void SettingsPanel::browseFfmpeg()
 {
-    const QString fileName = askForFfmpeg(window());
+    const QString fileName
+        = askForFfmpeg(window(), Preferences::ffmpegStartFolder(ffmpegEdit->text()));
     if (fileName.isEmpty())
         return;
     const QString shown = QDir::toNativeSeparators(fileName);

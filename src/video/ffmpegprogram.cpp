@@ -17,17 +17,33 @@ class Texts
     Q_DECLARE_TR_FUNCTIONS(VideoBuilder)
 };
 
-// Windows comes without ffmpeg, and its users are told where it comes from.
+// A copy of Lumarin for Windows without its own ffmpeg (a folder a user trimmed) leaves its
+// users to fetch one, and they are told where it comes from; the message box makes the address
+// a link.
 QString whereToGetFfmpeg()
 {
 #ifdef Q_OS_WIN
     return QLatin1Char('\n')
         + Texts::tr("ffmpeg for Windows is free: download a build linked from "
                     "https://ffmpeg.org/download.html (for example the \"essentials\" build from "
-                    "gyan.dev), unpack it, and choose its bin\\ffmpeg.exe with Browse…");
+                    "gyan.dev), unpack it, and choose its bin\\ffmpeg.exe with the Browse… "
+                    "button beside the ffmpeg field.");
 #else
     return {};
 #endif
+}
+
+// The ffmpeg that comes with Lumarin, if this copy has one.
+QString bundledFfmpeg(const QString &folder)
+{
+    const QString name = QString::fromLatin1(defaultFfmpegCommand)
+#ifdef Q_OS_WIN
+        + QStringLiteral(".exe")
+#endif
+        ;
+    const QFileInfo program(
+        QDir(folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder).filePath(name));
+    return program.isFile() && program.isExecutable() ? program.absoluteFilePath() : QString();
 }
 
 QString shown(const QString &path)
@@ -37,8 +53,8 @@ QString shown(const QString &path)
 
 } // namespace
 
-FfmpegProgram findFfmpeg(
-    const QString &command, int timeoutMs, const std::function<bool()> &stopRequested)
+FfmpegProgram findFfmpeg(const QString &command, int timeoutMs,
+    const std::function<bool()> &stopRequested, const QString &bundledFolder)
 {
     FfmpegProgram found;
     const QString name = command.trimmed().isEmpty() ? QString::fromLatin1(defaultFfmpegCommand)
@@ -46,24 +62,32 @@ FfmpegProgram findFfmpeg(
     const bool bareName = !name.contains(u'/') && !name.contains(QDir::separator());
     if (bareName) {
         found.path = QStandardPaths::findExecutable(name);
+        if (found.path.isEmpty() && name == QLatin1String(defaultFfmpegCommand)) {
+            found.path = bundledFfmpeg(bundledFolder);
+            found.bundled = !found.path.isEmpty();
+        }
         if (found.path.isEmpty()) {
             found.problem = (name == QLatin1String(defaultFfmpegCommand)
                                     ? Texts::tr("No ffmpeg was found on the PATH.")
                                     : Texts::tr("No program %1 was found on the PATH.").arg(name))
-                + QLatin1Char(' ') + Texts::tr("Install ffmpeg, or choose the program with Browse…")
+                + QLatin1Char(' ')
+                + Texts::tr("Install ffmpeg, or choose the program with the Browse… button "
+                            "beside the ffmpeg field.")
                 + whereToGetFfmpeg();
             return found;
         }
     } else {
         const QFileInfo info(name);
         if (!info.exists()) {
-            found.problem = Texts::tr("%1 does not exist. Choose the ffmpeg program with Browse…")
+            found.problem = Texts::tr("%1 does not exist. Choose the ffmpeg program with the "
+                                      "Browse… button beside the ffmpeg field.")
                                 .arg(shown(name))
                 + whereToGetFfmpeg();
             return found;
         }
         if (!info.isFile() || !info.isExecutable()) {
-            found.problem = Texts::tr("%1 is not a program. Choose the ffmpeg program with Browse…")
+            found.problem = Texts::tr("%1 is not a program. Choose the ffmpeg program with the "
+                                      "Browse… button beside the ffmpeg field.")
                                 .arg(shown(name))
                 + whereToGetFfmpeg();
             return found;
@@ -97,17 +121,19 @@ FfmpegProgram findFfmpeg(
     if (timedOut)
         found.problem
             = Texts::tr("%1 did not answer in time. Try again, or choose the ffmpeg program "
-                        "with Browse…")
+                        "with the Browse… button beside the ffmpeg field.")
                   .arg(shown(found.path));
     // Windows takes any file named .exe for a program until it fails to start it.
     else if (!answered.started)
-        found.problem = Texts::tr("%1 is not a program. Choose the ffmpeg program with Browse…")
+        found.problem = Texts::tr("%1 is not a program. Choose the ffmpeg program with the Browse… "
+                                  "button beside the ffmpeg field.")
                             .arg(shown(found.path));
     else
-        found.problem
-            = Texts::tr("%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…")
-                  .arg(shown(found.path));
+        found.problem = Texts::tr("%1 is not an ffmpeg program. Choose the ffmpeg program with the "
+                                  "Browse… button beside the ffmpeg field.")
+                            .arg(shown(found.path));
     found.problem += whereToGetFfmpeg();
     found.path.clear();
+    found.bundled = false;
     return found;
 }

@@ -149,7 +149,9 @@ BuildOutcome VideoBuilder::makeVideo()
         return BuildOutcome::stopped();
     if (!program.problem.isEmpty())
         return BuildOutcome::failed(program.problem);
-    emit ffmpegFound(program.version);
+    // The status line says which ffmpeg a build runs.
+    emit ffmpegFound(
+        program.bundled ? tr("%1, included with Lumarin").arg(program.version) : program.version);
 
     BuildFolder folder;
     if (!folder.isValid())
