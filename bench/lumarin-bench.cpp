@@ -7,7 +7,7 @@
 // that no build can go below. A last child adds the photos to a window and times how long its
 // GUI thread is kept busy.
 //
-//   lumarin-bench [--quick] [--ffmpeg PATH]
+//   lumarin-bench [--quick] [--rounds N] [--ffmpeg PATH]
 //   lumarin-bench --photo-check [COUNT]
 //
 // The second form times only the check of every photo before a build's first frame, on COUNT
@@ -235,6 +235,43 @@ long childrenPeakMemoryKiB()
     return 0;
 }
 
+// What this process and the programs it started hold now, together, in KiB: their resident
+// memory read from /proc, for the peak of Lumarin with all its ffmpegs at the same moment. 0
+// where it is not known.
+long treeMemoryKiB()
+{
+#ifdef Q_OS_LINUX
+    const auto resident = [](const QString &pid) -> long {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+            return 0;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').constFirst().toLong();
+        }
+        return 0;
+    };
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    long sum = resident(self);
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &pid : processes) {
+        if (!pid.front().isDigit())
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        // The parent's id follows the command's name in parentheses and the state.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(1) == self.toLatin1())
+            sum += resident(pid);
+    }
+    return sum;
+#else
+    return 0;
+#endif
+}
+
 // The bytes of the files under a folder.
 qint64 folderBytes(const QString &path)
 {
@@ -250,7 +287,8 @@ qint64 folderBytes(const QString &path)
 }
 
 // Child: one build as the window runs it. Prints "build seconds ffmpegSeconds peakKiB lateMs
-// ffmpegPeakKiB temporaryBytes".
+// ffmpegPeakKiB temporaryBytes togetherPeakKiB", the last the peak of Lumarin and all its ffmpegs
+// at the same moment, looked at every 50 ms (0 where it is not known).
 int runBuild(const QStringList &photos, int fps, const QString &ffmpeg, const QString &output,
     VideoQuality quality = VideoQuality::Standard)
 {
@@ -289,6 +327,11 @@ int runBuild(const QStringList &photos, int fps, const QString &ffmpeg, const QS
     QObject::connect(&disk, &QTimer::timeout,
         [&] { temporaryPeak = qMax(temporaryPeak, folderBytes(temporary)); });
     disk.start(100);
+    long togetherPeak = 0;
+    QTimer memory;
+    QObject::connect(
+        &memory, &QTimer::timeout, [&] { togetherPeak = qMax(togetherPeak, treeMemoryKiB()); });
+    memory.start(50);
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(10);
@@ -306,9 +349,9 @@ int runBuild(const QStringList &photos, int fps, const QString &ffmpeg, const QS
         std::fprintf(stderr, "build failed: %s\n", qPrintable(message));
         return 1;
     }
-    std::printf("%.3f %.3f %ld %.1f %ld %lld\n", seconds(finishedAt),
+    std::printf("%.3f %.3f %ld %.1f %ld %lld %ld\n", seconds(finishedAt),
         seconds(finishedAt - encodingAt), peakMemoryKiB(), double(worstLateNs) / 1e6,
-        childrenPeakMemoryKiB(), qlonglong(temporaryPeak));
+        childrenPeakMemoryKiB(), qlonglong(temporaryPeak), togetherPeak);
     return 0;
 }
 
@@ -377,17 +420,21 @@ void startPinned(QProcess &process, const QString &program, const QStringList &a
         process.start(pinned.constFirst(), pinned.mid(1) + QStringList { program } + arguments);
 }
 
-QStringList runChild(const QStringList &arguments, const QString &temporary = QString())
+// `segments`, when positive, is the number of segments the build is told to encode in.
+QStringList runChild(
+    const QStringList &arguments, const QString &temporary = QString(), int segments = 0)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!temporary.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TMPDIR"), temporary);
         environment.insert(QStringLiteral("TMP"), temporary);
         environment.insert(QStringLiteral("TEMP"), temporary);
-        child.setProcessEnvironment(environment);
     }
+    if (segments > 0)
+        environment.insert(QStringLiteral("LUMARIN_SEGMENTS"), QString::number(segments));
+    child.setProcessEnvironment(environment);
     startPinned(child, QCoreApplication::applicationFilePath(), arguments);
     child.waitForFinished(-1);
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
@@ -529,6 +576,22 @@ Timed x264Alone(const QString &ffmpeg, const QString &raw, int count, int fps, c
             QString::number(count), "-f", "mp4", dir + QStringLiteral("/floor.mp4") });
 }
 
+// The SSIM of a video against the frames it was made from (the raw file, one frame a photo,
+// repeated to the video's rate), as ffmpeg's ssim filter gives it over all planes; -1 on failure.
+double ssimAgainstFrames(const QString &ffmpeg, const QString &video, const QString &raw, int fps)
+{
+    QProcess process;
+    process.start(ffmpeg,
+        { "-hide_banner", "-nostats", "-i", video, "-f", "rawvideo", "-pix_fmt", "yuv420p", "-s",
+            QStringLiteral("%1x%2").arg(outputSize.width()).arg(outputSize.height()), "-framerate",
+            "1", "-i", raw, "-lavfi", QStringLiteral("[1:v]fps=%1[ref];[0:v][ref]ssim").arg(fps),
+            "-f", "null", "-" });
+    process.waitForFinished(-1);
+    const QString text = QString::fromLatin1(process.readAllStandardError());
+    const qsizetype at = text.lastIndexOf(QLatin1String("All:"));
+    return at < 0 ? -1 : text.mid(at + 4).section(u' ', 0, 0).toDouble();
+}
+
 QString ffmpegVersion(const QString &ffmpeg)
 {
     QProcess process;
@@ -599,10 +662,14 @@ int main(int argc, char **argv)
     // Each case runs this many times, the build, ffmpeg alone and x264 alone one after the
     // other in every round; the table gives medians, and ratios are the medians of each
     // round's ratio, so that a slower moment of a shared machine weighs on both sides.
-    const int rounds = quick ? 1 : 3;
+    const int roundsAt = int(arguments.indexOf(QStringLiteral("--rounds")));
+    const int rounds = roundsAt >= 0 ? qMax(1, arguments.value(roundsAt + 1).toInt())
+        : quick                      ? 1
+                                     : 3;
     std::printf("Medians of %d rounds.\n\n", rounds);
     std::printf("| cores | images | fps | build (s) | ffmpeg alone (s) | build / ffmpeg alone | "
-                "x264 alone (s) | build / x264 alone | peak memory, Lumarin + ffmpeg (MiB) | "
+                "x264 alone (s) | build / x264 alone | peak memory, Lumarin + its ffmpegs at once "
+                "(MiB; Lumarin's own peak + the largest ffmpeg's) | "
                 "peak memory, ffmpeg alone (MiB) | temporary disk (MB) | GUI timer, worst "
                 "lateness (ms) |\n");
     std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
@@ -653,7 +720,7 @@ int main(int argc, char **argv)
                 const Timed floor = run.count == photoCount
                     ? x264Alone(ffmpeg, raw, run.count, run.fps, work.path())
                     : Timed { 0, 0 };
-                if (build.size() != 6 || alone.seconds < 0 || floor.seconds < 0) {
+                if (build.size() != 7 || alone.seconds < 0 || floor.seconds < 0) {
                     std::fprintf(stderr, "a measurement failed\n");
                     return 1;
                 }
@@ -676,9 +743,12 @@ int main(int argc, char **argv)
                     floors.append(floor.seconds);
                     floorRatios.append(buildSeconds / floor.seconds);
                 }
-                // Both peaks, as if they came at the same moment: at most what they held
-                // together.
-                const double buildPeak = (build.at(2).toDouble() + build.at(4).toDouble()) / 1024;
+                // Lumarin and all its ffmpegs at the same moment where it was looked at; else
+                // both peaks as if they came at once, at most what they held together.
+                const double together = build.at(6).toDouble() / 1024;
+                const double buildPeak = together > 0
+                    ? together
+                    : (build.at(2).toDouble() + build.at(4).toDouble()) / 1024;
                 if (buildPeak > peak) {
                     peak = buildPeak;
                     lumarinPeak = build.at(2).toDouble() / 1024;
@@ -708,6 +778,44 @@ int main(int argc, char **argv)
             std::fflush(stdout);
         }
     }
+
+    // The video in segments against one encode of the same photos, on the first cores measured:
+    // the picture (SSIM against the frames) and the size, at 1 and 24 fps.
+    pinned = coreCounts.constFirst() > 0 ? QStringList { QStringLiteral("taskset"),
+        QStringLiteral("-c"), QStringLiteral("0-%1").arg(coreCounts.constFirst() - 1) }
+                                         : QStringList();
+    QStringList segmentQuality;
+    bool qualityKept = true;
+    for (int fps : { 1, 24 }) {
+        double ssim[2] = { -1, -1 };
+        qint64 bytes[2] = { 0, 0 };
+        for (int once = 0; once < 2; ++once) {
+            std::fprintf(stderr, "%d images at %d fps, %s, for SSIM and size...\n", photoCount, fps,
+                once ? "one encode" : "segments as chosen");
+            const QString video = work.filePath(QStringLiteral("segments.mp4"));
+            const QStringList build
+                = runChild({ "--ffmpeg", ffmpeg, "--child-build", photos,
+                               QString::number(photoCount), QString::number(fps), video },
+                    QString(), once ? 1 : 0);
+            if (build.size() != 7) {
+                std::fprintf(stderr, "a measurement failed\n");
+                return 1;
+            }
+            ssim[once] = ssimAgainstFrames(ffmpeg, video, raw, fps);
+            bytes[once] = QFileInfo(video).size();
+        }
+        const double sizeChange = double(bytes[0]) / double(bytes[1]) - 1;
+        segmentQuality.append(QStringLiteral("at %1 fps SSIM %2 against %3 (one encode), size "
+                                             "%4 MB against %5 MB (%6 %)")
+                                  .arg(fps)
+                                  .arg(ssim[0], 0, 'f', 5)
+                                  .arg(ssim[1], 0, 'f', 5)
+                                  .arg(double(bytes[0]) / 1e6, 0, 'f', 2)
+                                  .arg(double(bytes[1]) / 1e6, 0, 'f', 2)
+                                  .arg(sizeChange * 100, 0, 'f', 2));
+        qualityKept = qualityKept && ssim[0] > 0 && qAbs(ssim[0] - ssim[1]) <= 0.0005
+            && qAbs(sizeChange) <= 0.02;
+    }
     pinned.clear();
 
     // The file each quality makes of all the photos at 1 fps.
@@ -719,7 +827,7 @@ int main(int argc, char **argv)
         const QString video = work.filePath(QStringLiteral("quality.mp4"));
         const QStringList build = runChild({ "--ffmpeg", ffmpeg, "--child-build", photos,
             QString::number(photoCount), "1", video, QString::number(int(quality)) });
-        if (build.size() != 6) {
+        if (build.size() != 7) {
             std::fprintf(stderr, "a measurement failed\n");
             return 1;
         }
@@ -745,9 +853,12 @@ int main(int argc, char **argv)
     bool met = true;
     for (int cores : coreCounts) {
         // The targets on 8 cores and on 2; a pass on every core is held to the 8-core ones.
+        // On 2 cores the memory may be today's single encode's ~0.75 GiB and one encoder more.
         const bool two = cores == 2;
-        const double target1 = two ? 1.3 : 0.55;
-        const double target24 = two ? 0.9 : 0.65;
+        const double target1 = two ? 1.0 : 0.55;
+        const double target24 = two ? 0.85 : 0.65;
+        const double floorTarget = two ? 1.25 : 0.7;
+        const double memoryTarget = two ? 1400 : 2560;
         const double ratio1 = ratioByFps[cores].value(1);
         const double ratio24 = ratioByFps[cores].value(24);
         const double floor24 = floorRatioByFps[cores].value(24);
@@ -760,15 +871,19 @@ int main(int argc, char **argv)
             = alonePeaks[cores][1][photoCount] / alonePeaks[cores][1][fewer] - 1;
         std::printf("%s cores: build against ffmpeg alone, %d images: %.2f x at 1 fps (target: at "
                     "most %.2f), %.2f x at 24 fps (target: at most %.2f); against x264 alone at "
-                    "24 fps: %.2f x (target: at most 1.25); peak memory of Lumarin and its ffmpeg "
-                    "%.0f MiB (target: at most 1536), %+.1f %% from %d to %d images at 24 fps "
-                    "(target: within 10 %%); at 1 fps %+.1f %%, ffmpeg alone's %+.1f %%\n",
+                    "24 fps: %.2f x (target: at most %.2f); peak memory of Lumarin and its "
+                    "ffmpegs %.0f MiB (target: at most %.0f), %+.1f %% from %d to %d images at 24 "
+                    "fps (target: within 10 %%); at 1 fps %+.1f %%, ffmpeg alone's %+.1f %%\n",
             cores > 0 ? qPrintable(QString::number(cores)) : "all", photoCount, ratio1, target1,
-            ratio24, target24, floor24, peak, growth * 100, fewer, photoCount, growth1 * 100,
-            aloneGrowth1 * 100);
-        met = met && ratio1 <= target1 && ratio24 <= target24 && floor24 <= 1.25 && peak <= 1536
-            && qAbs(growth) <= 0.10;
+            ratio24, target24, floor24, floorTarget, peak, memoryTarget, growth * 100, fewer,
+            photoCount, growth1 * 100, aloneGrowth1 * 100);
+        met = met && ratio1 <= target1 && ratio24 <= target24 && floor24 <= floorTarget
+            && peak <= memoryTarget && qAbs(growth) <= 0.10;
     }
+    std::printf("Segments against one encode, %d images (target: SSIM within 0.0005, size within "
+                "2 %%): %s\n",
+        photoCount, qPrintable(segmentQuality.join(QStringLiteral("; "))));
+    met = met && qualityKept;
     std::printf("Check of the written video (its frames counted by ffmpeg), %d images at 24 fps: "
                 "%.2f %% of the build (target: under 2 %%)\n",
         photoCount, checkShare * 100);

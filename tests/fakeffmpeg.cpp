@@ -48,12 +48,23 @@
 //   LUMARIN_FAKE_VERSION_ENDLESS "1": after that answer, standard output without end;
 //   LUMARIN_FAKE_VERSION_PIDFILE file: the process id of the -version run
 //
+//   LUMARIN_FAKE_STARTS   folder: each start but -version and the count takes the next number,
+//                         marked there by a folder "start-N" (made atomically, so that
+//                         programs started at once each take their own)
+//   LUMARIN_FAKE_START_ONLY  N: with STARTS, only the Nth start follows the variables above; the
+//                         others run LUMARIN_FAKE_OTHERS_EXEC (a real ffmpeg) with the same
+//                         arguments, or behave as the plain stand-in
+//
+// A join (its arguments copy with -c copy and name no -t) reports the frames that the runs which
+// wrote the listed segments reported, as they noted them beside the segments' names.
+//
 // Run as the count of a written video's frames (its arguments end in "-f null -"), it follows
 // only these, and otherwise reports the frames it said it wrote when it made the file (noted in
 // "fake-frames" in the folder it runs in), or fails as ffmpeg does when the file is missing:
 //   LUMARIN_FAKE_CHECK_FRAMES    frames reported instead
 //   LUMARIN_FAKE_CHECK_DELAY_MS  milliseconds to wait before it
-//   LUMARIN_FAKE_EXEC, LUMARIN_FAKE_CAPTURE (its arguments go to "check-args" there)
+//   LUMARIN_FAKE_EXEC, LUMARIN_FAKE_OTHERS_EXEC, LUMARIN_FAKE_CAPTURE (its arguments go to
+//                         "check-args" there)
 
 #include <algorithm>
 #include <chrono>
@@ -81,6 +92,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The variables that every start follows, also those that START_ONLY passes over.
+bool plainStart = false;
+
+bool followedByEveryStart(const char *name)
+{
+    const std::string variable(name);
+    return variable == "LUMARIN_FAKE_STARTS" || variable == "LUMARIN_FAKE_START_ONLY"
+        || variable == "LUMARIN_FAKE_OTHERS_EXEC";
+}
+
 #ifdef _WIN32
 std::string toUtf8(const wchar_t *text)
 {
@@ -93,6 +114,8 @@ std::string toUtf8(const wchar_t *text)
 
 std::optional<std::string> environment(const char *name)
 {
+    if (plainStart && !followedByEveryStart(name))
+        return std::nullopt;
     const std::wstring wide(name, name + std::char_traits<char>::length(name));
     const wchar_t *value = _wgetenv(wide.c_str());
     if (!value)
@@ -102,6 +125,8 @@ std::optional<std::string> environment(const char *name)
 #else
 std::optional<std::string> environment(const char *name)
 {
+    if (plainStart && !followedByEveryStart(name))
+        return std::nullopt;
     const char *value = std::getenv(name);
     if (!value)
         return std::nullopt;
@@ -354,6 +379,27 @@ bool isFrameCount(const std::vector<std::string> &arguments)
 
 const char *memoName = "fake-frames";
 
+// The frames a run reports for its output, noted also beside the output's name (in the folder it
+// runs in, where the build's segments are written) for a join of segments to add up.
+void noteFrames(const fs::path &output, const std::string &count)
+{
+    writeFile(memoName, count);
+    if (output.empty())
+        return;
+    fs::path noted = output.filename();
+    noted += ".frames";
+    writeFile(noted, count);
+}
+
+// A join copies the listed segments (-c copy) and has no -t of its own.
+bool isJoin(const std::vector<std::string> &arguments)
+{
+    return argumentAfter(arguments, "-c") == "copy" && argumentAfter(arguments, "-t").empty();
+}
+
+// The frames of the segments a join lists, as their runs noted them.
+long joinedFrames(const std::vector<std::string> &arguments);
+
 int countFrames(const std::vector<std::string> &arguments)
 {
     if (const auto folder = environment("LUMARIN_FAKE_CAPTURE"))
@@ -361,6 +407,8 @@ int countFrames(const std::vector<std::string> &arguments)
     if (const auto delay = environment("LUMARIN_FAKE_CHECK_DELAY_MS"))
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atol(delay->c_str())));
     if (const auto program = environment("LUMARIN_FAKE_EXEC"))
+        return runProgram(*program, arguments, false);
+    if (const auto program = environment("LUMARIN_FAKE_OTHERS_EXEC"))
         return runProgram(*program, arguments, false);
     const std::string input = argumentAfter(arguments, "-i");
     std::error_code error;
@@ -376,6 +424,19 @@ int countFrames(const std::vector<std::string> &arguments)
     }
     writeText(stdout, "frame=" + frames + "\nfps=0.0\nprogress=end\n");
     return 0;
+}
+
+// This start's number among those counted in `folder`, from 1.
+long takeStartNumber(const fs::path &folder)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    for (long number = 1;; ++number) {
+        if (fs::create_directory(folder / ("start-" + std::to_string(number)), error))
+            return number;
+        if (error)
+            return 0;
+    }
 }
 
 // One block of the -progress report: `photos` seconds of video written in `bytes`, of `frames`
@@ -430,8 +491,22 @@ int encodeLagging(const std::vector<std::string> &arguments, const std::string &
     while (encoded < count)
         encodeOne(false);
     writeText(stdout, progressBlock(count * fps, count, count * photoBytes, "end"));
-    writeFile(memoName, std::to_string(count * fps));
+    noteFrames(output, std::to_string(count * fps));
     return 0;
+}
+
+long joinedFrames(const std::vector<std::string> &arguments)
+{
+    long frames = 0;
+    for (const fs::path &segment : listedFiles(arguments)) {
+        fs::path noted = segment;
+        noted += ".frames";
+        std::ifstream memo(noted);
+        long count = 0;
+        if (memo >> count)
+            frames += count;
+    }
+    return frames;
 }
 
 int run(const std::vector<std::string> &arguments)
@@ -453,6 +528,15 @@ int run(const std::vector<std::string> &arguments)
             while (std::fwrite(block.data(), 1, block.size(), stdout) == block.size()) { }
         }
         return std::atoi(environment("LUMARIN_FAKE_VERSION_EXIT").value_or("0").c_str());
+    }
+    if (const auto starts = environment("LUMARIN_FAKE_STARTS")) {
+        const long number = takeStartNumber(pathFromUtf8(*starts));
+        const auto only = environment("LUMARIN_FAKE_START_ONLY");
+        if (only && std::atol(only->c_str()) != number) {
+            if (const auto program = environment("LUMARIN_FAKE_OTHERS_EXEC"))
+                return runProgram(*program, arguments, false);
+            plainStart = true;
+        }
     }
     if (const auto folder = environment("LUMARIN_FAKE_CAPTURE"))
         capture(pathFromUtf8(*folder), arguments);
@@ -482,7 +566,8 @@ int run(const std::vector<std::string> &arguments)
         writeText(stdout, std::string("\n"));
     }
 
-    if (const auto lag = environment("LUMARIN_FAKE_LAG"))
+    const auto lag = environment("LUMARIN_FAKE_LAG");
+    if (lag && !isJoin(arguments))
         return encodeLagging(arguments, *lag);
     if (!environment("LUMARIN_FAKE_EXEC"))
         readPipes(arguments);
@@ -499,8 +584,9 @@ int run(const std::vector<std::string> &arguments)
         while (!fs::exists(pathFromUtf8(*release), error))
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    const long allFrames = std::atol(argumentAfter(arguments, "-t").c_str())
-        * std::atol(argumentAfter(arguments, "-r").c_str());
+    const long allFrames = isJoin(arguments) ? joinedFrames(arguments)
+                                             : std::atol(argumentAfter(arguments, "-t").c_str())
+            * std::atol(argumentAfter(arguments, "-r").c_str());
     if (const auto delay = environment("LUMARIN_FAKE_DELAY_MS")) {
         const long total = std::atol(delay->c_str());
         const long steps
@@ -528,7 +614,7 @@ int run(const std::vector<std::string> &arguments)
     if (frames != "none" && argumentAfter(arguments, "-progress") == "pipe:1") {
         const std::string count = frames.empty() ? std::to_string(allFrames) : frames;
         writeText(stdout, "frame=" + count + "\nfps=0.0\nprogress=end\n");
-        writeFile(memoName, count);
+        noteFrames(output, count);
     }
     if (outputMode == "partial" && !output.empty())
         writeFile(output, "complete\n", true);

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -238,6 +239,10 @@ void TestBuildControl::progressTrace()
     addAndWait(images(photos));
     control<QSpinBox>("fpsSpin")->setValue(fps);
     const FakeFfmpeg lagging({ "LAG=" + lag, "READ_DELAY_MS=" + QString::number(readMs) });
+    // The stand-in lags as one x264 does, and the shares of the time left were measured on one
+    // encode: the build is not split into segments.
+    setEnvironment("LUMARIN_SEGMENTS", QStringLiteral("1"));
+    const auto oneEncode = qScopeGuard([] { unsetEnvironment("LUMARIN_SEGMENTS"); });
     auto *bar = control<QProgressBar>("progressBar");
     auto *status = control<QLabel>("statusLabel");
     const QString idleTitle = window->windowTitle();

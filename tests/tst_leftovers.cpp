@@ -204,6 +204,10 @@ void TestLeftovers::folders()
     const QString lockPath = folder + QStringLiteral("/lock");
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(writeFile(folder + QStringLiteral("/frame_00000.png"), "frame"));
+    // A video encoded in segments: their lists, last frames and videos, and the join's list.
+    for (const char *name : { "segment_000.txt", "segment_000_last.png", "segment_000.mp4",
+             "segment_001.mp4", "segments.txt" })
+        QVERIFY(writeFile(folder + u'/' + QLatin1String(name), "segment"));
     // The partial video it recorded, and the user's video beside it.
     const QString videos = work->filePath(QStringLiteral("videos"));
     const QString part = videos + QStringLiteral("/.clip.mp4.0123abcd.part");

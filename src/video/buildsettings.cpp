@@ -9,3 +9,8 @@ FrameTransport defaultFrameTransport()
         ? FrameTransport::Pipes
         : FrameTransport::Files;
 }
+
+int defaultSegments()
+{
+    return qMax(0, qEnvironmentVariableIntValue("LUMARIN_SEGMENTS"));
+}

@@ -28,6 +28,10 @@ inline constexpr char defaultFfmpegCommand[] = "ffmpeg";
 // "files", for an ffmpeg that cannot read pipes.
 FrameTransport defaultFrameTransport();
 
+// How many segments a video is encoded in at once: the environment variable LUMARIN_SEGMENTS,
+// or 0, which lets the build choose from the machine and the video (see planSegments).
+int defaultSegments();
+
 // Everything one build is made from.
 struct BuildSettings
 {
@@ -54,4 +58,8 @@ struct BuildSettings
     int ffmpegCheckTimeoutMs = 15000;
     // How long ffmpeg may take nothing of a frame's pipe while it runs before the build fails.
     int stallLimitMs = 30000;
+    // With pipes, the segments encoded at once, and x264's threads in each (LUMARIN_X264_THREADS
+    // for measurements); 0 lets the build choose. Frames as files are encoded at once.
+    int segments = defaultSegments();
+    int x264Threads = qEnvironmentVariableIntValue("LUMARIN_X264_THREADS");
 };

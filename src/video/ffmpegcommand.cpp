@@ -66,8 +66,13 @@ bool writeFrameList(
 // user reads; -xerror makes a frame that cannot be read an error instead of the end of the
 // video; -progress reports on standard output how many frames were written. The output is
 // named explicitly as MP4 because the file written is a temporary one.
-QStringList ffmpegArguments(const QString &listPath, int fps, int imageCount,
-    const QString &outputPath, VideoQuality quality)
+namespace {
+
+// `x264Threads` 0 leaves them to x264. A segment goes without +faststart, which the join gives,
+// and decodes its frames on one thread: they are stored PNGs, read in a few milliseconds, and
+// each decoding thread held two frames more (72 MiB a segment at 1080p on 7 cores).
+QStringList encodeArguments(const QString &listPath, int fps, int imageCount,
+    const QString &outputPath, VideoQuality quality, int x264Threads, bool segment)
 {
     const QString rate = QString::number(fps, 10);
     const QString filters = QStringLiteral("pad=ceil(iw/2)*2:ceil(ih/2)*2,"
@@ -76,13 +81,15 @@ QStringList ffmpegArguments(const QString &listPath, int fps, int imageCount,
                                 .arg(rate);
     QStringList arguments { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
         QStringLiteral("warning"), QStringLiteral("-nostats"), QStringLiteral("-progress"),
-        QStringLiteral("pipe:1"), QStringLiteral("-xerror"), QStringLiteral("-y"),
-        QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"),
-        QStringLiteral("0"), QStringLiteral("-i"), listPath, QStringLiteral("-vf"), filters,
-        QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-colorspace"),
-        QStringLiteral("bt709"), QStringLiteral("-color_primaries"), QStringLiteral("bt709"),
-        QStringLiteral("-color_trc"), QStringLiteral("bt709"), QStringLiteral("-color_range"),
-        QStringLiteral("tv") };
+        QStringLiteral("pipe:1"), QStringLiteral("-xerror"), QStringLiteral("-y") };
+    if (segment)
+        arguments << QStringLiteral("-threads") << QStringLiteral("1");
+    arguments << QStringLiteral("-f") << QStringLiteral("concat") << QStringLiteral("-safe")
+              << QStringLiteral("0") << QStringLiteral("-i") << listPath;
+    arguments << QStringList { QStringLiteral("-vf"), filters, QStringLiteral("-pix_fmt"),
+        QStringLiteral("yuv420p"), QStringLiteral("-colorspace"), QStringLiteral("bt709"),
+        QStringLiteral("-color_primaries"), QStringLiteral("bt709"), QStringLiteral("-color_trc"),
+        QStringLiteral("bt709"), QStringLiteral("-color_range"), QStringLiteral("tv") };
     switch (quality) {
     case VideoQuality::Standard:
         break;
@@ -93,10 +100,57 @@ QStringList ffmpegArguments(const QString &listPath, int fps, int imageCount,
         arguments << QStringLiteral("-crf") << QString::number(smallerQualityCrf);
         break;
     }
-    arguments << QStringLiteral("-movflags") << QStringLiteral("+faststart") << QStringLiteral("-r")
-              << rate << QStringLiteral("-t") << QString::number(imageCount, 10)
-              << QStringLiteral("-f") << QStringLiteral("mp4") << outputPath;
+    if (x264Threads > 0)
+        arguments << QStringLiteral("-threads") << QString::number(x264Threads);
+    if (!segment)
+        arguments << QStringLiteral("-movflags") << QStringLiteral("+faststart");
+    arguments << QStringLiteral("-r") << rate << QStringLiteral("-t")
+              << QString::number(imageCount, 10) << QStringLiteral("-f") << QStringLiteral("mp4")
+              << outputPath;
     return arguments;
+}
+
+} // namespace
+
+QStringList ffmpegArguments(const QString &listPath, int fps, int imageCount,
+    const QString &outputPath, VideoQuality quality, int x264Threads)
+{
+    return encodeArguments(listPath, fps, imageCount, outputPath, quality, x264Threads, false);
+}
+
+QStringList segmentArguments(const QString &listPath, int fps, int imageCount,
+    const QString &segmentPath, VideoQuality quality, int x264Threads)
+{
+    return encodeArguments(listPath, fps, imageCount, segmentPath, quality, x264Threads, true);
+}
+
+// Each segment starts with a keyframe and lasts exactly its images' seconds, so the concat
+// demuxer puts each one's timestamps right after the one before, and the packets are copied as
+// they are: no frame is encoded twice. The colour tags come with the copied stream.
+bool writeSegmentList(const QString &listPath, const QStringList &segmentNames)
+{
+    QFile file(listPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    for (const QString &name : segmentNames)
+        out << "file " << quotedForConcat(name) << '\n';
+    out.flush();
+    if (out.status() != QTextStream::Ok || !file.flush())
+        return false;
+    file.close();
+    return file.error() == QFileDevice::NoError;
+}
+
+QStringList joinArguments(const QString &listPath, const QString &outputPath)
+{
+    return { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("warning"),
+        QStringLiteral("-nostats"), QStringLiteral("-progress"), QStringLiteral("pipe:1"),
+        QStringLiteral("-xerror"), QStringLiteral("-y"), QStringLiteral("-f"),
+        QStringLiteral("concat"), QStringLiteral("-safe"), QStringLiteral("0"),
+        QStringLiteral("-i"), listPath, QStringLiteral("-map"), QStringLiteral("0:v:0"),
+        QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-movflags"),
+        QStringLiteral("+faststart"), QStringLiteral("-f"), QStringLiteral("mp4"), outputPath };
 }
 
 QStringList frameCountArguments(const QString &videoPath)

@@ -31,24 +31,27 @@ bool writeBytes(const QByteArray &data, const QString &path, const std::function
 
 } // namespace
 
-FramePipes::FramePipes(const BuildFolder &folder, int imageCount, int framesPerSecond,
-    int stallLimit, std::function<bool()> stopRequested)
-    : folderPath(folder.path())
-    , listPath(folder.filePath(PrivateFolder::listName))
-    , lastFramePath(folder.filePath(PrivateFolder::lastFrameName))
+FramePipes::FramePipes(const BuildFolder &folder, const Segment &segment, int images,
+    int framesPerSecond, int stallLimit, std::function<bool()> stopRequested)
+    : first(segment.first)
+    , imageTotal(images)
+    , folderPath(folder.path())
+    , listPath(folder.filePath(segment.listName))
+    , lastFramePath(folder.filePath(segment.lastFrameName))
     , fps(framesPerSecond)
     , stallLimitMs(stallLimit)
     , stop(std::move(stopRequested))
-    , encoded(size_t(qMax(0, imageCount)))
+    , encoded(size_t(qMax(0, segment.count)))
 {
-    pipes.reserve(size_t(qMax(0, imageCount)));
+    pipes.reserve(size_t(qMax(0, segment.count)));
 }
 
 Ending FramePipes::open()
 {
     QStringList paths;
     for (size_t i = 0; i < encoded.size(); ++i) {
-        pipes.emplace_back(FramePipe::pathFor(folderPath, PrivateFolder::frameName(int(i))));
+        pipes.emplace_back(
+            FramePipe::pathFor(folderPath, PrivateFolder::frameName(first + int(i))));
         if (!pipes.back().isValid())
             return BuildOutcome::failed(folderWriteFailure(folderPath));
         paths.append(pipes.back().path());
@@ -62,8 +65,9 @@ Ending FramePipes::open()
 // than half the time of level 1.
 FrameResult FramePipes::store(int index, const QImage &frame)
 {
-    encoded[size_t(index)] = storedPng(frame);
-    return encoded[size_t(index)].isEmpty() ? FrameResult::WriteFailed : FrameResult::Ready;
+    QByteArray &png = encoded[size_t(index - first)];
+    png = storedPng(frame);
+    return png.isEmpty() ? FrameResult::WriteFailed : FrameResult::Ready;
 }
 
 // One frame into its pipe, the last one also into its file first; only that one goes to disk,
@@ -71,15 +75,16 @@ FrameResult FramePipes::store(int index, const QImage &frame)
 // ffmpeg to read.
 Ending FramePipes::deliver(int index, FfmpegRun &ffmpeg)
 {
-    QByteArray png = std::exchange(encoded[size_t(index)], QByteArray());
-    if (index == 0) {
+    const int local = index - first;
+    QByteArray png = std::exchange(encoded[size_t(local)], QByteArray());
+    if (local == 0) {
         if (Ending shortage = spaceShortage(folderPath, png.size(), 1, 0))
             return shortage;
     }
     const int imageCount = int(pipes.size());
-    if (index + 1 == imageCount && !writeBytes(png, lastFramePath, stop))
+    if (local + 1 == imageCount && !writeBytes(png, lastFramePath, stop))
         return stop() ? BuildOutcome::stopped() : BuildOutcome::failed(writeFailure(lastFramePath));
-    FramePipe &pipe = pipes.at(size_t(index));
+    FramePipe &pipe = pipes.at(size_t(local));
     const FramePipe::Outcome outcome = pipe.write(
         png, [this, &ffmpeg] { return stop() || ffmpeg.ended(); }, stallLimitMs);
     if (outcome == FramePipe::Written)
@@ -91,7 +96,7 @@ Ending FramePipes::deliver(int index, FfmpegRun &ffmpeg)
         return BuildOutcome::failed(
             tr("ffmpeg stopped reading: it took nothing of frame %1 of %2 for %3 seconds.")
                 .arg(index + 1)
-                .arg(imageCount)
+                .arg(imageTotal)
                 .arg(QLocale().toString(stallLimitMs / 1000.0)));
     if (outcome == FramePipe::NotAPipe)
         return BuildOutcome::failed(
@@ -99,7 +104,7 @@ Ending FramePipes::deliver(int index, FfmpegRun &ffmpeg)
                 .arg(QDir::toNativeSeparators(pipe.path())));
     if (outcome == FramePipe::Failed)
         return BuildOutcome::failed(writeFailure(pipe.path()));
-    return endedEarly(ffmpeg, index, outcome == FramePipe::ReaderGone);
+    return endedEarly(ffmpeg, local, outcome == FramePipe::ReaderGone);
 }
 
 // ffmpeg ended, or closed a frame it had not read to its end, before it had every frame: what
@@ -116,8 +121,8 @@ Ending FramePipes::endedEarly(FfmpegRun &ffmpeg, int framesFed, bool pipeClosed)
         if (pipeClosed && waited.elapsed() >= pipeClosedGraceMs)
             return BuildOutcome::failed(
                 tr("ffmpeg closed frame %1 of %2 before reading it to its end.")
-                    .arg(framesFed + 1)
-                    .arg(imageCount));
+                    .arg(first + framesFed + 1)
+                    .arg(imageTotal));
         QThread::msleep(20);
     }
     const FfmpegResult &result = ffmpeg.wait();

@@ -2,6 +2,7 @@
 
 #include "framepipe.h"
 #include "framesink.h"
+#include "segmentplan.h"
 
 #include <QByteArray>
 
@@ -14,12 +15,13 @@ class BuildFolder;
 // each is delivered: a frame is encoded in memory and waits there for ffmpeg, counted in the
 // memory budget. A pipe is read once, so the list's repeated last entry is a file, written
 // before the last frame's pipe so that it is whole when ffmpeg opens it. The pipes never
-// written go with this object.
+// written go with this object. One ffmpeg reads the frames of one segment's images, by their
+// index among the build's `imageTotal`.
 class FramePipes : public FrameSink
 {
 public:
-    FramePipes(const BuildFolder &folder, int imageCount, int fps, int stallLimitMs,
-        std::function<bool()> stopRequested);
+    FramePipes(const BuildFolder &folder, const Segment &segment, int imageTotal, int fps,
+        int stallLimitMs, std::function<bool()> stopRequested);
 
     bool streams() const override { return true; }
     bool firstFrameAlone() const override { return false; }
@@ -28,15 +30,17 @@ public:
 
     Ending open() override;
     FrameResult store(int index, const QImage &frame) override;
-    qint64 heldBytes(int index) const override { return encoded.at(index).size(); }
+    qint64 heldBytes(int index) const override { return encoded.at(index - first).size(); }
     Ending deliver(int index, FfmpegRun &ffmpeg) override;
     Ending close() override { return {}; }
 
-    QString framePath(int index) const override { return pipes.at(index).path(); }
+    QString framePath(int index) const override { return pipes.at(index - first).path(); }
 
 private:
     Ending endedEarly(FfmpegRun &ffmpeg, int framesFed, bool pipeClosed) const;
 
+    const int first;
+    const int imageTotal;
     const QString folderPath;
     const QString listPath;
     const QString lastFramePath;

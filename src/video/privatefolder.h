@@ -33,11 +33,12 @@ void removeBuild(const QString &path);
 int removeAbandoned(const QString &parent, const QDeadlineTimer &deadline);
 
 // Whether `name` is that of a file a build makes in its folder: its frames, its list, its last
-// frame, its record of the partial video, its lock.
+// frame, its segments' lists, last frames and videos and the list that joins them, its record of
+// the partial video, its lock.
 bool isBuildEntry(const QString &name);
 
-// The partial video a record (in UTF-8) names, when the record is no larger than `recordLimit` and the
-// name has exactly the shape a build gives it (".<name>.<8 hex digits>.part", absolute, with no
+// The partial video a record (in UTF-8) names, when the record is no larger than `recordLimit` and
+// the name has exactly the shape a build gives it (".<name>.<8 hex digits>.part", absolute, with no
 // "." or ".." in the path); empty otherwise.
 QString recordedOutput(const QByteArray &record);
 constexpr qint64 recordLimit = 4096;
@@ -49,6 +50,12 @@ inline const QString listName = QStringLiteral("frames.txt");
 // With pipes, the file of the list's repeated last entry.
 inline const QString lastFrameName = QStringLiteral("last_frame.png");
 QString frameName(int index);
+// A video encoded in segments: each one's list, last frame and video, and the list that joins
+// the videos.
+QString segmentListName(int segment);
+QString segmentLastFrameName(int segment);
+QString segmentVideoName(int segment);
+inline const QString joinListName = QStringLiteral("segments.txt");
 
 // The prefix of a build's folder's name.
 inline const QString buildPrefix = QStringLiteral("Lumarin-");

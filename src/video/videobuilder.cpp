@@ -12,18 +12,106 @@
 #include "framepipes.h"
 #include "imageloader.h"
 #include "privatefolder.h"
+#include "segmentplan.h"
+#include "systemmemory.h"
 #include "temporaryoutput.h"
 #include "writtenvideo.h"
 
+#include <QMutexLocker>
 #include <QThread>
 
 #include <memory>
+#include <numeric>
+#include <vector>
 
 namespace {
 
 // As long as the check's wait: a start that an antivirus scan or a busy machine holds up can
 // take several seconds, and a build should not fail for it.
 constexpr int ffmpegStartTimeoutMs = 15000;
+// The join's share of the video written: it copies what the segments wrote, in about 1 % of
+// their time for a 46 MB video, and more where the disk is slow.
+constexpr int joinSharePercent = 2;
+
+// What the segments' ffmpegs and then the join have put in their files, reported as one length
+// of the video: the segments' sum, each at most its own length, and the join as the last share.
+// Called on the segments' and the ffmpegs' threads.
+class SegmentsWritten
+{
+public:
+    using Report = std::function<void(qint64 writtenMs, qint64 totalMs)>;
+
+    SegmentsWritten(QMutex &reportLock, const QList<Segment> &segments,
+        std::function<void()> allFed, Report reportTo)
+        : lock(reportLock)
+        , parts(size_t(segments.size()), 0)
+        , started(std::move(allFed))
+        , reported(std::move(reportTo))
+    {
+        for (const Segment &segment : segments)
+            lengthsUs.push_back(qint64(segment.count) * 1000000);
+        totalUs = std::accumulate(lengthsUs.cbegin(), lengthsUs.cend(), qint64(0));
+    }
+
+    // A segment's frames have all been handed to its ffmpeg; the last one's say that the frames
+    // are all ready.
+    void fed()
+    {
+        const QMutexLocker locker(&lock);
+        if (++segmentsFed == int(parts.size()))
+            started();
+    }
+
+    void segmentWrote(int segment, const FfmpegProgress &progress)
+    {
+        const QMutexLocker locker(&lock);
+        qint64 &part = parts[size_t(segment)];
+        part = qMax(part, qMin(WrittenVideo::writtenUs(progress), lengthsUs[size_t(segment)]));
+        report();
+    }
+
+    void joinWrote(const FfmpegProgress &progress)
+    {
+        const QMutexLocker locker(&lock);
+        joinedUs = qMax(joinedUs, qMin(WrittenVideo::writtenUs(progress), totalUs));
+        report();
+    }
+
+    // ffmpeg's last report trails the end by x264's delayed frames (two seconds at 1 fps): a
+    // segment, or the join, that ended whole has written all of its length.
+    void segmentDone(int segment)
+    {
+        const QMutexLocker locker(&lock);
+        parts[size_t(segment)] = lengthsUs[size_t(segment)];
+        report();
+    }
+
+    void joinDone()
+    {
+        const QMutexLocker locker(&lock);
+        joinedUs = totalUs;
+        report();
+    }
+
+private:
+    void report()
+    {
+        const qint64 sum = std::accumulate(parts.cbegin(), parts.cend(), qint64(0));
+        const qint64 us = (sum * (100 - joinSharePercent) + joinedUs * joinSharePercent) / 100;
+        shownMs = qMax(shownMs, us / 1000);
+        reported(shownMs, totalUs / 1000);
+    }
+
+    QMutex &lock;
+    std::vector<qint64> parts;
+    std::vector<qint64> lengthsUs;
+    qint64 totalUs = 0;
+    const std::function<void()> started;
+    const Report reported;
+    qint64 joinedUs = 0;
+    qint64 shownMs = 0;
+    int segmentsFed = 0;
+};
 
 } // namespace
 
@@ -48,8 +136,8 @@ void VideoBuilder::run()
 }
 
 // One build, step by step; every step says how it ended the build, or nothing. ffmpeg starts
-// before the first frame when it reads them as they come, otherwise after the last, and runs
-// once; the video it wrote is checked before it replaces the chosen file.
+// before the first frame when it reads them as they come, otherwise after the last; the video it
+// wrote is checked before it replaces the chosen file.
 BuildOutcome VideoBuilder::makeVideo()
 {
     if (buildSettings.images.isEmpty())
@@ -68,10 +156,33 @@ BuildOutcome VideoBuilder::makeVideo()
     BuildFolder folder;
     if (!folder.isValid())
         return BuildOutcome::failed(folder.errorString());
+    const SegmentPlan plan = segmentPlan();
+    return plan.joined() ? encodeSegments(program, folder, plan)
+                         : encodeOnce(program, folder, plan);
+}
+
+// Segments where the frames go through pipes, as many as the cores and the free memory make
+// worth it; frames as files are written before ffmpeg starts, and so are encoded at once.
+SegmentPlan VideoBuilder::segmentPlan() const
+{
+    if (transport() == FrameTransport::Files)
+        return planSegments(imageCount(), buildSettings.fps, buildSettings.size, 1, -1, 1,
+            buildSettings.x264Threads);
+    return planSegments(imageCount(), buildSettings.fps, buildSettings.size,
+        QThread::idealThreadCount(), availableMemoryBytes(), buildSettings.segments,
+        buildSettings.x264Threads);
+}
+
+// The whole video by one ffmpeg, into the temporary output.
+BuildOutcome VideoBuilder::encodeOnce(
+    const FfmpegProgram &program, BuildFolder &folder, const SegmentPlan &plan)
+{
+    const auto stop = [this] { return stopRequested(); };
+    const Segment &all = plan.segments.constFirst();
     std::unique_ptr<FrameSink> sink;
     if (transport() == FrameTransport::Pipes)
         sink = std::make_unique<FramePipes>(
-            folder, imageCount(), buildSettings.fps, buildSettings.stallLimitMs, stop);
+            folder, all, imageCount(), buildSettings.fps, buildSettings.stallLimitMs, stop);
     else
         sink = std::make_unique<FrameFiles>(folder, imageCount(), stop);
     if (Ending ended = sink->open())
@@ -85,8 +196,8 @@ BuildOutcome VideoBuilder::makeVideo()
     // writeFrameList).
     FfmpegRun ffmpeg(
         program.path,
-        ffmpegArguments(PrivateFolder::listName, buildSettings.fps, imageCount(), output.path(),
-            buildSettings.quality),
+        ffmpegArguments(all.listName, buildSettings.fps, imageCount(), output.path(),
+            buildSettings.quality, plan.x264Threads),
         ffmpegStartTimeoutMs, stop, folder.path(),
         [&](const FfmpegProgress &progress) {
             const qint64 writtenMs = written.update(0, progress) / 1000;
@@ -104,7 +215,7 @@ BuildOutcome VideoBuilder::makeVideo()
         if (Ending ended = startFfmpeg())
             return *ended;
     }
-    if (Ending ended = makeFrames(*sink, ffmpeg)) {
+    if (Ending ended = makeFrames(*sink, ffmpeg, all, workerCount())) {
         ffmpeg.abandon();
         return *ended;
     }
@@ -116,25 +227,123 @@ BuildOutcome VideoBuilder::makeVideo()
         if (Ending ended = startFfmpeg())
             return *ended;
     }
-    if (Ending ended = encoded(ffmpeg.wait()))
+    if (Ending ended = encoded(ffmpeg.wait(), imageCount()))
         return *ended;
     if (Ending ended = checkVideo(folder, output, program.path))
         return *ended;
     return keepVideo(output);
 }
 
-// Every frame, made on worker threads and handed to the sink in list order; the first image
-// that fails is the one reported. What is being made, and what waits for ffmpeg, stays within
-// the memory budget.
-Ending VideoBuilder::makeFrames(FrameSink &sink, FfmpegRun &ffmpeg)
+// The video in consecutive runs of images, each encoded by an ffmpeg of its own into a segment
+// in the build's folder, all at once, each fed by a thread of its own; then the segments are
+// joined, copied as they are, into the temporary output, which is checked and kept as one
+// encode's is. A segment that fails stops the others; the build reports it.
+BuildOutcome VideoBuilder::encodeSegments(
+    const FfmpegProgram &program, BuildFolder &folder, const SegmentPlan &plan)
+{
+    const auto stop = [this] { return stopRequested(); };
+    const int count = int(plan.segments.size());
+    TemporaryOutput output(buildSettings.output);
+    if (!folder.recordOutput(output.path()))
+        return BuildOutcome::failed(FrameSink::folderWriteFailure(folder.path()));
+    SegmentsWritten tally(
+        reportLock, plan.segments, [this] { emit encodingStarted(); },
+        [this](qint64 writtenMs, qint64 totalMs) { emit videoWritten(writtenMs, totalMs); });
+
+    std::vector<std::unique_ptr<FramePipes>> sinks;
+    std::vector<std::unique_ptr<FfmpegRun>> encoders;
+    for (int k = 0; k < count; ++k) {
+        const Segment &segment = plan.segments.at(k);
+        sinks.push_back(std::make_unique<FramePipes>(
+            folder, segment, imageCount(), buildSettings.fps, buildSettings.stallLimitMs, stop));
+        if (Ending ended = sinks.back()->open())
+            return *ended;
+        encoders.push_back(std::make_unique<FfmpegRun>(
+            program.path,
+            segmentArguments(segment.listName, buildSettings.fps, segment.count, segment.videoName,
+                buildSettings.quality, plan.x264Threads),
+            ffmpegStartTimeoutMs, stop, folder.path(),
+            [&tally, k](const FfmpegProgress &progress) { tally.segmentWrote(k, progress); },
+            folder.filePath(segment.videoName)));
+    }
+    // The photos' decoding is shared out among the segments; the memory budget is shared.
+    const int workers = (workerCount() + count - 1) / count;
+    std::vector<Ending> endings(static_cast<size_t>(count));
+    std::vector<std::unique_ptr<QThread>> feeders;
+    for (int k = 0; k < count; ++k) {
+        feeders.emplace_back(QThread::create([&, k] {
+            Ending &ending = endings[size_t(k)];
+            ending = encodeSegment(plan.segments.at(k), *sinks[size_t(k)], *encoders[size_t(k)],
+                workers, [&tally] { tally.fed(); });
+            if (!ending)
+                tally.segmentDone(k);
+            else if (ending->result != BuildOutcome::Result::Stopped)
+                segmentFailed = true;
+        }));
+        feeders.back()->start();
+    }
+    for (const std::unique_ptr<QThread> &feeder : feeders)
+        feeder->wait();
+    if (interrupted())
+        return BuildOutcome::stopped();
+    for (const Ending &ending : endings) {
+        if (ending && ending->result != BuildOutcome::Result::Stopped)
+            return *ending;
+    }
+    for (const Ending &ending : endings) {
+        if (ending)
+            return *ending;
+    }
+
+    QStringList videos;
+    for (const Segment &segment : plan.segments)
+        videos.append(segment.videoName);
+    if (!writeSegmentList(folder.filePath(PrivateFolder::joinListName), videos))
+        return BuildOutcome::failed(FrameSink::listFailure());
+    const FfmpegResult joined = runFfmpeg(
+        program.path, joinArguments(PrivateFolder::joinListName, output.path()),
+        ffmpegStartTimeoutMs, stop, folder.path(),
+        [&tally](const FfmpegProgress &progress) { tally.joinWrote(progress); }, output.path());
+    if (Ending ended = encoded(joined, imageCount()))
+        return *ended;
+    tally.joinDone();
+    if (Ending ended = checkVideo(folder, output, program.path))
+        return *ended;
+    return keepVideo(output);
+}
+
+// One segment on its feeder's thread: its ffmpeg started, its frames made and handed on (then
+// `fed` is called), and that ffmpeg's end, which must have written every frame of the segment.
+Ending VideoBuilder::encodeSegment(const Segment &segment, FrameSink &sink, FfmpegRun &ffmpeg,
+    int workers, const std::function<void()> &fed)
+{
+    ffmpeg.start();
+    if (Ending ended = makeFrames(sink, ffmpeg, segment, workers)) {
+        ffmpeg.abandon();
+        return ended;
+    }
+    if (Ending ended = sink.close()) {
+        ffmpeg.abandon();
+        return ended;
+    }
+    fed();
+    return encoded(ffmpeg.wait(), segment.count);
+}
+
+// Every frame of a segment, made on worker threads and handed to the sink in list order; the
+// first image that fails is the one reported. What is being made, and what waits for ffmpeg,
+// stays within the memory budget, which all segments share.
+Ending VideoBuilder::makeFrames(
+    FrameSink &sink, FfmpegRun &ffmpeg, const Segment &segment, int workers)
 {
     if (stopRequested())
         return BuildOutcome::stopped();
-    int first = 0;
+    const int end = segment.first + segment.count;
+    int first = segment.first;
     if (sink.firstFrameAlone()) {
-        if (Ending ended = handOn(0, makeFrame(0, sink), sink, ffmpeg))
+        if (Ending ended = handOn(first, makeFrame(first, sink), sink, ffmpeg))
             return ended;
-        first = 1;
+        ++first;
     }
     const qint64 frameBytes = qint64(buildSettings.size.width()) * buildSettings.size.height() * 4;
     const qint64 copiesBytes = sink.frameCopies() * frameBytes;
@@ -145,11 +354,8 @@ Ending VideoBuilder::makeFrames(FrameSink &sink, FfmpegRun &ffmpeg)
     FramePipeline::Cost held;
     if (sink.streams())
         held = [&sink](int i) { return sink.heldBytes(i); };
-    const int workers
-        = buildSettings.workers > 0 ? buildSettings.workers : QThread::idealThreadCount();
-    FramePipeline pipeline(
-        first, imageCount(), make, cost, *buildSettings.memoryBudget, workers, held);
-    for (int i = first; i < imageCount(); ++i) {
+    FramePipeline pipeline(first, end, make, cost, *buildSettings.memoryBudget, workers, held);
+    for (int i = first; i < end; ++i) {
         const std::optional<int> result = pipeline.outcome(i, [this] { return stopRequested(); });
         if (!result)
             return BuildOutcome::stopped();
@@ -182,7 +388,8 @@ Ending VideoBuilder::handOn(int index, FrameResult result, FrameSink &sink, Ffmp
     }
     if (Ending ended = sink.deliver(index, ffmpeg))
         return ended;
-    emit framesPrepared(index + 1, imageCount());
+    const QMutexLocker locker(&reportLock);
+    emit framesPrepared(++framesReady, imageCount());
     return {};
 }
 
@@ -220,11 +427,12 @@ DecodeLimit VideoBuilder::decodeLimit() const
         buildSettings.size, buildSettings.fitMode, buildSettings.memoryBudget->limit());
 }
 
-Ending VideoBuilder::encoded(const FfmpegResult &result) const
+// `images` are what the run was to encode: the video's, or a segment's.
+Ending VideoBuilder::encoded(const FfmpegResult &result, int images) const
 {
     if (result.stopped)
         return BuildOutcome::stopped();
-    if (const QString failure = ffmpegFailure(result, imageCount(), buildSettings.fps);
+    if (const QString failure = ffmpegFailure(result, images, buildSettings.fps);
         !failure.isEmpty())
         return BuildOutcome::failed(failure);
     return {};
@@ -272,5 +480,15 @@ BuildOutcome VideoBuilder::keepVideo(TemporaryOutput &output) const
 // chosen output is only replaced by a whole video. Asked on the frames' worker threads too.
 bool VideoBuilder::stopRequested() const
 {
+    return segmentFailed || interrupted();
+}
+
+bool VideoBuilder::interrupted() const
+{
     return buildThread && buildThread->isInterruptionRequested();
+}
+
+int VideoBuilder::workerCount() const
+{
+    return buildSettings.workers > 0 ? buildSettings.workers : QThread::idealThreadCount();
 }
