@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "outputpath.h"
 #include "preferences.h"
+#include "testsupport.h"
 #include "thumbnailloader.h"
 #include "windowsupport.h"
 
@@ -62,6 +63,7 @@ private slots:
     void undoRedo();
     void sortKeepsSelection();
     void saveAndOpen();
+    void undoOpenKeepsItsFile();
     void refusedOpen_data();
     void refusedOpen();
     void closeAsks_data();
@@ -305,6 +307,35 @@ void TestUndo::saveAndOpen()
     QVERIFY(!window->isWindowModified());
     const QString status = control<QLabel>(window.get(), "statusLabel")->text();
     QVERIFY2(status.contains(QStringLiteral("1 image is missing: c.png.")), qPrintable(status));
+}
+
+// Undoing an Open brings back the list that was open, file and all: a save then writes the
+// earlier list's rows to the earlier list's file and leaves the opened one as it was.
+void TestUndo::undoOpenKeepsItsFile()
+{
+    add({ image(QStringLiteral("a.png")), image(QStringLiteral("b.png")) });
+    const QString first = files.filePath(QStringLiteral("first.lumarin"));
+    QVERIFY(window->saveList(first));
+    const QString second = files.filePath(QStringLiteral("second.lumarin"));
+    const QByteArray secondContent = R"({"format":"lumarin-list","version":1,"images":["b.png"]})";
+    QVERIFY(writeFile(second, secondContent));
+    QVERIFY(window->openList(second));
+    QTRY_COMPARE(list->count(), 1);
+    QCOMPARE(window->listFile(), second);
+
+    press(QKeySequence::Undo);
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(window->listFile(), first);
+    QCOMPARE(window->windowTitle(), QStringLiteral("first[*] - Lumarin"));
+    QVERIFY(window->isWindowModified());
+    press(QKeySequence::Save);
+    QCOMPARE(readFile(second), secondContent);
+    QVERIFY(!window->isWindowModified());
+
+    press(QKeySequence::Redo);
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(window->listFile(), second);
+    QCOMPARE(window->windowTitle(), QStringLiteral("second[*] - Lumarin"));
 }
 
 void TestUndo::refusedOpen_data()

@@ -117,17 +117,20 @@ void ListOutput::applyTo(SettingsPanel *settings) const
 
 OpenListCommand::OpenListCommand(ImageListWidget *list, SettingsPanel *settings,
     const QString &name, const ListRows &before, const ListRows &after,
-    const ListOutput &outputBefore, const ListOutput &outputAfter)
+    const ListOutput &outputBefore, const ListOutput &outputAfter,
+    std::function<void(bool opened)> switchDocument)
     : ReplaceImagesCommand(list, ListCommands::tr("Open %1").arg(name), before, after)
     , settingsPanel(settings)
     , replacedOutput(outputBefore)
     , openedOutput(outputAfter)
+    , switchTo(std::move(switchDocument))
 { }
 
 void OpenListCommand::undo()
 {
     ReplaceImagesCommand::undo();
     replacedOutput.applyTo(settingsPanel);
+    switchTo(false);
 }
 
 void OpenListCommand::redo()
@@ -136,6 +139,7 @@ void OpenListCommand::redo()
     if (std::exchange(done, false))
         return;
     openedOutput.applyTo(settingsPanel);
+    switchTo(true);
 }
 
 AddImagesCommand::AddImagesCommand(

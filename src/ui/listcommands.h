@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QUndoCommand>
 
+#include <functional>
+
 class SettingsPanel;
 
 // The list's edits as commands of the window's undo stack. Each is pushed once it is done, so
@@ -109,13 +111,15 @@ struct ListOutput
     void applyTo(SettingsPanel *settings) const;
 };
 
-// Opening a list replaces the rows and the settings; undo brings back both.
+// Opening a list replaces the rows and the settings; undo brings back both, and
+// `switchDocument(false)` the list file they belong to, so that a save then writes to that file
+// and not to the one opened; redo switches to the opened file again.
 class OpenListCommand : public ReplaceImagesCommand
 {
 public:
     OpenListCommand(ImageListWidget *list, SettingsPanel *settings, const QString &name,
         const ListRows &before, const ListRows &after, const ListOutput &outputBefore,
-        const ListOutput &outputAfter);
+        const ListOutput &outputAfter, std::function<void(bool opened)> switchDocument);
     void undo() override;
     void redo() override;
 
@@ -123,6 +127,7 @@ private:
     SettingsPanel *settingsPanel;
     ListOutput replacedOutput;
     ListOutput openedOutput;
+    std::function<void(bool opened)> switchTo;
     bool done = true;
 };
 

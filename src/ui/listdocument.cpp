@@ -134,13 +134,23 @@ bool ListDocument::open(const QString &source)
         settingsPanel->setOutput(read.content.outputSize, read.content.fps, read.content.fitMode,
             read.content.outputPath);
     const ListOutput outputAfter = ListOutput::of(settingsPanel);
+    const QString pathBefore = path;
+    const ListOutput savedBefore = saved;
+    // Undone, the rows and settings are the earlier list's again, and so is the file a save
+    // writes to; they differ from what that file holds as far as the window knows.
+    const auto switchDocument = [this, pathBefore, savedBefore, opened](bool toOpened) {
+        path = toOpened ? opened : pathBefore;
+        saved = toOpened ? ListOutput::of(settingsPanel) : savedBefore;
+        modifiedBefore = !toOpened && !pathBefore.isEmpty();
+        checkState();
+    };
     ImageListWidget *list = imagePanel->list();
     list->openKept(read.content.images,
-        [this, list, opened, outputBefore, outputAfter](
+        [this, list, opened, outputBefore, outputAfter, switchDocument](
             const ListRows &before, const ListRows &after) {
             const QString fileName = QFileInfo(opened).fileName();
-            undoStack->push(new OpenListCommand(
-                list, settingsPanel, fileName, before, after, outputBefore, outputAfter));
+            undoStack->push(new OpenListCommand(list, settingsPanel, fileName, before, after,
+                outputBefore, outputAfter, switchDocument));
             takeSaved(opened);
             checkState();
             emit statusChanged(tr("Opened %1: %n image(s).", nullptr, list->count()).arg(fileName)
