@@ -5,11 +5,11 @@
     <name>AboutLumarin</name>
     <message>
         <source>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;Lumarin turns an ordered list of photos into an MP4 video in which every photo stays on screen for one second.&lt;/p&gt;&lt;p&gt;Lumarin is free software under the MIT License.&lt;/p&gt;&lt;p&gt;It uses Qt %2, under the GNU Lesser General Public License (LGPL) version 3. The videos are encoded by ffmpeg, a program of its own under its own licence.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;Lumarin macht aus einer geordneten Liste von Fotos ein MP4-Video, in dem jedes Foto eine Sekunde lang zu sehen ist.&lt;/p&gt;&lt;p&gt;Lumarin ist freie Software unter der MIT-Lizenz.&lt;/p&gt;&lt;p&gt;Es verwendet Qt %2 unter der GNU Lesser General Public License (LGPL) Version 3. Die Videos werden von ffmpeg kodiert, einem eigenständigen Programm mit eigener Lizenz.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Lumarin</translation>
     </message>
 </context>
 <context>
@@ -119,19 +119,19 @@
     </message>
     <message>
         <source>%1 of %2 photos cannot be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Fotos können nicht verwendet werden:</translation>
     </message>
     <message>
         <source>The photo cannot be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Foto kann nicht verwendet werden:</translation>
     </message>
     <message>
         <source>None of the %1 photos can be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Keines der %1 Fotos kann verwendet werden:</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>und %n weiteres</numerusform>
             <numerusform>und %n weitere</numerusform>
         </translation>
@@ -169,30 +169,30 @@
     </message>
     <message>
         <source>&amp;Create Video</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Video erstellen</translation>
     </message>
     <message>
         <source>Checking the photo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto wird geprüft...</translation>
     </message>
     <message numerus="yes">
         <source>Checking %n photos...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Foto wird geprüft...</numerusform>
+            <numerusform>%n Fotos werden geprüft...</numerusform>
         </translation>
     </message>
     <message>
         <source>No Photos to Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine verwendbaren Fotos</translation>
     </message>
     <message>
         <source>Nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts erstellt.</translation>
     </message>
     <message>
         <source>Nothing was built: none of the photos can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts erstellt: Keines der Fotos kann verwendet werden.</translation>
     </message>
 </context>
 <context>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Making the video: %1 of %2 photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Video wird erstellt: %1 von %2 Fotos</translation>
     </message>
 </context>
 <context>
@@ -391,35 +391,35 @@
     </message>
     <message>
         <source>Add &amp;Images...</source>
-        <translation type="unfinished">&amp;Bilder hinzufügen...</translation>
+        <translation>B&amp;ilder hinzufügen...</translation>
     </message>
     <message>
         <source>Add &amp;Folder...</source>
-        <translation type="unfinished">&amp;Ordner hinzufügen...</translation>
+        <translation>&amp;Ordner hinzufügen...</translation>
     </message>
     <message>
         <source>Add Folder with &amp;Subfolders...</source>
-        <translation type="unfinished">Ordner mit &amp;Unterordnern hinzufügen...</translation>
+        <translation>Ordner mit &amp;Unterordnern hinzufügen...</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <source>Move to &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ganz nach oben</translation>
     </message>
     <message>
         <source>Move to &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganz nach un&amp;ten</translation>
     </message>
 </context>
 <context>
@@ -446,11 +446,11 @@
     </message>
     <message>
         <source>Sort by &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;Namen sortieren</translation>
     </message>
     <message>
         <source>Sort by &amp;Date Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Aufnahme&amp;datum sortieren</translation>
     </message>
 </context>
 <context>
@@ -491,34 +491,34 @@
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablegen</translation>
     </message>
 </context>
 <context>
     <name>ListDocument</name>
     <message>
         <source>List Not Saved</source>
-        <translation type="unfinished">Liste nicht gespeichert</translation>
+        <translation>Liste nicht gespeichert</translation>
     </message>
     <message>
         <source>The list could not be saved as %1: %2</source>
-        <translation type="unfinished">Die Liste konnte nicht als %1 gespeichert werden: %2</translation>
+        <translation>Die Liste konnte nicht als %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Saved the list as %1.</source>
-        <translation type="unfinished">Die Liste wurde als %1 gespeichert.</translation>
+        <translation>Die Liste wurde als %1 gespeichert.</translation>
     </message>
     <message>
         <source>List Not Opened</source>
-        <translation type="unfinished">Liste nicht geöffnet</translation>
+        <translation>Liste nicht geöffnet</translation>
     </message>
     <message>
         <source>%1 cannot be opened. %2</source>
-        <translation type="unfinished">%1 kann nicht geöffnet werden. %2</translation>
+        <translation>%1 kann nicht geöffnet werden. %2</translation>
     </message>
     <message numerus="yes">
         <source>Opened %1: %n image(s).</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%1 geöffnet: %n Bild.</numerusform>
             <numerusform>%1 geöffnet: %n Bilder.</numerusform>
         </translation>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>%1 % — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % — %2</translation>
     </message>
 </context>
 <context>
@@ -723,15 +723,15 @@
     </message>
     <message>
         <source>Some Photos Cannot Be Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Fotos können nicht verwendet werden</translation>
     </message>
     <message>
         <source>Build the video without them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video ohne sie erstellen?</translation>
     </message>
     <message>
         <source>Build Without Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne sie erstellen</translation>
     </message>
 </context>
 <context>
@@ -757,39 +757,39 @@
     <name>PhotoCheck</name>
     <message>
         <source>no longer there</source>
-        <translation type="unfinished">nicht mehr vorhanden</translation>
+        <translation>nicht mehr vorhanden</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished">ein Ordner</translation>
+        <translation>ein Ordner</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished">keine normale Datei</translation>
+        <translation>keine normale Datei</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished">nicht lesbar</translation>
+        <translation>nicht lesbar</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">leer</translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished">zu groß</translation>
+        <translation>zu groß</translation>
     </message>
     <message>
         <source>not an image</source>
-        <translation type="unfinished">kein Bild</translation>
+        <translation>kein Bild</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished">beschädigt</translation>
+        <translation>beschädigt</translation>
     </message>
     <message>
         <source>damaged (cut short)</source>
-        <translation type="unfinished">beschädigt (abgeschnitten)</translation>
+        <translation>beschädigt (abgeschnitten)</translation>
     </message>
 </context>
 <context>
@@ -942,19 +942,19 @@
     <name>ShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1103,41 +1103,41 @@
     </message>
     <message>
         <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg für Windows ist kostenlos: Laden Sie einen auf https://ffmpeg.org/download.html verlinkten Build herunter (zum Beispiel den „essentials“-Build von gyan.dev), entpacken Sie ihn und wählen Sie dessen bin\ffmpeg.exe mit der Schaltfläche „Durchsuchen…“ neben dem ffmpeg-Feld.</translation>
     </message>
     <message>
         <source>Install ffmpeg, or choose the program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren Sie ffmpeg, oder wählen Sie das Programm mit der Schaltfläche „Durchsuchen…“ neben dem ffmpeg-Feld.</translation>
     </message>
     <message>
         <source>%1 does not exist. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert nicht. Wählen Sie das ffmpeg-Programm mit der Schaltfläche „Durchsuchen…“ neben dem ffmpeg-Feld.</translation>
     </message>
     <message>
         <source>%1 is not a program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Programm. Wählen Sie das ffmpeg-Programm mit der Schaltfläche „Durchsuchen…“ neben dem ffmpeg-Feld.</translation>
     </message>
     <message>
         <source>%1 did not answer in time. Try again, or choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat nicht rechtzeitig geantwortet. Versuchen Sie es erneut, oder wählen Sie das ffmpeg-Programm mit der Schaltfläche „Durchsuchen…“ neben dem ffmpeg-Feld.</translation>
     </message>
     <message>
         <source>%1 is not an ffmpeg program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein ffmpeg-Programm. Wählen Sie das ffmpeg-Programm mit der Schaltfläche „Durchsuchen…“ neben dem ffmpeg-Feld.</translation>
     </message>
     <message>
         <source>%1, included with Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, mit Lumarin mitgeliefert</translation>
     </message>
     <message>
         <source>1 photo was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Foto wurde ausgelassen.</translation>
     </message>
     <message numerus="yes">
         <source>%n photos were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Foto wurde ausgelassen.</numerusform>
+            <numerusform>%n Fotos wurden ausgelassen.</numerusform>
         </translation>
     </message>
 </context>
@@ -1145,59 +1145,59 @@
     <name>WindowMenus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished">&amp;Datei</translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Open List...</source>
-        <translation type="unfinished">Liste ö&amp;ffnen...</translation>
+        <translation>Liste ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>&amp;Save List...</source>
-        <translation type="unfinished">Liste &amp;speichern...</translation>
+        <translation>Liste &amp;speichern...</translation>
     </message>
     <message>
         <source>Save List &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste speichern u&amp;nter...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished">&amp;Beenden</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Bearbeiten</translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished">&amp;Rückgängig</translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished">&amp;Wiederholen</translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>&amp;Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anordnen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tastenkürzel</translation>
     </message>
     <message>
         <source>&amp;About Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Lumarin</translation>
     </message>
 </context>
 </TS>
