@@ -224,6 +224,7 @@ private slots:
     void nothingClips();
     void mnemonicsDistinct_data();
     void mnemonicsDistinct();
+    void englishPlurals();
     void numbersByLocale_data();
     void numbersByLocale();
 
@@ -275,6 +276,7 @@ void TestTranslations::everyLanguageHasItsFile()
     QStringList expected;
     const QStringList languages = translationLanguages();
     QCOMPARE(languages.size(), 7);
+    expected.append(QStringLiteral("lumarin_en.ts"));
     for (const QString &language : languages) {
         expected.append(QStringLiteral("lumarin_%1.ts").arg(language));
         QVERIFY2(QFile::exists(QStringLiteral(":/i18n/lumarin_%1.qm").arg(language)),
@@ -551,6 +553,51 @@ void TestTranslations::mnemonicsDistinct()
     QVERIFY(buttons >= 15);
     QCOMPARE(labels, 7);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+// English says "1 image" and "2 images", not "1 image(s)": its file has the plural forms of
+// every counted text the code has (as the German file, which is checked against the code, has
+// them), and it is installed for English and under every other language.
+void TestTranslations::englishPlurals()
+{
+    QString error;
+    const QList<Message> english = readTs(QStringLiteral(":/ts/lumarin_en.ts"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QList<Message> german = readTs(QStringLiteral(":/ts/lumarin_de.ts"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList counted;
+    for (const Message &message : german) {
+        if (message.numerus && message.type != QLatin1String("vanished"))
+            counted.append(message.key());
+    }
+    QStringList problems;
+    QStringList inEnglish;
+    for (const Message &message : english) {
+        const QString name = message.context + QStringLiteral(": \"") + message.source + u'"';
+        if (!message.numerus || message.type == QLatin1String("vanished"))
+            continue;
+        inEnglish.append(message.key());
+        if (!message.type.isEmpty() || message.translations.size() != 2)
+            problems.append(name + QStringLiteral(" has no two plural forms"));
+        for (const QString &form : message.translations) {
+            if (placeholders(form) != placeholders(message.source))
+                problems.append(name + QStringLiteral(" has the placeholders of \"") + form + u'"');
+        }
+    }
+    counted.sort();
+    inEnglish.sort();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    QCOMPARE(inEnglish, counted);
+
+    const QString text = QStringLiteral("%n image(s) in the project.");
+    for (const QLocale &locale : { QLocale(QLocale::English, QLocale::UnitedStates),
+             QLocale(QLocale::English, QLocale::UnitedKingdom) }) {
+        installTranslations(locale);
+        QCOMPARE(QCoreApplication::translate("ImageListPanel", qPrintable(text), nullptr, 1),
+            QStringLiteral("1 image in the project."));
+        QCOMPARE(QCoreApplication::translate("ImageListPanel", qPrintable(text), nullptr, 40),
+            QStringLiteral("40 images in the project."));
+    }
 }
 
 void TestTranslations::numbersByLocale_data()

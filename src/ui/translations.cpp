@@ -14,6 +14,9 @@ const QString folder = QStringLiteral(":/i18n/");
 
 QPointer<QTranslator> ownTexts;
 QPointer<QTranslator> qtTexts;
+// English's plural forms ("1 image", "2 images"), under every other language: a text that a
+// translation lacks is still said in good English.
+QPointer<QTranslator> englishPlurals;
 
 bool shipped(const QString &language)
 {
@@ -42,7 +45,7 @@ QString languageFor(const QString &uiLanguage)
 
 void removeInstalled()
 {
-    for (QPointer<QTranslator> *translator : { &ownTexts, &qtTexts }) {
+    for (QPointer<QTranslator> *translator : { &ownTexts, &qtTexts, &englishPlurals }) {
         if (*translator) {
             QCoreApplication::removeTranslator(*translator);
             delete translator->data();
@@ -71,6 +74,7 @@ QStringList translationLanguages()
 QString installTranslations(const QLocale &locale)
 {
     removeInstalled();
+    englishPlurals = installFile(QStringLiteral("lumarin_en"));
     const QStringList uiLanguages = locale.uiLanguages();
     for (const QString &uiLanguage : uiLanguages) {
         // The program's own language: someone who puts English before another gets English.
