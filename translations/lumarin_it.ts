@@ -5,11 +5,11 @@
     <name>AboutLumarin</name>
     <message>
         <source>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;Lumarin turns an ordered list of photos into an MP4 video in which every photo stays on screen for one second.&lt;/p&gt;&lt;p&gt;Lumarin is free software under the MIT License.&lt;/p&gt;&lt;p&gt;It uses Qt %2, under the GNU Lesser General Public License (LGPL) version 3. The videos are encoded by ffmpeg, a program of its own under its own licence.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;Lumarin trasforma un elenco ordinato di foto in un video MP4 in cui ogni foto resta sullo schermo per un secondo.&lt;/p&gt;&lt;p&gt;Lumarin è software libero, distribuito con licenza MIT.&lt;/p&gt;&lt;p&gt;Usa Qt %2, distribuito con la GNU Lesser General Public License (LGPL) versione 3. I video sono codificati da ffmpeg, un programma a sé stante con una propria licenza.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Lumarin</translation>
     </message>
 </context>
 <context>
@@ -119,19 +119,19 @@
     </message>
     <message>
         <source>%1 of %2 photos cannot be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile usare %1 foto su %2:</translation>
     </message>
     <message>
         <source>The photo cannot be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>La foto non può essere usata:</translation>
     </message>
     <message>
         <source>None of the %1 photos can be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna delle %1 foto può essere usata:</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>e %n altra</numerusform>
             <numerusform>e altre %n</numerusform>
         </translation>
@@ -169,30 +169,30 @@
     </message>
     <message>
         <source>&amp;Create Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea &amp;video</translation>
     </message>
     <message>
         <source>Checking the photo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica della foto...</translation>
     </message>
     <message numerus="yes">
         <source>Checking %n photos...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verifica di %n foto...</numerusform>
+            <numerusform>Verifica di %n foto...</numerusform>
         </translation>
     </message>
     <message>
         <source>No Photos to Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna foto utilizzabile</translation>
     </message>
     <message>
         <source>Nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato creato nulla.</translation>
     </message>
     <message>
         <source>Nothing was built: none of the photos can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato creato nulla: nessuna delle foto può essere usata.</translation>
     </message>
 </context>
 <context>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Making the video: %1 of %2 photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del video: %1 di %2 foto</translation>
     </message>
 </context>
 <context>
@@ -391,35 +391,35 @@
     </message>
     <message>
         <source>Add &amp;Images...</source>
-        <translation type="unfinished">Aggiungi &amp;immagini...</translation>
+        <translation>Aggiungi &amp;immagini...</translation>
     </message>
     <message>
         <source>Add &amp;Folder...</source>
-        <translation type="unfinished">Aggiungi &amp;cartella...</translation>
+        <translation>Aggiungi &amp;cartella...</translation>
     </message>
     <message>
         <source>Add Folder with &amp;Subfolders...</source>
-        <translation type="unfinished">Aggiungi cartella con &amp;sottocartelle...</translation>
+        <translation>Aggiungi cartella con &amp;sottocartelle...</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;vuota</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seleziona tutto</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta &amp;giù</translation>
     </message>
     <message>
         <source>Move to &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in &amp;cima</translation>
     </message>
     <message>
         <source>Move to &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in &amp;fondo</translation>
     </message>
 </context>
 <context>
@@ -446,11 +446,11 @@
     </message>
     <message>
         <source>Sort by &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per &amp;nome</translation>
     </message>
     <message>
         <source>Sort by &amp;Date Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per &amp;data di scatto</translation>
     </message>
 </context>
 <context>
@@ -491,34 +491,34 @@
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina</translation>
     </message>
 </context>
 <context>
     <name>ListDocument</name>
     <message>
         <source>List Not Saved</source>
-        <translation type="unfinished">Elenco non salvato</translation>
+        <translation>Elenco non salvato</translation>
     </message>
     <message>
         <source>The list could not be saved as %1: %2</source>
-        <translation type="unfinished">Non è stato possibile salvare l’elenco come %1: %2</translation>
+        <translation>Non è stato possibile salvare l’elenco come %1: %2</translation>
     </message>
     <message>
         <source>Saved the list as %1.</source>
-        <translation type="unfinished">Elenco salvato come %1.</translation>
+        <translation>Elenco salvato come %1.</translation>
     </message>
     <message>
         <source>List Not Opened</source>
-        <translation type="unfinished">Elenco non aperto</translation>
+        <translation>Elenco non aperto</translation>
     </message>
     <message>
         <source>%1 cannot be opened. %2</source>
-        <translation type="unfinished">%1 non può essere aperto. %2</translation>
+        <translation>%1 non può essere aperto. %2</translation>
     </message>
     <message numerus="yes">
         <source>Opened %1: %n image(s).</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Aperto %1: %n immagine.</numerusform>
             <numerusform>Aperto %1: %n immagini.</numerusform>
         </translation>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>%1 % — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% — %2</translation>
     </message>
 </context>
 <context>
@@ -723,15 +723,15 @@
     </message>
     <message>
         <source>Some Photos Cannot Be Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcune foto non possono essere usate</translation>
     </message>
     <message>
         <source>Build the video without them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare il video senza queste foto?</translation>
     </message>
     <message>
         <source>Build Without Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea senza queste foto</translation>
     </message>
 </context>
 <context>
@@ -757,39 +757,39 @@
     <name>PhotoCheck</name>
     <message>
         <source>no longer there</source>
-        <translation type="unfinished">non esiste più</translation>
+        <translation>non esiste più</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished">una cartella</translation>
+        <translation>una cartella</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished">non è un file normale</translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished">non leggibile</translation>
+        <translation>non leggibile</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">vuoto</translation>
+        <translation>vuoto</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished">troppo grande</translation>
+        <translation>troppo grande</translation>
     </message>
     <message>
         <source>not an image</source>
-        <translation type="unfinished">non è un’immagine</translation>
+        <translation>non è un’immagine</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished">danneggiata</translation>
+        <translation>danneggiata</translation>
     </message>
     <message>
         <source>damaged (cut short)</source>
-        <translation type="unfinished">danneggiata (troncata)</translation>
+        <translation>danneggiata (troncata)</translation>
     </message>
 </context>
 <context>
@@ -942,19 +942,19 @@
     <name>ShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie da tastiera</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1103,41 +1103,41 @@
     </message>
     <message>
         <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg per Windows è gratuito: scarica una build indicata su https://ffmpeg.org/download.html (per esempio la build «essentials» di gyan.dev), estraila e scegli il suo bin\ffmpeg.exe con il pulsante «Sfoglia…» accanto al campo del percorso di ffmpeg.</translation>
     </message>
     <message>
         <source>Install ffmpeg, or choose the program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa ffmpeg, oppure scegli il programma con il pulsante «Sfoglia…» accanto al campo del percorso di ffmpeg.</translation>
     </message>
     <message>
         <source>%1 does not exist. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non esiste. Scegli il programma ffmpeg con il pulsante «Sfoglia…» accanto al campo del percorso di ffmpeg.</translation>
     </message>
     <message>
         <source>%1 is not a program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un programma. Scegli il programma ffmpeg con il pulsante «Sfoglia…» accanto al campo del percorso di ffmpeg.</translation>
     </message>
     <message>
         <source>%1 did not answer in time. Try again, or choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha risposto in tempo. Riprova, oppure scegli il programma ffmpeg con il pulsante «Sfoglia…» accanto al campo del percorso di ffmpeg.</translation>
     </message>
     <message>
         <source>%1 is not an ffmpeg program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un programma ffmpeg. Scegli il programma ffmpeg con il pulsante «Sfoglia…» accanto al campo del percorso di ffmpeg.</translation>
     </message>
     <message>
         <source>%1, included with Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, incluso in Lumarin</translation>
     </message>
     <message>
         <source>1 photo was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 foto è stata esclusa.</translation>
     </message>
     <message numerus="yes">
         <source>%n photos were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n foto è stata esclusa.</numerusform>
+            <numerusform>%n foto sono state escluse.</numerusform>
         </translation>
     </message>
 </context>
@@ -1145,59 +1145,59 @@
     <name>WindowMenus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished">&amp;File</translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Open List...</source>
-        <translation type="unfinished">&amp;Apri elenco...</translation>
+        <translation>&amp;Apri elenco...</translation>
     </message>
     <message>
         <source>&amp;Save List...</source>
-        <translation type="unfinished">Sa&amp;lva elenco...</translation>
+        <translation>Sa&amp;lva elenco...</translation>
     </message>
     <message>
         <source>Save List &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva elenco con &amp;nome...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished">&amp;Esci</translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Modifica</translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished">&amp;Annulla</translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished">&amp;Ripeti</translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>&amp;Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Organi&amp;zza</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Gui&amp;da</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scorciatoie da tastiera</translation>
     </message>
     <message>
         <source>&amp;About Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Lumarin</translation>
     </message>
 </context>
 </TS>
