@@ -5,11 +5,11 @@
     <name>AboutLumarin</name>
     <message>
         <source>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;Lumarin turns an ordered list of photos into an MP4 video in which every photo stays on screen for one second.&lt;/p&gt;&lt;p&gt;Lumarin is free software under the MIT License.&lt;/p&gt;&lt;p&gt;It uses Qt %2, under the GNU Lesser General Public License (LGPL) version 3. The videos are encoded by ffmpeg, a program of its own under its own licence.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;Lumarin transforme une liste ordonnée de photos en une vidéo MP4 dans laquelle chaque photo reste à l’écran pendant une seconde.&lt;/p&gt;&lt;p&gt;Lumarin est un logiciel libre distribué sous licence MIT.&lt;/p&gt;&lt;p&gt;Il utilise Qt %2, sous la GNU Lesser General Public License (LGPL) version 3. Les vidéos sont encodées par ffmpeg, un programme distinct soumis à sa propre licence.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Lumarin</translation>
     </message>
 </context>
 <context>
@@ -119,19 +119,19 @@
     </message>
     <message>
         <source>%1 of %2 photos cannot be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Photos inutilisables (%1 sur %2) :</translation>
     </message>
     <message>
         <source>The photo cannot be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>La photo ne peut pas être utilisée :</translation>
     </message>
     <message>
         <source>None of the %1 photos can be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune des %1 photos ne peut être utilisée :</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>et %n autre</numerusform>
             <numerusform>et %n autres</numerusform>
         </translation>
@@ -169,30 +169,30 @@
     </message>
     <message>
         <source>&amp;Create Video</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Créer la vidéo</translation>
     </message>
     <message>
         <source>Checking the photo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la photo...</translation>
     </message>
     <message numerus="yes">
         <source>Checking %n photos...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vérification de %n photo...</numerusform>
+            <numerusform>Vérification des %n photos...</numerusform>
         </translation>
     </message>
     <message>
         <source>No Photos to Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune photo utilisable</translation>
     </message>
     <message>
         <source>Nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune vidéo n’a été créée.</translation>
     </message>
     <message>
         <source>Nothing was built: none of the photos can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune vidéo n’a été créée : aucune des photos n’est utilisable.</translation>
     </message>
 </context>
 <context>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Making the video: %1 of %2 photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la vidéo : %1 sur %2 photos</translation>
     </message>
 </context>
 <context>
@@ -391,35 +391,35 @@
     </message>
     <message>
         <source>Add &amp;Images...</source>
-        <translation type="unfinished">Ajouter des &amp;images...</translation>
+        <translation>Ajouter des &amp;images...</translation>
     </message>
     <message>
         <source>Add &amp;Folder...</source>
-        <translation type="unfinished">Ajouter un &amp;dossier...</translation>
+        <translation>Ajouter un &amp;dossier...</translation>
     </message>
     <message>
         <source>Add Folder with &amp;Subfolders...</source>
-        <translation type="unfinished">Ajouter un dossier et ses &amp;sous-dossiers...</translation>
+        <translation>Ajouter un dossier et ses so&amp;us-dossiers...</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;sélectionner</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendre</translation>
     </message>
     <message>
         <source>Move to &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout en &amp;haut</translation>
     </message>
     <message>
         <source>Move to &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout en &amp;bas</translation>
     </message>
 </context>
 <context>
@@ -446,11 +446,11 @@
     </message>
     <message>
         <source>Sort by &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par &amp;nom</translation>
     </message>
     <message>
         <source>Sort by &amp;Date Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par date de &amp;prise de vue</translation>
     </message>
 </context>
 <context>
@@ -491,34 +491,34 @@
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposer</translation>
     </message>
 </context>
 <context>
     <name>ListDocument</name>
     <message>
         <source>List Not Saved</source>
-        <translation type="unfinished">Liste non enregistrée</translation>
+        <translation>Liste non enregistrée</translation>
     </message>
     <message>
         <source>The list could not be saved as %1: %2</source>
-        <translation type="unfinished">La liste n’a pas pu être enregistrée sous %1 : %2</translation>
+        <translation>La liste n’a pas pu être enregistrée sous %1 : %2</translation>
     </message>
     <message>
         <source>Saved the list as %1.</source>
-        <translation type="unfinished">Liste enregistrée sous %1.</translation>
+        <translation>Liste enregistrée sous %1.</translation>
     </message>
     <message>
         <source>List Not Opened</source>
-        <translation type="unfinished">Liste non ouverte</translation>
+        <translation>Liste non ouverte</translation>
     </message>
     <message>
         <source>%1 cannot be opened. %2</source>
-        <translation type="unfinished">%1 ne peut pas être ouvert. %2</translation>
+        <translation>%1 ne peut pas être ouvert. %2</translation>
     </message>
     <message numerus="yes">
         <source>Opened %1: %n image(s).</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%1 ouvert : %n image.</numerusform>
             <numerusform>%1 ouvert : %n images.</numerusform>
         </translation>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>%1 % — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % — %2</translation>
     </message>
 </context>
 <context>
@@ -723,15 +723,15 @@
     </message>
     <message>
         <source>Some Photos Cannot Be Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines photos sont inutilisables</translation>
     </message>
     <message>
         <source>Build the video without them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer la vidéo sans elles ?</translation>
     </message>
     <message>
         <source>Build Without Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer sans elles</translation>
     </message>
 </context>
 <context>
@@ -757,39 +757,39 @@
     <name>PhotoCheck</name>
     <message>
         <source>no longer there</source>
-        <translation type="unfinished">n’existe plus</translation>
+        <translation>n’existe plus</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished">un dossier</translation>
+        <translation>un dossier</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished">pas un fichier ordinaire</translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished">illisible</translation>
+        <translation>illisible</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">vide</translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished">trop grande</translation>
+        <translation>trop grande</translation>
     </message>
     <message>
         <source>not an image</source>
-        <translation type="unfinished">pas une image</translation>
+        <translation>pas une image</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished">endommagée</translation>
+        <translation>endommagée</translation>
     </message>
     <message>
         <source>damaged (cut short)</source>
-        <translation type="unfinished">endommagée (tronquée)</translation>
+        <translation>endommagée (tronquée)</translation>
     </message>
 </context>
 <context>
@@ -942,19 +942,19 @@
     <name>ShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1103,41 +1103,41 @@
     </message>
     <message>
         <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg pour Windows est gratuit : téléchargez une version proposée sur https://ffmpeg.org/download.html (par exemple la version « essentials » de gyan.dev), décompressez-la et choisissez son bin\ffmpeg.exe avec le bouton « Parcourir… » à côté du champ du chemin de ffmpeg.</translation>
     </message>
     <message>
         <source>Install ffmpeg, or choose the program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez ffmpeg, ou choisissez le programme avec le bouton « Parcourir… » à côté du champ du chemin de ffmpeg.</translation>
     </message>
     <message>
         <source>%1 does not exist. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’existe pas. Choisissez le programme ffmpeg avec le bouton « Parcourir… » à côté du champ du chemin de ffmpeg.</translation>
     </message>
     <message>
         <source>%1 is not a program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un programme. Choisissez le programme ffmpeg avec le bouton « Parcourir… » à côté du champ du chemin de ffmpeg.</translation>
     </message>
     <message>
         <source>%1 did not answer in time. Try again, or choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas répondu à temps. Réessayez, ou choisissez le programme ffmpeg avec le bouton « Parcourir… » à côté du champ du chemin de ffmpeg.</translation>
     </message>
     <message>
         <source>%1 is not an ffmpeg program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un programme ffmpeg. Choisissez le programme ffmpeg avec le bouton « Parcourir… » à côté du champ du chemin de ffmpeg.</translation>
     </message>
     <message>
         <source>%1, included with Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, fourni avec Lumarin</translation>
     </message>
     <message>
         <source>1 photo was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 photo a été laissée de côté.</translation>
     </message>
     <message numerus="yes">
         <source>%n photos were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n photo a été laissée de côté.</numerusform>
+            <numerusform>%n photos ont été laissées de côté.</numerusform>
         </translation>
     </message>
 </context>
@@ -1145,59 +1145,59 @@
     <name>WindowMenus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished">&amp;Fichier</translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Open List...</source>
-        <translation type="unfinished">&amp;Ouvrir une liste...</translation>
+        <translation>&amp;Ouvrir une liste...</translation>
     </message>
     <message>
         <source>&amp;Save List...</source>
-        <translation type="unfinished">&amp;Enregistrer la liste...</translation>
+        <translation>&amp;Enregistrer la liste...</translation>
     </message>
     <message>
         <source>Save List &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la liste &amp;sous...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished">&amp;Quitter</translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Édition</translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished">&amp;Annuler</translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished">&amp;Rétablir</translation>
+        <translation>Réta&amp;blir</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>&amp;Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Organiser</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raccourcis clavier</translation>
     </message>
     <message>
         <source>&amp;About Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Lumarin</translation>
     </message>
 </context>
 </TS>
