@@ -5,11 +5,11 @@
     <name>AboutLumarin</name>
     <message>
         <source>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;Lumarin turns an ordered list of photos into an MP4 video in which every photo stays on screen for one second.&lt;/p&gt;&lt;p&gt;Lumarin is free software under the MIT License.&lt;/p&gt;&lt;p&gt;It uses Qt %2, under the GNU Lesser General Public License (LGPL) version 3. The videos are encoded by ffmpeg, a program of its own under its own licence.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;Lumarin convierte una lista ordenada de fotos en un vídeo MP4 en el que cada foto permanece en pantalla un segundo.&lt;/p&gt;&lt;p&gt;Lumarin es software libre con la licencia MIT.&lt;/p&gt;&lt;p&gt;Usa Qt %2, con la Licencia Pública General Reducida de GNU (LGPL) versión 3. Los vídeos los codifica ffmpeg, un programa independiente con su propia licencia.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Lumarin</translation>
     </message>
 </context>
 <context>
@@ -119,19 +119,19 @@
     </message>
     <message>
         <source>%1 of %2 photos cannot be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden usar %1 de %2 fotos:</translation>
     </message>
     <message>
         <source>The photo cannot be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>La foto no se puede usar:</translation>
     </message>
     <message>
         <source>None of the %1 photos can be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar ninguna de las %1 fotos:</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>y %n más</numerusform>
             <numerusform>y %n más</numerusform>
         </translation>
@@ -169,30 +169,30 @@
     </message>
     <message>
         <source>&amp;Create Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear &amp;vídeo</translation>
     </message>
     <message>
         <source>Checking the photo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la foto...</translation>
     </message>
     <message numerus="yes">
         <source>Checking %n photos...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Comprobando %n foto...</numerusform>
+            <numerusform>Comprobando %n fotos...</numerusform>
         </translation>
     </message>
     <message>
         <source>No Photos to Build</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay fotos para crear el vídeo</translation>
     </message>
     <message>
         <source>Nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se creó ningún vídeo.</translation>
     </message>
     <message>
         <source>Nothing was built: none of the photos can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se creó ningún vídeo: no se puede usar ninguna de las fotos.</translation>
     </message>
 </context>
 <context>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Making the video: %1 of %2 photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el vídeo: %1 de %2 fotos</translation>
     </message>
 </context>
 <context>
@@ -391,35 +391,35 @@
     </message>
     <message>
         <source>Add &amp;Images...</source>
-        <translation type="unfinished">Añadir &amp;imágenes...</translation>
+        <translation>Añadir &amp;imágenes...</translation>
     </message>
     <message>
         <source>Add &amp;Folder...</source>
-        <translation type="unfinished">Añadir &amp;carpeta...</translation>
+        <translation>Añadir &amp;carpeta...</translation>
     </message>
     <message>
         <source>Add Folder with &amp;Subfolders...</source>
-        <translation type="unfinished">Añadir carpeta con &amp;subcarpetas...</translation>
+        <translation>Añadir carpeta con &amp;subcarpetas...</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaciar</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bajar</translation>
     </message>
     <message>
         <source>Move to &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover al &amp;principio</translation>
     </message>
     <message>
         <source>Move to &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover al &amp;final</translation>
     </message>
 </context>
 <context>
@@ -446,11 +446,11 @@
     </message>
     <message>
         <source>Sort by &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por &amp;nombre</translation>
     </message>
     <message>
         <source>Sort by &amp;Date Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por fecha de &amp;captura</translation>
     </message>
 </context>
 <context>
@@ -491,34 +491,34 @@
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar</translation>
     </message>
 </context>
 <context>
     <name>ListDocument</name>
     <message>
         <source>List Not Saved</source>
-        <translation type="unfinished">Lista no guardada</translation>
+        <translation>Lista no guardada</translation>
     </message>
     <message>
         <source>The list could not be saved as %1: %2</source>
-        <translation type="unfinished">No se pudo guardar la lista como %1: %2</translation>
+        <translation>No se pudo guardar la lista como %1: %2</translation>
     </message>
     <message>
         <source>Saved the list as %1.</source>
-        <translation type="unfinished">Lista guardada como %1.</translation>
+        <translation>Lista guardada como %1.</translation>
     </message>
     <message>
         <source>List Not Opened</source>
-        <translation type="unfinished">Lista no abierta</translation>
+        <translation>Lista no abierta</translation>
     </message>
     <message>
         <source>%1 cannot be opened. %2</source>
-        <translation type="unfinished">%1 no se puede abrir. %2</translation>
+        <translation>%1 no se puede abrir. %2</translation>
     </message>
     <message numerus="yes">
         <source>Opened %1: %n image(s).</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%1 abierta: %n imagen.</numerusform>
             <numerusform>%1 abierta: %n imágenes.</numerusform>
         </translation>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>%1 % — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % — %2</translation>
     </message>
 </context>
 <context>
@@ -723,15 +723,15 @@
     </message>
     <message>
         <source>Some Photos Cannot Be Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas fotos no se pueden usar</translation>
     </message>
     <message>
         <source>Build the video without them?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Crear el vídeo sin ellas?</translation>
     </message>
     <message>
         <source>Build Without Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear sin ellas</translation>
     </message>
 </context>
 <context>
@@ -757,39 +757,39 @@
     <name>PhotoCheck</name>
     <message>
         <source>no longer there</source>
-        <translation type="unfinished">ya no existe</translation>
+        <translation>ya no existe</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished">una carpeta</translation>
+        <translation>una carpeta</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished">no es un archivo normal</translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished">no se puede leer</translation>
+        <translation>no se puede leer</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">vacío</translation>
+        <translation>vacío</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished">demasiado grande</translation>
+        <translation>demasiado grande</translation>
     </message>
     <message>
         <source>not an image</source>
-        <translation type="unfinished">no es una imagen</translation>
+        <translation>no es una imagen</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished">dañado</translation>
+        <translation>dañado</translation>
     </message>
     <message>
         <source>damaged (cut short)</source>
-        <translation type="unfinished">dañado (cortado)</translation>
+        <translation>dañado (cortado)</translation>
     </message>
 </context>
 <context>
@@ -942,19 +942,19 @@
     <name>ShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1103,41 +1103,41 @@
     </message>
     <message>
         <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg para Windows es gratuito: descargue una compilación enlazada desde https://ffmpeg.org/download.html (por ejemplo, la compilación «essentials» de gyan.dev), descomprímala y elija su bin\ffmpeg.exe con el botón «Examinar…» junto al campo de la ruta de ffmpeg.</translation>
     </message>
     <message>
         <source>Install ffmpeg, or choose the program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale ffmpeg, o elija el programa con el botón «Examinar…» junto al campo de la ruta de ffmpeg.</translation>
     </message>
     <message>
         <source>%1 does not exist. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no existe. Elija el programa ffmpeg con el botón «Examinar…» junto al campo de la ruta de ffmpeg.</translation>
     </message>
     <message>
         <source>%1 is not a program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un programa. Elija el programa ffmpeg con el botón «Examinar…» junto al campo de la ruta de ffmpeg.</translation>
     </message>
     <message>
         <source>%1 did not answer in time. Try again, or choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no respondió a tiempo. Inténtelo de nuevo, o elija el programa ffmpeg con el botón «Examinar…» junto al campo de la ruta de ffmpeg.</translation>
     </message>
     <message>
         <source>%1 is not an ffmpeg program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un programa ffmpeg. Elija el programa ffmpeg con el botón «Examinar…» junto al campo de la ruta de ffmpeg.</translation>
     </message>
     <message>
         <source>%1, included with Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, incluido con Lumarin</translation>
     </message>
     <message>
         <source>1 photo was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió 1 foto.</translation>
     </message>
     <message numerus="yes">
         <source>%n photos were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se omitió %n foto.</numerusform>
+            <numerusform>Se omitieron %n fotos.</numerusform>
         </translation>
     </message>
 </context>
@@ -1145,59 +1145,59 @@
     <name>WindowMenus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished">&amp;Archivo</translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Open List...</source>
-        <translation type="unfinished">A&amp;brir lista...</translation>
+        <translation>A&amp;brir lista...</translation>
     </message>
     <message>
         <source>&amp;Save List...</source>
-        <translation type="unfinished">&amp;Guardar lista...</translation>
+        <translation>&amp;Guardar lista...</translation>
     </message>
     <message>
         <source>Save List &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar lista co&amp;mo...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished">S&amp;alir</translation>
+        <translation>S&amp;alir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Editar</translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished">&amp;Deshacer</translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished">&amp;Rehacer</translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>&amp;Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Organizar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atajos de teclado</translation>
     </message>
     <message>
         <source>&amp;About Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;cerca de Lumarin</translation>
     </message>
 </context>
 </TS>
