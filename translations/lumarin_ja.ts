@@ -5,11 +5,11 @@
     <name>AboutLumarin</name>
     <message>
         <source>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;Lumarin turns an ordered list of photos into an MP4 video in which every photo stays on screen for one second.&lt;/p&gt;&lt;p&gt;Lumarin is free software under the MIT License.&lt;/p&gt;&lt;p&gt;It uses Qt %2, under the GNU Lesser General Public License (LGPL) version 3. The videos are encoded by ffmpeg, a program of its own under its own licence.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;Lumarin は、順番に並べた写真のリストから、各写真が 1 秒ずつ表示される MP4 動画を作成します。&lt;/p&gt;&lt;p&gt;Lumarin は MIT ライセンスのもとで提供されるフリーソフトウェアです。&lt;/p&gt;&lt;p&gt;Lumarin は Qt %2 を GNU Lesser General Public License (LGPL) バージョン 3 のもとで使用しています。動画のエンコードは ffmpeg が行います。ffmpeg は独自のライセンスで提供される独立したプログラムです。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumarin について</translation>
     </message>
 </context>
 <context>
@@ -115,19 +115,19 @@
     </message>
     <message>
         <source>%1 of %2 photos cannot be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>写真 %2 枚のうち %1 枚は使用できません:</translation>
     </message>
     <message>
         <source>The photo cannot be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>この写真は使用できません:</translation>
     </message>
     <message>
         <source>None of the %1 photos can be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 枚の写真はどれも使用できません:</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>ほか %n 件</numerusform>
         </translation>
     </message>
@@ -164,29 +164,29 @@
     </message>
     <message>
         <source>&amp;Create Video</source>
-        <translation type="unfinished"></translation>
+        <translation>動画を作成(&amp;C)</translation>
     </message>
     <message>
         <source>Checking the photo...</source>
-        <translation type="unfinished"></translation>
+        <translation>写真を確認しています...</translation>
     </message>
     <message numerus="yes">
         <source>Checking %n photos...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 枚の写真を確認しています...</numerusform>
         </translation>
     </message>
     <message>
         <source>No Photos to Build</source>
-        <translation type="unfinished"></translation>
+        <translation>動画にできる写真がありません</translation>
     </message>
     <message>
         <source>Nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>動画は作成されませんでした。</translation>
     </message>
     <message>
         <source>Nothing was built: none of the photos can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>動画は作成されませんでした: 使用できる写真がありません。</translation>
     </message>
 </context>
 <context>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>Making the video: %1 of %2 photos</source>
-        <translation type="unfinished"></translation>
+        <translation>動画を作成しています: 写真 %1 / %2 枚</translation>
     </message>
 </context>
 <context>
@@ -381,35 +381,35 @@
     </message>
     <message>
         <source>Add &amp;Images...</source>
-        <translation type="unfinished">画像を追加(&amp;I)...</translation>
+        <translation>画像を追加(&amp;I)...</translation>
     </message>
     <message>
         <source>Add &amp;Folder...</source>
-        <translation type="unfinished">フォルダーを追加(&amp;F)...</translation>
+        <translation>フォルダーを追加(&amp;F)...</translation>
     </message>
     <message>
         <source>Add Folder with &amp;Subfolders...</source>
-        <translation type="unfinished">フォルダーをサブフォルダーごと追加(&amp;S)...</translation>
+        <translation>フォルダーをサブフォルダーごと追加(&amp;U)...</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除(&amp;C)</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択(&amp;A)</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ移動(&amp;D)</translation>
     </message>
     <message>
         <source>Move to &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭へ移動(&amp;T)</translation>
     </message>
     <message>
         <source>Move to &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>末尾へ移動(&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -436,11 +436,11 @@
     </message>
     <message>
         <source>Sort by &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前で並べ替え(&amp;N)</translation>
     </message>
     <message>
         <source>Sort by &amp;Date Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>撮影日で並べ替え(&amp;E)</translation>
     </message>
 </context>
 <context>
@@ -479,34 +479,34 @@
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>ドロップ</translation>
     </message>
 </context>
 <context>
     <name>ListDocument</name>
     <message>
         <source>List Not Saved</source>
-        <translation type="unfinished">リストを保存できませんでした</translation>
+        <translation>リストを保存できませんでした</translation>
     </message>
     <message>
         <source>The list could not be saved as %1: %2</source>
-        <translation type="unfinished">リストを %1 として保存できませんでした: %2</translation>
+        <translation>リストを %1 として保存できませんでした: %2</translation>
     </message>
     <message>
         <source>Saved the list as %1.</source>
-        <translation type="unfinished">リストを %1 として保存しました。</translation>
+        <translation>リストを %1 として保存しました。</translation>
     </message>
     <message>
         <source>List Not Opened</source>
-        <translation type="unfinished">リストを開けませんでした</translation>
+        <translation>リストを開けませんでした</translation>
     </message>
     <message>
         <source>%1 cannot be opened. %2</source>
-        <translation type="unfinished">%1 を開けません。%2</translation>
+        <translation>%1 を開けません。%2</translation>
     </message>
     <message numerus="yes">
         <source>Opened %1: %n image(s).</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%1 を開きました: 画像 %n 枚。</numerusform>
         </translation>
     </message>
@@ -628,7 +628,7 @@
     </message>
     <message>
         <source>%1 % — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % — %2</translation>
     </message>
 </context>
 <context>
@@ -707,15 +707,15 @@
     </message>
     <message>
         <source>Some Photos Cannot Be Used</source>
-        <translation type="unfinished"></translation>
+        <translation>使用できない写真があります</translation>
     </message>
     <message>
         <source>Build the video without them?</source>
-        <translation type="unfinished"></translation>
+        <translation>それらの写真を除いて動画を作成しますか?</translation>
     </message>
     <message>
         <source>Build Without Them</source>
-        <translation type="unfinished"></translation>
+        <translation>除いて作成</translation>
     </message>
 </context>
 <context>
@@ -741,39 +741,39 @@
     <name>PhotoCheck</name>
     <message>
         <source>no longer there</source>
-        <translation type="unfinished">もう存在しません</translation>
+        <translation>もう存在しません</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished">フォルダーです</translation>
+        <translation>フォルダーです</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished">通常のファイルではありません</translation>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished">読み取れません</translation>
+        <translation>読み取れません</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">空です</translation>
+        <translation>空です</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished">大きすぎます</translation>
+        <translation>大きすぎます</translation>
     </message>
     <message>
         <source>not an image</source>
-        <translation type="unfinished">画像ではありません</translation>
+        <translation>画像ではありません</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished">破損しています</translation>
+        <translation>破損しています</translation>
     </message>
     <message>
         <source>damaged (cut short)</source>
-        <translation type="unfinished">破損しています（途中で切れています）</translation>
+        <translation>破損しています（途中で切れています）</translation>
     </message>
 </context>
 <context>
@@ -926,19 +926,19 @@
     <name>ShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボードショートカット</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>キー</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -1087,40 +1087,40 @@
     </message>
     <message>
         <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows 用の ffmpeg は無料です。https://ffmpeg.org/download.html からリンクされているビルド (たとえば gyan.dev の「essentials」ビルド) をダウンロードして展開し、その bin\ffmpeg.exe を ffmpeg のパスの欄の横にある「参照…」ボタンで選んでください。</translation>
     </message>
     <message>
         <source>Install ffmpeg, or choose the program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg をインストールするか、ffmpeg のパスの欄の横にある「参照…」ボタンでプログラムを選んでください。</translation>
     </message>
     <message>
         <source>%1 does not exist. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は存在しません。ffmpeg のパスの欄の横にある「参照…」ボタンで ffmpeg プログラムを選んでください。</translation>
     </message>
     <message>
         <source>%1 is not a program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はプログラムではありません。ffmpeg のパスの欄の横にある「参照…」ボタンで ffmpeg プログラムを選んでください。</translation>
     </message>
     <message>
         <source>%1 did not answer in time. Try again, or choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が時間内に応答しませんでした。もう一度試すか、ffmpeg のパスの欄の横にある「参照…」ボタンで ffmpeg プログラムを選んでください。</translation>
     </message>
     <message>
         <source>%1 is not an ffmpeg program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は ffmpeg プログラムではありません。ffmpeg のパスの欄の横にある「参照…」ボタンで ffmpeg プログラムを選んでください。</translation>
     </message>
     <message>
         <source>%1, included with Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Lumarin に同梱)</translation>
     </message>
     <message>
         <source>1 photo was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 枚の写真を除外しました。</translation>
     </message>
     <message numerus="yes">
         <source>%n photos were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 枚の写真を除外しました。</numerusform>
         </translation>
     </message>
 </context>
@@ -1128,59 +1128,59 @@
     <name>WindowMenus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished">ファイル(&amp;F)</translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Open List...</source>
-        <translation type="unfinished">リストを開く(&amp;O)...</translation>
+        <translation>リストを開く(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Save List...</source>
-        <translation type="unfinished">リストを保存(&amp;S)...</translation>
+        <translation>リストを保存(&amp;S)...</translation>
     </message>
     <message>
         <source>Save List &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けてリストを保存(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished">終了(&amp;Q)</translation>
+        <translation>終了(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">編集(&amp;E)</translation>
+        <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished">元に戻す(&amp;U)</translation>
+        <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished">やり直し(&amp;R)</translation>
+        <translation>やり直し(&amp;D)</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し</translation>
     </message>
     <message>
         <source>&amp;Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボードショートカット(&amp;K)</translation>
     </message>
     <message>
         <source>&amp;About Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumarin について(&amp;A)</translation>
     </message>
 </context>
 </TS>
