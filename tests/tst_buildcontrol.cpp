@@ -314,11 +314,13 @@ void TestBuildControl::progressTrace()
                            .arg(real)
                            .arg(statuses.join(u'|'))));
     }
-    // One wording, in photos.
+    // One wording, in photos, once the photos and ffmpeg are checked.
     const QRegularExpression wording(
         QStringLiteral("^Making the video: \\d+ of %1 photos(, about .+ left)?$").arg(photos));
+    const QString checkingPhotos = QStringLiteral("Checking %1 photos...").arg(photos);
     for (const QString &text : std::as_const(statuses)) {
-        if (text != QLatin1String("Checking ffmpeg...") && !text.startsWith(u"Video created: "))
+        if (text != checkingPhotos && text != QLatin1String("Checking ffmpeg...")
+            && !text.startsWith(u"Video created: "))
             QVERIFY2(wording.match(text).hasMatch(), qPrintable(text));
     }
     // The share in the title while the build runs.

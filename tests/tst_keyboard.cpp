@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QImage>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,18 @@ QString spoken(QString text)
     while (text.endsWith(u':') || text.endsWith(u' '))
         text.chop(1);
     return text;
+}
+
+// Types `text` key by key as a keyboard does, also letters beyond ASCII (a Windows temporary
+// folder's path may have them), which QTest::keyClicks cannot name as keys.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
 }
 
 } // namespace
@@ -297,7 +310,7 @@ void TestKeyboard::keyboardOnlyBuild()
         }
         QTRY_COMPARE(QApplication::focusWidget(), input);
         QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(input, text);
+        typeText(input, text);
     };
     typeInto("widthSpin", QStringLiteral("320"));
     typeInto("heightSpin", QStringLiteral("240"));
