@@ -5,11 +5,11 @@
     <name>AboutLumarin</name>
     <message>
         <source>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;Lumarin turns an ordered list of photos into an MP4 video in which every photo stays on screen for one second.&lt;/p&gt;&lt;p&gt;Lumarin is free software under the MIT License.&lt;/p&gt;&lt;p&gt;It uses Qt %2, under the GNU Lesser General Public License (LGPL) version 3. The videos are encoded by ffmpeg, a program of its own under its own licence.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;O Lumarin transforma uma lista ordenada de fotos em um vídeo MP4 no qual cada foto fica na tela por um segundo.&lt;/p&gt;&lt;p&gt;O Lumarin é software livre, sob a Licença MIT.&lt;/p&gt;&lt;p&gt;Ele usa o Qt %2, sob a GNU Lesser General Public License (LGPL) versão 3. Os vídeos são codificados pelo ffmpeg, um programa independente, com licença própria.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Lumarin</translation>
     </message>
 </context>
 <context>
@@ -119,19 +119,19 @@
     </message>
     <message>
         <source>%1 of %2 photos cannot be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 fotos não podem ser usadas:</translation>
     </message>
     <message>
         <source>The photo cannot be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>A foto não pode ser usada:</translation>
     </message>
     <message>
         <source>None of the %1 photos can be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma das %1 fotos pode ser usada:</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>e mais %n</numerusform>
             <numerusform>e mais %n</numerusform>
         </translation>
@@ -169,30 +169,30 @@
     </message>
     <message>
         <source>&amp;Create Video</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Criar vídeo</translation>
     </message>
     <message>
         <source>Checking the photo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando a foto...</translation>
     </message>
     <message numerus="yes">
         <source>Checking %n photos...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verificando %n foto...</numerusform>
+            <numerusform>Verificando %n fotos...</numerusform>
         </translation>
     </message>
     <message>
         <source>No Photos to Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma foto para o vídeo</translation>
     </message>
     <message>
         <source>Nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum vídeo foi criado.</translation>
     </message>
     <message>
         <source>Nothing was built: none of the photos can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum vídeo foi criado: nenhuma das fotos pode ser usada.</translation>
     </message>
 </context>
 <context>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Making the video: %1 of %2 photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Criando o vídeo: %1 de %2 fotos</translation>
     </message>
 </context>
 <context>
@@ -391,35 +391,35 @@
     </message>
     <message>
         <source>Add &amp;Images...</source>
-        <translation type="unfinished">Adicionar &amp;imagens...</translation>
+        <translation>Adicionar &amp;imagens...</translation>
     </message>
     <message>
         <source>Add &amp;Folder...</source>
-        <translation type="unfinished">Adicionar &amp;pasta...</translation>
+        <translation>Adicionar &amp;pasta...</translation>
     </message>
     <message>
         <source>Add Folder with &amp;Subfolders...</source>
-        <translation type="unfinished">Adicionar pasta com &amp;subpastas...</translation>
+        <translation>Adicionar pasta com &amp;subpastas...</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar &amp;tudo</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descer</translation>
     </message>
     <message>
         <source>Move to &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para o &amp;início</translation>
     </message>
     <message>
         <source>Move to &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para o &amp;fim</translation>
     </message>
 </context>
 <context>
@@ -446,11 +446,11 @@
     </message>
     <message>
         <source>Sort by &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por &amp;nome</translation>
     </message>
     <message>
         <source>Sort by &amp;Date Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por d&amp;ata da foto</translation>
     </message>
 </context>
 <context>
@@ -491,34 +491,34 @@
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar</translation>
     </message>
 </context>
 <context>
     <name>ListDocument</name>
     <message>
         <source>List Not Saved</source>
-        <translation type="unfinished">Lista não salva</translation>
+        <translation>Lista não salva</translation>
     </message>
     <message>
         <source>The list could not be saved as %1: %2</source>
-        <translation type="unfinished">Não foi possível salvar a lista como %1: %2</translation>
+        <translation>Não foi possível salvar a lista como %1: %2</translation>
     </message>
     <message>
         <source>Saved the list as %1.</source>
-        <translation type="unfinished">Lista salva como %1.</translation>
+        <translation>Lista salva como %1.</translation>
     </message>
     <message>
         <source>List Not Opened</source>
-        <translation type="unfinished">Lista não aberta</translation>
+        <translation>Lista não aberta</translation>
     </message>
     <message>
         <source>%1 cannot be opened. %2</source>
-        <translation type="unfinished">%1 não pode ser aberto. %2</translation>
+        <translation>%1 não pode ser aberto. %2</translation>
     </message>
     <message numerus="yes">
         <source>Opened %1: %n image(s).</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%1 aberto: %n imagem.</numerusform>
             <numerusform>%1 aberto: %n imagens.</numerusform>
         </translation>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>%1 % — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% — %2</translation>
     </message>
 </context>
 <context>
@@ -723,15 +723,15 @@
     </message>
     <message>
         <source>Some Photos Cannot Be Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Algumas fotos não podem ser usadas</translation>
     </message>
     <message>
         <source>Build the video without them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar o vídeo sem elas?</translation>
     </message>
     <message>
         <source>Build Without Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar sem elas</translation>
     </message>
 </context>
 <context>
@@ -757,39 +757,39 @@
     <name>PhotoCheck</name>
     <message>
         <source>no longer there</source>
-        <translation type="unfinished">não existe mais</translation>
+        <translation>não existe mais</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished">uma pasta</translation>
+        <translation>uma pasta</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished">não é um arquivo comum</translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished">não pode ser lido</translation>
+        <translation>não pode ser lido</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">vazio</translation>
+        <translation>vazio</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished">grande demais</translation>
+        <translation>grande demais</translation>
     </message>
     <message>
         <source>not an image</source>
-        <translation type="unfinished">não é uma imagem</translation>
+        <translation>não é uma imagem</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished">danificada</translation>
+        <translation>danificada</translation>
     </message>
     <message>
         <source>damaged (cut short)</source>
-        <translation type="unfinished">danificada (cortada)</translation>
+        <translation>danificada (cortada)</translation>
     </message>
 </context>
 <context>
@@ -942,19 +942,19 @@
     <name>ShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos de teclado</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1103,41 +1103,41 @@
     </message>
     <message>
         <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ffmpeg para Windows é gratuito: baixe uma compilação indicada em https://ffmpeg.org/download.html (por exemplo, a compilação “essentials” do gyan.dev), descompacte-a e escolha o bin\ffmpeg.exe dela com o botão “Procurar…” ao lado do campo do ffmpeg.</translation>
     </message>
     <message>
         <source>Install ffmpeg, or choose the program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale o ffmpeg, ou escolha o programa com o botão “Procurar…” ao lado do campo do ffmpeg.</translation>
     </message>
     <message>
         <source>%1 does not exist. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não existe. Escolha o programa ffmpeg com o botão “Procurar…” ao lado do campo do ffmpeg.</translation>
     </message>
     <message>
         <source>%1 is not a program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um programa. Escolha o programa ffmpeg com o botão “Procurar…” ao lado do campo do ffmpeg.</translation>
     </message>
     <message>
         <source>%1 did not answer in time. Try again, or choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não respondeu a tempo. Tente novamente, ou escolha o programa ffmpeg com o botão “Procurar…” ao lado do campo do ffmpeg.</translation>
     </message>
     <message>
         <source>%1 is not an ffmpeg program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um programa ffmpeg. Escolha o programa ffmpeg com o botão “Procurar…” ao lado do campo do ffmpeg.</translation>
     </message>
     <message>
         <source>%1, included with Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, incluído no Lumarin</translation>
     </message>
     <message>
         <source>1 photo was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 foto foi deixada de fora.</translation>
     </message>
     <message numerus="yes">
         <source>%n photos were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n foto foi deixada de fora.</numerusform>
+            <numerusform>%n fotos foram deixadas de fora.</numerusform>
         </translation>
     </message>
 </context>
@@ -1145,59 +1145,59 @@
     <name>WindowMenus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished">&amp;Arquivo</translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Open List...</source>
-        <translation type="unfinished">A&amp;brir lista...</translation>
+        <translation>A&amp;brir lista...</translation>
     </message>
     <message>
         <source>&amp;Save List...</source>
-        <translation type="unfinished">Sal&amp;var lista...</translation>
+        <translation>Sal&amp;var lista...</translation>
     </message>
     <message>
         <source>Save List &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar lista c&amp;omo...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished">Sai&amp;r</translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Editar</translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished">&amp;Desfazer</translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished">&amp;Refazer</translation>
+        <translation>&amp;Refazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>&amp;Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Organizar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juda</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atalhos de teclado</translation>
     </message>
     <message>
         <source>&amp;About Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Lumarin</translation>
     </message>
 </context>
 </TS>
