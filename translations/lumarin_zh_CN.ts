@@ -5,11 +5,11 @@
     <name>AboutLumarin</name>
     <message>
         <source>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;Lumarin turns an ordered list of photos into an MP4 video in which every photo stays on screen for one second.&lt;/p&gt;&lt;p&gt;Lumarin is free software under the MIT License.&lt;/p&gt;&lt;p&gt;It uses Qt %2, under the GNU Lesser General Public License (LGPL) version 3. The videos are encoded by ffmpeg, a program of its own under its own licence.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Lumarin %1&lt;/h3&gt;&lt;p&gt;Lumarin 将一个有序的照片列表制作成 MP4 视频，视频中每张照片在屏幕上停留一秒。&lt;/p&gt;&lt;p&gt;Lumarin 是基于 MIT 许可证的自由软件。&lt;/p&gt;&lt;p&gt;它使用 Qt %2，遵循 GNU 宽通用公共许可证（LGPL）第 3 版。视频由 ffmpeg 编码，ffmpeg 是一个独立的程序，有其自己的许可证。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Lumarin</translation>
     </message>
 </context>
 <context>
@@ -115,19 +115,19 @@
     </message>
     <message>
         <source>%1 of %2 photos cannot be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 张照片中有 %1 张无法使用：</translation>
     </message>
     <message>
         <source>The photo cannot be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>该照片无法使用：</translation>
     </message>
     <message>
         <source>None of the %1 photos can be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>全部 %1 张照片都无法使用：</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>及另外 %n 个</numerusform>
         </translation>
     </message>
@@ -164,29 +164,29 @@
     </message>
     <message>
         <source>&amp;Create Video</source>
-        <translation type="unfinished"></translation>
+        <translation>创建视频(&amp;C)</translation>
     </message>
     <message>
         <source>Checking the photo...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查照片...</translation>
     </message>
     <message numerus="yes">
         <source>Checking %n photos...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>正在检查 %n 张照片...</numerusform>
         </translation>
     </message>
     <message>
         <source>No Photos to Build</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的照片</translation>
     </message>
     <message>
         <source>Nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>未创建视频。</translation>
     </message>
     <message>
         <source>Nothing was built: none of the photos can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>未创建视频：所有照片都无法使用。</translation>
     </message>
 </context>
 <context>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>Making the video: %1 of %2 photos</source>
-        <translation type="unfinished"></translation>
+        <translation>正在创建视频：%1 / %2 张照片</translation>
     </message>
 </context>
 <context>
@@ -381,35 +381,35 @@
     </message>
     <message>
         <source>Add &amp;Images...</source>
-        <translation type="unfinished">添加图像(&amp;I)...</translation>
+        <translation>添加图像(&amp;I)...</translation>
     </message>
     <message>
         <source>Add &amp;Folder...</source>
-        <translation type="unfinished">添加文件夹(&amp;F)...</translation>
+        <translation>添加文件夹(&amp;F)...</translation>
     </message>
     <message>
         <source>Add Folder with &amp;Subfolders...</source>
-        <translation type="unfinished">添加文件夹及子文件夹(&amp;S)...</translation>
+        <translation>添加文件夹及子文件夹(&amp;D)...</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清空(&amp;C)</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选(&amp;A)</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移(&amp;D)</translation>
     </message>
     <message>
         <source>Move to &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>移到顶部(&amp;T)</translation>
     </message>
     <message>
         <source>Move to &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>移到底部(&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -436,11 +436,11 @@
     </message>
     <message>
         <source>Sort by &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>按名称排序(&amp;N)</translation>
     </message>
     <message>
         <source>Sort by &amp;Date Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>按拍摄日期排序(&amp;E)</translation>
     </message>
 </context>
 <context>
@@ -479,34 +479,34 @@
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>拖放</translation>
     </message>
 </context>
 <context>
     <name>ListDocument</name>
     <message>
         <source>List Not Saved</source>
-        <translation type="unfinished">列表未保存</translation>
+        <translation>列表未保存</translation>
     </message>
     <message>
         <source>The list could not be saved as %1: %2</source>
-        <translation type="unfinished">无法将列表保存为 %1：%2</translation>
+        <translation>无法将列表保存为 %1：%2</translation>
     </message>
     <message>
         <source>Saved the list as %1.</source>
-        <translation type="unfinished">已将列表保存为 %1。</translation>
+        <translation>已将列表保存为 %1。</translation>
     </message>
     <message>
         <source>List Not Opened</source>
-        <translation type="unfinished">列表未打开</translation>
+        <translation>列表未打开</translation>
     </message>
     <message>
         <source>%1 cannot be opened. %2</source>
-        <translation type="unfinished">无法打开 %1。%2</translation>
+        <translation>无法打开 %1。%2</translation>
     </message>
     <message numerus="yes">
         <source>Opened %1: %n image(s).</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>已打开 %1：%n 张图像。</numerusform>
         </translation>
     </message>
@@ -628,7 +628,7 @@
     </message>
     <message>
         <source>%1 % — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% — %2</translation>
     </message>
 </context>
 <context>
@@ -707,15 +707,15 @@
     </message>
     <message>
         <source>Some Photos Cannot Be Used</source>
-        <translation type="unfinished"></translation>
+        <translation>部分照片无法使用</translation>
     </message>
     <message>
         <source>Build the video without them?</source>
-        <translation type="unfinished"></translation>
+        <translation>要跳过这些照片创建视频吗？</translation>
     </message>
     <message>
         <source>Build Without Them</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过并创建</translation>
     </message>
 </context>
 <context>
@@ -741,39 +741,39 @@
     <name>PhotoCheck</name>
     <message>
         <source>no longer there</source>
-        <translation type="unfinished">已不存在</translation>
+        <translation>已不存在</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished">是一个文件夹</translation>
+        <translation>是一个文件夹</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished">不是普通文件</translation>
+        <translation>不是普通文件</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished">无法读取</translation>
+        <translation>无法读取</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">为空</translation>
+        <translation>为空</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished">太大</translation>
+        <translation>太大</translation>
     </message>
     <message>
         <source>not an image</source>
-        <translation type="unfinished">不是图像</translation>
+        <translation>不是图像</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished">已损坏</translation>
+        <translation>已损坏</translation>
     </message>
     <message>
         <source>damaged (cut short)</source>
-        <translation type="unfinished">已损坏（被截断）</translation>
+        <translation>已损坏（被截断）</translation>
     </message>
 </context>
 <context>
@@ -926,19 +926,19 @@
     <name>ShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘快捷键</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>按键</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -1087,40 +1087,40 @@
     </message>
     <message>
         <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows 版 ffmpeg 是免费的：从 https://ffmpeg.org/download.html 链接的构建中下载一个（例如 gyan.dev 的“essentials”构建），解压后用 ffmpeg 路径字段旁的“浏览…”按钮选择其中的 bin\ffmpeg.exe。</translation>
     </message>
     <message>
         <source>Install ffmpeg, or choose the program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>请安装 ffmpeg，或用 ffmpeg 路径字段旁的“浏览…”按钮选择该程序。</translation>
     </message>
     <message>
         <source>%1 does not exist. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不存在。请用 ffmpeg 路径字段旁的“浏览…”按钮选择 ffmpeg 程序。</translation>
     </message>
     <message>
         <source>%1 is not a program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是程序。请用 ffmpeg 路径字段旁的“浏览…”按钮选择 ffmpeg 程序。</translation>
     </message>
     <message>
         <source>%1 did not answer in time. Try again, or choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 没有及时响应。请重试，或用 ffmpeg 路径字段旁的“浏览…”按钮选择 ffmpeg 程序。</translation>
     </message>
     <message>
         <source>%1 is not an ffmpeg program. Choose the ffmpeg program with the Browse… button beside the ffmpeg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是 ffmpeg 程序。请用 ffmpeg 路径字段旁的“浏览…”按钮选择 ffmpeg 程序。</translation>
     </message>
     <message>
         <source>%1, included with Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，Lumarin 自带</translation>
     </message>
     <message>
         <source>1 photo was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>已略过 1 张照片。</translation>
     </message>
     <message numerus="yes">
         <source>%n photos were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已略过 %n 张照片。</numerusform>
         </translation>
     </message>
 </context>
@@ -1128,59 +1128,59 @@
     <name>WindowMenus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished">文件(&amp;F)</translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Open List...</source>
-        <translation type="unfinished">打开列表(&amp;O)...</translation>
+        <translation>打开列表(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Save List...</source>
-        <translation type="unfinished">保存列表(&amp;S)...</translation>
+        <translation>保存列表(&amp;S)...</translation>
     </message>
     <message>
         <source>Save List &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>列表另存为(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished">退出(&amp;Q)</translation>
+        <translation>退出(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">编辑(&amp;E)</translation>
+        <translation>编辑(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished">撤销(&amp;U)</translation>
+        <translation>撤销(&amp;U)</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished">重做(&amp;R)</translation>
+        <translation>重做(&amp;D)</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>&amp;Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>排列(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘快捷键(&amp;K)</translation>
     </message>
     <message>
         <source>&amp;About Lumarin</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Lumarin(&amp;A)</translation>
     </message>
 </context>
 </TS>
