@@ -221,18 +221,6 @@
         <translation>ffmpeg wird geprüft...</translation>
     </message>
     <message>
-        <source>Preparing frame %L1 of %L2</source>
-        <translation type="vanished">Bild %L1 von %L2 wird vorbereitet</translation>
-    </message>
-    <message>
-        <source>Encoding with ffmpeg %1...</source>
-        <translation type="vanished">Kodierung mit ffmpeg %1...</translation>
-    </message>
-    <message>
-        <source>Encoding with ffmpeg %1: %2 of %3 frames</source>
-        <translation type="vanished">Kodierung mit ffmpeg %1: %2 von %3 Einzelbildern</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -429,14 +417,6 @@
         <translation>%1, %2 von %3</translation>
     </message>
     <message>
-        <source>Sort by Name</source>
-        <translation type="vanished">Nach Namen sortieren</translation>
-    </message>
-    <message>
-        <source>Sort by Date Taken</source>
-        <translation type="vanished">Nach Aufnahmedatum sortieren</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -550,53 +530,6 @@
         <translation>Die Liste der letzten Sitzung konnte nicht wiederhergestellt werden: %1 Sie wurde als %2 aufbewahrt.</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation type="vanished">&amp;Datei</translation>
-    </message>
-    <message>
-        <source>Add &amp;Images...</source>
-        <translation type="vanished">&amp;Bilder hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Add &amp;Folder...</source>
-        <translation type="vanished">&amp;Ordner hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Add Folder with &amp;Subfolders...</source>
-        <translation type="vanished">Ordner mit &amp;Unterordnern hinzufügen...</translation>
-    </message>
-    <message>
-        <source>&amp;Open List...</source>
-        <translation type="vanished">Liste ö&amp;ffnen...</translation>
-    </message>
-    <message>
-        <source>&amp;Save List...</source>
-        <translation type="vanished">Liste &amp;speichern...</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation type="vanished">&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation type="vanished">&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation type="vanished">&amp;Rückgängig</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation type="vanished">&amp;Wiederholen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n image(s) in the project.</source>
-        <translation type="vanished">
-            <numerusform>%n Bild im Projekt.</numerusform>
-            <numerusform>%n Bilder im Projekt.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Lumarin</source>
         <translation>Lumarin</translation>
     </message>
@@ -613,33 +546,6 @@
         <translation>
             <numerusform>%Ln Bild · %1 bei %L2 fps, %L3 Einzelbilder</numerusform>
             <numerusform>%Ln Bilder · %1 bei %L2 fps, %L3 Einzelbilder</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>List Not Saved</source>
-        <translation type="vanished">Liste nicht gespeichert</translation>
-    </message>
-    <message>
-        <source>The list could not be saved as %1: %2</source>
-        <translation type="vanished">Die Liste konnte nicht als %1 gespeichert werden: %2</translation>
-    </message>
-    <message>
-        <source>Saved the list as %1.</source>
-        <translation type="vanished">Die Liste wurde als %1 gespeichert.</translation>
-    </message>
-    <message>
-        <source>List Not Opened</source>
-        <translation type="vanished">Liste nicht geöffnet</translation>
-    </message>
-    <message>
-        <source>%1 cannot be opened. %2</source>
-        <translation type="vanished">%1 kann nicht geöffnet werden. %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>Opened %1: %n image(s).</source>
-        <translation type="vanished">
-            <numerusform>%1 geöffnet: %n Bild.</numerusform>
-            <numerusform>%1 geöffnet: %n Bilder.</numerusform>
         </translation>
     </message>
     <message>
@@ -1026,36 +932,12 @@
         <translation>Das von ffmpeg geschriebene Video enthält %1 seiner %2 Einzelbilder.</translation>
     </message>
     <message>
-        <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with Browse…</source>
-        <translation type="vanished">ffmpeg für Windows ist kostenlos: Laden Sie einen auf https://ffmpeg.org/download.html verlinkten Build herunter (zum Beispiel den „essentials“-Build von gyan.dev), entpacken Sie ihn und wählen Sie dessen bin\ffmpeg.exe mit „Durchsuchen…“.</translation>
-    </message>
-    <message>
         <source>No ffmpeg was found on the PATH.</source>
         <translation>Im PATH wurde kein ffmpeg gefunden.</translation>
     </message>
     <message>
         <source>No program %1 was found on the PATH.</source>
         <translation>Im PATH wurde kein Programm %1 gefunden.</translation>
-    </message>
-    <message>
-        <source>Install ffmpeg, or choose the program with Browse…</source>
-        <translation type="vanished">Installieren Sie ffmpeg, oder wählen Sie das Programm mit „Durchsuchen…“.</translation>
-    </message>
-    <message>
-        <source>%1 does not exist. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 existiert nicht. Wählen Sie das ffmpeg-Programm mit „Durchsuchen…“.</translation>
-    </message>
-    <message>
-        <source>%1 is not a program. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 ist kein Programm. Wählen Sie das ffmpeg-Programm mit „Durchsuchen…“.</translation>
-    </message>
-    <message>
-        <source>%1 did not answer in time. Try again, or choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 hat nicht rechtzeitig geantwortet. Versuchen Sie es erneut, oder wählen Sie das ffmpeg-Programm mit „Durchsuchen…“.</translation>
-    </message>
-    <message>
-        <source>%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 ist kein ffmpeg-Programm. Wählen Sie das ffmpeg-Programm mit „Durchsuchen…“.</translation>
     </message>
     <message>
         <source>Failed to write temporary frame: %1</source>

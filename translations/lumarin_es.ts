@@ -221,18 +221,6 @@
         <translation>Comprobando ffmpeg...</translation>
     </message>
     <message>
-        <source>Preparing frame %L1 of %L2</source>
-        <translation type="vanished">Preparando el fotograma %L1 de %L2</translation>
-    </message>
-    <message>
-        <source>Encoding with ffmpeg %1...</source>
-        <translation type="vanished">Codificando con ffmpeg %1...</translation>
-    </message>
-    <message>
-        <source>Encoding with ffmpeg %1: %2 of %3 frames</source>
-        <translation type="vanished">Codificando con ffmpeg %1: %2 de %3 fotogramas</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -429,14 +417,6 @@
         <translation>%1, %2 de %3</translation>
     </message>
     <message>
-        <source>Sort by Name</source>
-        <translation type="vanished">Ordenar por nombre</translation>
-    </message>
-    <message>
-        <source>Sort by Date Taken</source>
-        <translation type="vanished">Ordenar por fecha de captura</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -550,53 +530,6 @@
         <translation>No se pudo restaurar la lista de la última sesión: %1 Se guardó como %2.</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation type="vanished">&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>Add &amp;Images...</source>
-        <translation type="vanished">Añadir &amp;imágenes...</translation>
-    </message>
-    <message>
-        <source>Add &amp;Folder...</source>
-        <translation type="vanished">Añadir &amp;carpeta...</translation>
-    </message>
-    <message>
-        <source>Add Folder with &amp;Subfolders...</source>
-        <translation type="vanished">Añadir carpeta con &amp;subcarpetas...</translation>
-    </message>
-    <message>
-        <source>&amp;Open List...</source>
-        <translation type="vanished">A&amp;brir lista...</translation>
-    </message>
-    <message>
-        <source>&amp;Save List...</source>
-        <translation type="vanished">&amp;Guardar lista...</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation type="vanished">S&amp;alir</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation type="vanished">&amp;Editar</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation type="vanished">&amp;Deshacer</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation type="vanished">&amp;Rehacer</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n image(s) in the project.</source>
-        <translation type="vanished">
-            <numerusform>%n imagen en el proyecto.</numerusform>
-            <numerusform>%n imágenes en el proyecto.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Lumarin</source>
         <translation>Lumarin</translation>
     </message>
@@ -613,33 +546,6 @@
         <translation>
             <numerusform>%Ln imagen · %1 a %L2 fps, %L3 fotogramas</numerusform>
             <numerusform>%Ln imágenes · %1 a %L2 fps, %L3 fotogramas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>List Not Saved</source>
-        <translation type="vanished">Lista no guardada</translation>
-    </message>
-    <message>
-        <source>The list could not be saved as %1: %2</source>
-        <translation type="vanished">No se pudo guardar la lista como %1: %2</translation>
-    </message>
-    <message>
-        <source>Saved the list as %1.</source>
-        <translation type="vanished">Lista guardada como %1.</translation>
-    </message>
-    <message>
-        <source>List Not Opened</source>
-        <translation type="vanished">Lista no abierta</translation>
-    </message>
-    <message>
-        <source>%1 cannot be opened. %2</source>
-        <translation type="vanished">%1 no se puede abrir. %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>Opened %1: %n image(s).</source>
-        <translation type="vanished">
-            <numerusform>%1 abierta: %n imagen.</numerusform>
-            <numerusform>%1 abierta: %n imágenes.</numerusform>
         </translation>
     </message>
     <message>
@@ -1026,36 +932,12 @@
         <translation>El vídeo que escribió ffmpeg contiene %1 de sus %2 fotogramas.</translation>
     </message>
     <message>
-        <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with Browse…</source>
-        <translation type="vanished">ffmpeg para Windows es gratuito: descargue una compilación enlazada desde https://ffmpeg.org/download.html (por ejemplo, la compilación «essentials» de gyan.dev), descomprímala y elija su bin\ffmpeg.exe con «Examinar…».</translation>
-    </message>
-    <message>
         <source>No ffmpeg was found on the PATH.</source>
         <translation>No se encontró ningún ffmpeg en el PATH.</translation>
     </message>
     <message>
         <source>No program %1 was found on the PATH.</source>
         <translation>No se encontró ningún programa %1 en el PATH.</translation>
-    </message>
-    <message>
-        <source>Install ffmpeg, or choose the program with Browse…</source>
-        <translation type="vanished">Instale ffmpeg, o elija el programa con «Examinar…».</translation>
-    </message>
-    <message>
-        <source>%1 does not exist. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 no existe. Elija el programa ffmpeg con «Examinar…».</translation>
-    </message>
-    <message>
-        <source>%1 is not a program. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 no es un programa. Elija el programa ffmpeg con «Examinar…».</translation>
-    </message>
-    <message>
-        <source>%1 did not answer in time. Try again, or choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 no respondió a tiempo. Inténtelo de nuevo, o elija el programa ffmpeg con «Examinar…».</translation>
-    </message>
-    <message>
-        <source>%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 no es un programa ffmpeg. Elija el programa ffmpeg con «Examinar…».</translation>
     </message>
     <message>
         <source>Failed to write temporary frame: %1</source>

@@ -221,18 +221,6 @@
         <translation>Vérification de ffmpeg...</translation>
     </message>
     <message>
-        <source>Preparing frame %L1 of %L2</source>
-        <translation type="vanished">Préparation de l’image %L1 sur %L2</translation>
-    </message>
-    <message>
-        <source>Encoding with ffmpeg %1...</source>
-        <translation type="vanished">Encodage avec ffmpeg %1...</translation>
-    </message>
-    <message>
-        <source>Encoding with ffmpeg %1: %2 of %3 frames</source>
-        <translation type="vanished">Encodage avec ffmpeg %1 : %2 images sur %3</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -429,14 +417,6 @@
         <translation>%1, %2 sur %3</translation>
     </message>
     <message>
-        <source>Sort by Name</source>
-        <translation type="vanished">Trier par nom</translation>
-    </message>
-    <message>
-        <source>Sort by Date Taken</source>
-        <translation type="vanished">Trier par date de prise de vue</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -550,53 +530,6 @@
         <translation>La liste de la dernière session n’a pas pu être restaurée : %1 Elle a été conservée sous %2.</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation type="vanished">&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>Add &amp;Images...</source>
-        <translation type="vanished">Ajouter des &amp;images...</translation>
-    </message>
-    <message>
-        <source>Add &amp;Folder...</source>
-        <translation type="vanished">Ajouter un &amp;dossier...</translation>
-    </message>
-    <message>
-        <source>Add Folder with &amp;Subfolders...</source>
-        <translation type="vanished">Ajouter un dossier et ses &amp;sous-dossiers...</translation>
-    </message>
-    <message>
-        <source>&amp;Open List...</source>
-        <translation type="vanished">&amp;Ouvrir une liste...</translation>
-    </message>
-    <message>
-        <source>&amp;Save List...</source>
-        <translation type="vanished">&amp;Enregistrer la liste...</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation type="vanished">&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation type="vanished">&amp;Édition</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation type="vanished">&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation type="vanished">&amp;Rétablir</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n image(s) in the project.</source>
-        <translation type="vanished">
-            <numerusform>%n image dans le projet.</numerusform>
-            <numerusform>%n images dans le projet.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Lumarin</source>
         <translation>Lumarin</translation>
     </message>
@@ -613,33 +546,6 @@
         <translation>
             <numerusform>%Ln image · %1 à %L2 i/s, %L3 images vidéo</numerusform>
             <numerusform>%Ln images · %1 à %L2 i/s, %L3 images vidéo</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>List Not Saved</source>
-        <translation type="vanished">Liste non enregistrée</translation>
-    </message>
-    <message>
-        <source>The list could not be saved as %1: %2</source>
-        <translation type="vanished">La liste n’a pas pu être enregistrée sous %1 : %2</translation>
-    </message>
-    <message>
-        <source>Saved the list as %1.</source>
-        <translation type="vanished">Liste enregistrée sous %1.</translation>
-    </message>
-    <message>
-        <source>List Not Opened</source>
-        <translation type="vanished">Liste non ouverte</translation>
-    </message>
-    <message>
-        <source>%1 cannot be opened. %2</source>
-        <translation type="vanished">%1 ne peut pas être ouvert. %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>Opened %1: %n image(s).</source>
-        <translation type="vanished">
-            <numerusform>%1 ouvert : %n image.</numerusform>
-            <numerusform>%1 ouvert : %n images.</numerusform>
         </translation>
     </message>
     <message>
@@ -1026,36 +932,12 @@
         <translation>La vidéo écrite par ffmpeg contient %1 de ses %2 images.</translation>
     </message>
     <message>
-        <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with Browse…</source>
-        <translation type="vanished">ffmpeg pour Windows est gratuit : téléchargez une version proposée sur https://ffmpeg.org/download.html (par exemple la version « essentials » de gyan.dev), décompressez-la et choisissez son bin\ffmpeg.exe avec « Parcourir… ».</translation>
-    </message>
-    <message>
         <source>No ffmpeg was found on the PATH.</source>
         <translation>Aucun ffmpeg n’a été trouvé dans le PATH.</translation>
     </message>
     <message>
         <source>No program %1 was found on the PATH.</source>
         <translation>Aucun programme %1 n’a été trouvé dans le PATH.</translation>
-    </message>
-    <message>
-        <source>Install ffmpeg, or choose the program with Browse…</source>
-        <translation type="vanished">Installez ffmpeg, ou choisissez le programme avec « Parcourir… ».</translation>
-    </message>
-    <message>
-        <source>%1 does not exist. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 n’existe pas. Choisissez le programme ffmpeg avec « Parcourir… ».</translation>
-    </message>
-    <message>
-        <source>%1 is not a program. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 n’est pas un programme. Choisissez le programme ffmpeg avec « Parcourir… ».</translation>
-    </message>
-    <message>
-        <source>%1 did not answer in time. Try again, or choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 n’a pas répondu à temps. Réessayez, ou choisissez le programme ffmpeg avec « Parcourir… ».</translation>
-    </message>
-    <message>
-        <source>%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 n’est pas un programme ffmpeg. Choisissez le programme ffmpeg avec « Parcourir… ».</translation>
     </message>
     <message>
         <source>Failed to write temporary frame: %1</source>

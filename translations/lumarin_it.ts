@@ -221,18 +221,6 @@
         <translation>Verifica di ffmpeg...</translation>
     </message>
     <message>
-        <source>Preparing frame %L1 of %L2</source>
-        <translation type="vanished">Preparazione del fotogramma %L1 di %L2</translation>
-    </message>
-    <message>
-        <source>Encoding with ffmpeg %1...</source>
-        <translation type="vanished">Codifica con ffmpeg %1...</translation>
-    </message>
-    <message>
-        <source>Encoding with ffmpeg %1: %2 of %3 frames</source>
-        <translation type="vanished">Codifica con ffmpeg %1: %2 di %3 fotogrammi</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -429,14 +417,6 @@
         <translation>%1, %2 di %3</translation>
     </message>
     <message>
-        <source>Sort by Name</source>
-        <translation type="vanished">Ordina per nome</translation>
-    </message>
-    <message>
-        <source>Sort by Date Taken</source>
-        <translation type="vanished">Ordina per data di scatto</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -550,53 +530,6 @@
         <translation>Non è stato possibile ripristinare l’elenco dell’ultima sessione: %1 È stato conservato come %2.</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation type="vanished">&amp;File</translation>
-    </message>
-    <message>
-        <source>Add &amp;Images...</source>
-        <translation type="vanished">Aggiungi &amp;immagini...</translation>
-    </message>
-    <message>
-        <source>Add &amp;Folder...</source>
-        <translation type="vanished">Aggiungi &amp;cartella...</translation>
-    </message>
-    <message>
-        <source>Add Folder with &amp;Subfolders...</source>
-        <translation type="vanished">Aggiungi cartella con &amp;sottocartelle...</translation>
-    </message>
-    <message>
-        <source>&amp;Open List...</source>
-        <translation type="vanished">&amp;Apri elenco...</translation>
-    </message>
-    <message>
-        <source>&amp;Save List...</source>
-        <translation type="vanished">Sa&amp;lva elenco...</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation type="vanished">&amp;Esci</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation type="vanished">&amp;Modifica</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation type="vanished">&amp;Annulla</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation type="vanished">&amp;Ripeti</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n image(s) in the project.</source>
-        <translation type="vanished">
-            <numerusform>%n immagine nel progetto.</numerusform>
-            <numerusform>%n immagini nel progetto.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Lumarin</source>
         <translation>Lumarin</translation>
     </message>
@@ -613,33 +546,6 @@
         <translation>
             <numerusform>%Ln immagine · %1 a %L2 fps, %L3 fotogrammi</numerusform>
             <numerusform>%Ln immagini · %1 a %L2 fps, %L3 fotogrammi</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>List Not Saved</source>
-        <translation type="vanished">Elenco non salvato</translation>
-    </message>
-    <message>
-        <source>The list could not be saved as %1: %2</source>
-        <translation type="vanished">Non è stato possibile salvare l’elenco come %1: %2</translation>
-    </message>
-    <message>
-        <source>Saved the list as %1.</source>
-        <translation type="vanished">Elenco salvato come %1.</translation>
-    </message>
-    <message>
-        <source>List Not Opened</source>
-        <translation type="vanished">Elenco non aperto</translation>
-    </message>
-    <message>
-        <source>%1 cannot be opened. %2</source>
-        <translation type="vanished">%1 non può essere aperto. %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>Opened %1: %n image(s).</source>
-        <translation type="vanished">
-            <numerusform>Aperto %1: %n immagine.</numerusform>
-            <numerusform>Aperto %1: %n immagini.</numerusform>
         </translation>
     </message>
     <message>
@@ -1026,36 +932,12 @@
         <translation>Il video scritto da ffmpeg contiene %1 dei suoi %2 fotogrammi.</translation>
     </message>
     <message>
-        <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with Browse…</source>
-        <translation type="vanished">ffmpeg per Windows è gratuito: scarica una build indicata su https://ffmpeg.org/download.html (per esempio la build «essentials» di gyan.dev), estraila e scegli il suo bin\ffmpeg.exe con «Sfoglia…».</translation>
-    </message>
-    <message>
         <source>No ffmpeg was found on the PATH.</source>
         <translation>Nessun ffmpeg trovato nel PATH.</translation>
     </message>
     <message>
         <source>No program %1 was found on the PATH.</source>
         <translation>Nessun programma %1 trovato nel PATH.</translation>
-    </message>
-    <message>
-        <source>Install ffmpeg, or choose the program with Browse…</source>
-        <translation type="vanished">Installa ffmpeg, oppure scegli il programma con «Sfoglia…».</translation>
-    </message>
-    <message>
-        <source>%1 does not exist. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 non esiste. Scegli il programma ffmpeg con «Sfoglia…».</translation>
-    </message>
-    <message>
-        <source>%1 is not a program. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 non è un programma. Scegli il programma ffmpeg con «Sfoglia…».</translation>
-    </message>
-    <message>
-        <source>%1 did not answer in time. Try again, or choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 non ha risposto in tempo. Riprova, oppure scegli il programma ffmpeg con «Sfoglia…».</translation>
-    </message>
-    <message>
-        <source>%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 non è un programma ffmpeg. Scegli il programma ffmpeg con «Sfoglia…».</translation>
     </message>
     <message>
         <source>Failed to write temporary frame: %1</source>

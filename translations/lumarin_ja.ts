@@ -215,18 +215,6 @@
         <translation>ffmpeg を確認しています...</translation>
     </message>
     <message>
-        <source>Preparing frame %L1 of %L2</source>
-        <translation type="vanished">フレーム %L1 / %L2 を準備しています</translation>
-    </message>
-    <message>
-        <source>Encoding with ffmpeg %1...</source>
-        <translation type="vanished">ffmpeg %1 でエンコードしています...</translation>
-    </message>
-    <message>
-        <source>Encoding with ffmpeg %1: %2 of %3 frames</source>
-        <translation type="vanished">ffmpeg %1 でエンコードしています: %2 / %3 フレーム</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
     </message>
@@ -419,14 +407,6 @@
         <translation>%1、%2 / %3</translation>
     </message>
     <message>
-        <source>Sort by Name</source>
-        <translation type="vanished">名前で並べ替え</translation>
-    </message>
-    <message>
-        <source>Sort by Date Taken</source>
-        <translation type="vanished">撮影日で並べ替え</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -537,52 +517,6 @@
         <translation>前回のセッションのリストを復元できませんでした: %1 %2 として保管しました。</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation type="vanished">ファイル(&amp;F)</translation>
-    </message>
-    <message>
-        <source>Add &amp;Images...</source>
-        <translation type="vanished">画像を追加(&amp;I)...</translation>
-    </message>
-    <message>
-        <source>Add &amp;Folder...</source>
-        <translation type="vanished">フォルダーを追加(&amp;F)...</translation>
-    </message>
-    <message>
-        <source>Add Folder with &amp;Subfolders...</source>
-        <translation type="vanished">フォルダーをサブフォルダーごと追加(&amp;S)...</translation>
-    </message>
-    <message>
-        <source>&amp;Open List...</source>
-        <translation type="vanished">リストを開く(&amp;O)...</translation>
-    </message>
-    <message>
-        <source>&amp;Save List...</source>
-        <translation type="vanished">リストを保存(&amp;S)...</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation type="vanished">終了(&amp;Q)</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation type="vanished">編集(&amp;E)</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation type="vanished">元に戻す(&amp;U)</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation type="vanished">やり直し(&amp;R)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n image(s) in the project.</source>
-        <translation type="vanished">
-            <numerusform>プロジェクトの画像は %n 枚です。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Lumarin</source>
         <translation>Lumarin</translation>
     </message>
@@ -598,32 +532,6 @@
         <source>%Ln images · %1 at %L2 fps, %L3 frames</source>
         <translation>
             <numerusform>画像 %Ln 枚 · %1 (%L2 fps、%L3 フレーム)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>List Not Saved</source>
-        <translation type="vanished">リストを保存できませんでした</translation>
-    </message>
-    <message>
-        <source>The list could not be saved as %1: %2</source>
-        <translation type="vanished">リストを %1 として保存できませんでした: %2</translation>
-    </message>
-    <message>
-        <source>Saved the list as %1.</source>
-        <translation type="vanished">リストを %1 として保存しました。</translation>
-    </message>
-    <message>
-        <source>List Not Opened</source>
-        <translation type="vanished">リストを開けませんでした</translation>
-    </message>
-    <message>
-        <source>%1 cannot be opened. %2</source>
-        <translation type="vanished">%1 を開けません。%2</translation>
-    </message>
-    <message numerus="yes">
-        <source>Opened %1: %n image(s).</source>
-        <translation type="vanished">
-            <numerusform>%1 を開きました: 画像 %n 枚。</numerusform>
         </translation>
     </message>
     <message>
@@ -1010,36 +918,12 @@
         <translation>ffmpeg が書き込んだ動画には %2 フレーム中 %1 フレームしかありません。</translation>
     </message>
     <message>
-        <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with Browse…</source>
-        <translation type="vanished">Windows 用の ffmpeg は無料です。https://ffmpeg.org/download.html からリンクされているビルド (たとえば gyan.dev の「essentials」ビルド) をダウンロードして展開し、その bin\ffmpeg.exe を「参照…」で選んでください。</translation>
-    </message>
-    <message>
         <source>No ffmpeg was found on the PATH.</source>
         <translation>PATH に ffmpeg が見つかりませんでした。</translation>
     </message>
     <message>
         <source>No program %1 was found on the PATH.</source>
         <translation>PATH にプログラム %1 が見つかりませんでした。</translation>
-    </message>
-    <message>
-        <source>Install ffmpeg, or choose the program with Browse…</source>
-        <translation type="vanished">ffmpeg をインストールするか、「参照…」でプログラムを選んでください。</translation>
-    </message>
-    <message>
-        <source>%1 does not exist. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 は存在しません。「参照…」で ffmpeg プログラムを選んでください。</translation>
-    </message>
-    <message>
-        <source>%1 is not a program. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 はプログラムではありません。「参照…」で ffmpeg プログラムを選んでください。</translation>
-    </message>
-    <message>
-        <source>%1 did not answer in time. Try again, or choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 が時間内に応答しませんでした。もう一度試すか、「参照…」で ffmpeg プログラムを選んでください。</translation>
-    </message>
-    <message>
-        <source>%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 は ffmpeg プログラムではありません。「参照…」で ffmpeg プログラムを選んでください。</translation>
     </message>
     <message>
         <source>Failed to write temporary frame: %1</source>

@@ -221,18 +221,6 @@
         <translation>Verificando o ffmpeg...</translation>
     </message>
     <message>
-        <source>Preparing frame %L1 of %L2</source>
-        <translation type="vanished">Preparando o quadro %L1 de %L2</translation>
-    </message>
-    <message>
-        <source>Encoding with ffmpeg %1...</source>
-        <translation type="vanished">Codificando com ffmpeg %1...</translation>
-    </message>
-    <message>
-        <source>Encoding with ffmpeg %1: %2 of %3 frames</source>
-        <translation type="vanished">Codificando com ffmpeg %1: %2 de %3 quadros</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -429,14 +417,6 @@
         <translation>%1, %2 de %3</translation>
     </message>
     <message>
-        <source>Sort by Name</source>
-        <translation type="vanished">Ordenar por nome</translation>
-    </message>
-    <message>
-        <source>Sort by Date Taken</source>
-        <translation type="vanished">Ordenar por data da foto</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -550,53 +530,6 @@
         <translation>Não foi possível restaurar a lista da última sessão: %1 Ela foi guardada como %2.</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation type="vanished">&amp;Arquivo</translation>
-    </message>
-    <message>
-        <source>Add &amp;Images...</source>
-        <translation type="vanished">Adicionar &amp;imagens...</translation>
-    </message>
-    <message>
-        <source>Add &amp;Folder...</source>
-        <translation type="vanished">Adicionar &amp;pasta...</translation>
-    </message>
-    <message>
-        <source>Add Folder with &amp;Subfolders...</source>
-        <translation type="vanished">Adicionar pasta com &amp;subpastas...</translation>
-    </message>
-    <message>
-        <source>&amp;Open List...</source>
-        <translation type="vanished">A&amp;brir lista...</translation>
-    </message>
-    <message>
-        <source>&amp;Save List...</source>
-        <translation type="vanished">Sal&amp;var lista...</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation type="vanished">Sai&amp;r</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation type="vanished">&amp;Editar</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation type="vanished">&amp;Desfazer</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation type="vanished">&amp;Refazer</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n image(s) in the project.</source>
-        <translation type="vanished">
-            <numerusform>%n imagem no projeto.</numerusform>
-            <numerusform>%n imagens no projeto.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Lumarin</source>
         <translation>Lumarin</translation>
     </message>
@@ -613,33 +546,6 @@
         <translation>
             <numerusform>%Ln imagem · %1 a %L2 fps, %L3 quadros</numerusform>
             <numerusform>%Ln imagens · %1 a %L2 fps, %L3 quadros</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>List Not Saved</source>
-        <translation type="vanished">Lista não salva</translation>
-    </message>
-    <message>
-        <source>The list could not be saved as %1: %2</source>
-        <translation type="vanished">Não foi possível salvar a lista como %1: %2</translation>
-    </message>
-    <message>
-        <source>Saved the list as %1.</source>
-        <translation type="vanished">Lista salva como %1.</translation>
-    </message>
-    <message>
-        <source>List Not Opened</source>
-        <translation type="vanished">Lista não aberta</translation>
-    </message>
-    <message>
-        <source>%1 cannot be opened. %2</source>
-        <translation type="vanished">%1 não pode ser aberto. %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>Opened %1: %n image(s).</source>
-        <translation type="vanished">
-            <numerusform>%1 aberto: %n imagem.</numerusform>
-            <numerusform>%1 aberto: %n imagens.</numerusform>
         </translation>
     </message>
     <message>
@@ -1026,36 +932,12 @@
         <translation>O vídeo gravado pelo ffmpeg contém %1 dos seus %2 quadros.</translation>
     </message>
     <message>
-        <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with Browse…</source>
-        <translation type="vanished">O ffmpeg para Windows é gratuito: baixe uma compilação indicada em https://ffmpeg.org/download.html (por exemplo, a compilação “essentials” do gyan.dev), descompacte-a e escolha o bin\ffmpeg.exe dela com “Procurar…”.</translation>
-    </message>
-    <message>
         <source>No ffmpeg was found on the PATH.</source>
         <translation>Nenhum ffmpeg foi encontrado no PATH.</translation>
     </message>
     <message>
         <source>No program %1 was found on the PATH.</source>
         <translation>Nenhum programa %1 foi encontrado no PATH.</translation>
-    </message>
-    <message>
-        <source>Install ffmpeg, or choose the program with Browse…</source>
-        <translation type="vanished">Instale o ffmpeg, ou escolha o programa com “Procurar…”.</translation>
-    </message>
-    <message>
-        <source>%1 does not exist. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 não existe. Escolha o programa ffmpeg com “Procurar…”.</translation>
-    </message>
-    <message>
-        <source>%1 is not a program. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 não é um programa. Escolha o programa ffmpeg com “Procurar…”.</translation>
-    </message>
-    <message>
-        <source>%1 did not answer in time. Try again, or choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 não respondeu a tempo. Tente novamente, ou escolha o programa ffmpeg com “Procurar…”.</translation>
-    </message>
-    <message>
-        <source>%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 não é um programa ffmpeg. Escolha o programa ffmpeg com “Procurar…”.</translation>
     </message>
     <message>
         <source>Failed to write temporary frame: %1</source>

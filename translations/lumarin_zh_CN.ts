@@ -215,18 +215,6 @@
         <translation>正在检查 ffmpeg...</translation>
     </message>
     <message>
-        <source>Preparing frame %L1 of %L2</source>
-        <translation type="vanished">正在准备第 %L1 帧，共 %L2 帧</translation>
-    </message>
-    <message>
-        <source>Encoding with ffmpeg %1...</source>
-        <translation type="vanished">正在使用 ffmpeg %1 编码...</translation>
-    </message>
-    <message>
-        <source>Encoding with ffmpeg %1: %2 of %3 frames</source>
-        <translation type="vanished">正在使用 ffmpeg %1 编码：%2 / %3 帧</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1，%2</translation>
     </message>
@@ -419,14 +407,6 @@
         <translation>%1，第 %2 项，共 %3 项</translation>
     </message>
     <message>
-        <source>Sort by Name</source>
-        <translation type="vanished">按名称排序</translation>
-    </message>
-    <message>
-        <source>Sort by Date Taken</source>
-        <translation type="vanished">按拍摄日期排序</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -537,52 +517,6 @@
         <translation>无法恢复上次会话的列表：%1 已将其保留为 %2。</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation type="vanished">文件(&amp;F)</translation>
-    </message>
-    <message>
-        <source>Add &amp;Images...</source>
-        <translation type="vanished">添加图像(&amp;I)...</translation>
-    </message>
-    <message>
-        <source>Add &amp;Folder...</source>
-        <translation type="vanished">添加文件夹(&amp;F)...</translation>
-    </message>
-    <message>
-        <source>Add Folder with &amp;Subfolders...</source>
-        <translation type="vanished">添加文件夹及子文件夹(&amp;S)...</translation>
-    </message>
-    <message>
-        <source>&amp;Open List...</source>
-        <translation type="vanished">打开列表(&amp;O)...</translation>
-    </message>
-    <message>
-        <source>&amp;Save List...</source>
-        <translation type="vanished">保存列表(&amp;S)...</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation type="vanished">退出(&amp;Q)</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation type="vanished">编辑(&amp;E)</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation type="vanished">撤销(&amp;U)</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation type="vanished">重做(&amp;R)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n image(s) in the project.</source>
-        <translation type="vanished">
-            <numerusform>项目中有 %n 张图像。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Lumarin</source>
         <translation>Lumarin</translation>
     </message>
@@ -598,32 +532,6 @@
         <source>%Ln images · %1 at %L2 fps, %L3 frames</source>
         <translation>
             <numerusform>%Ln 张图像 · %1，%L2 fps，%L3 帧</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>List Not Saved</source>
-        <translation type="vanished">列表未保存</translation>
-    </message>
-    <message>
-        <source>The list could not be saved as %1: %2</source>
-        <translation type="vanished">无法将列表保存为 %1：%2</translation>
-    </message>
-    <message>
-        <source>Saved the list as %1.</source>
-        <translation type="vanished">已将列表保存为 %1。</translation>
-    </message>
-    <message>
-        <source>List Not Opened</source>
-        <translation type="vanished">列表未打开</translation>
-    </message>
-    <message>
-        <source>%1 cannot be opened. %2</source>
-        <translation type="vanished">无法打开 %1。%2</translation>
-    </message>
-    <message numerus="yes">
-        <source>Opened %1: %n image(s).</source>
-        <translation type="vanished">
-            <numerusform>已打开 %1：%n 张图像。</numerusform>
         </translation>
     </message>
     <message>
@@ -1010,36 +918,12 @@
         <translation>ffmpeg 写入的视频只有其 %2 帧中的 %1 帧。</translation>
     </message>
     <message>
-        <source>ffmpeg for Windows is free: download a build linked from https://ffmpeg.org/download.html (for example the &quot;essentials&quot; build from gyan.dev), unpack it, and choose its bin\ffmpeg.exe with Browse…</source>
-        <translation type="vanished">Windows 版 ffmpeg 是免费的：从 https://ffmpeg.org/download.html 链接的构建中下载一个（例如 gyan.dev 的“essentials”构建），解压后用“浏览…”选择其中的 bin\ffmpeg.exe。</translation>
-    </message>
-    <message>
         <source>No ffmpeg was found on the PATH.</source>
         <translation>在 PATH 中找不到 ffmpeg。</translation>
     </message>
     <message>
         <source>No program %1 was found on the PATH.</source>
         <translation>在 PATH 中找不到程序 %1。</translation>
-    </message>
-    <message>
-        <source>Install ffmpeg, or choose the program with Browse…</source>
-        <translation type="vanished">请安装 ffmpeg，或用“浏览…”选择该程序。</translation>
-    </message>
-    <message>
-        <source>%1 does not exist. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 不存在。请用“浏览…”选择 ffmpeg 程序。</translation>
-    </message>
-    <message>
-        <source>%1 is not a program. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 不是程序。请用“浏览…”选择 ffmpeg 程序。</translation>
-    </message>
-    <message>
-        <source>%1 did not answer in time. Try again, or choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 没有及时响应。请重试，或用“浏览…”选择 ffmpeg 程序。</translation>
-    </message>
-    <message>
-        <source>%1 is not an ffmpeg program. Choose the ffmpeg program with Browse…</source>
-        <translation type="vanished">%1 不是 ffmpeg 程序。请用“浏览…”选择 ffmpeg 程序。</translation>
     </message>
     <message>
         <source>Failed to write temporary frame: %1</source>
