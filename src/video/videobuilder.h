@@ -75,6 +75,9 @@ private:
     int workerCount() const;
 
     const BuildSettings buildSettings;
+    // As long as the check's wait: a start that an antivirus scan or a busy machine holds up
+    // can take several seconds, and a build should not fail for it.
+    static constexpr int ffmpegStartTimeoutMs = 15000;
     // The thread run() runs on, whose stop request the frames' worker threads also heed.
     QThread *buildThread = nullptr;
     std::atomic<bool> segmentFailed { false };
