@@ -159,6 +159,12 @@ private:
     bool valid = false;
 };
 
+// An EXIF block as a camera writes it: a little-endian TIFF header, the first directory pointing
+// to the EXIF directory, and in that the DateTimeOriginal `date` ("yyyy:MM:dd HH:mm:ss").
+QByteArray exifBlock(const QByteArray &date);
+// Puts an APP1 segment with that EXIF block after the JPEG's first segment (its JFIF header).
+bool addExif(const QString &path, const QByteArray &date);
+
 // A PNG chunk of this type holding `data`, with its length and CRC, for hand-made PNGs.
 QByteArray pngChunk(const char *type, const QByteArray &data);
 

@@ -60,53 +60,6 @@ private:
 };
 #endif
 
-// An EXIF block as a camera writes it: a little-endian TIFF header, the first directory pointing
-// to the EXIF directory, and in that the DateTimeOriginal `date` ("yyyy:MM:dd HH:mm:ss").
-QByteArray exifBlock(const QByteArray &date)
-{
-    QByteArray tiff("II*\0", 4);
-    const auto u16
-        = [&tiff](quint16 value) { tiff.append(char(value & 0xff)).append(char(value >> 8)); };
-    const auto u32 = [&u16](quint32 value) {
-        u16(quint16(value & 0xffff));
-        u16(quint16(value >> 16));
-    };
-    const quint32 exifDirectory = 8 + 2 + 12 + 4;
-    const quint32 text = exifDirectory + 2 + 12 + 4;
-    u32(8);
-    u16(1); // the first directory: one entry, the EXIF directory's offset
-    u16(0x8769);
-    u16(4);
-    u32(1);
-    u32(exifDirectory);
-    u32(0);
-    u16(1); // the EXIF directory: DateTimeOriginal, ASCII with its terminating zero
-    u16(0x9003);
-    u16(2);
-    u32(quint32(date.size() + 1));
-    u32(text);
-    u32(0);
-    return tiff + date + '\0';
-}
-
-// Puts an APP1 segment with that EXIF block after the JPEG's first segment (its JFIF header).
-bool addExif(const QString &path, const QByteArray &date)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    QByteArray jpeg = file.readAll();
-    if (!jpeg.startsWith("\xff\xd8\xff\xe0") || jpeg.size() < 6)
-        return false;
-    const int afterJfif = 4 + ((uchar(jpeg.at(4)) << 8) | uchar(jpeg.at(5)));
-    const QByteArray payload = QByteArray("Exif\0\0", 6) + exifBlock(date);
-    const int length = int(payload.size()) + 2;
-    QByteArray segment("\xff\xe1");
-    segment.append(char(length >> 8)).append(char(length & 0xff)).append(payload);
-    jpeg.insert(afterJfif, segment);
-    return file.seek(0) && file.write(jpeg) == jpeg.size();
-}
-
 } // namespace
 
 // Photos as people have them: folders, files given to the program, files that are not added

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "photowindow.h"
 #include "previewpanel.h"
+#include "testsupport.h"
 #include "windowsupport.h"
 
 #include <QApplication>
@@ -79,6 +80,7 @@ private slots:
     void composedAsTheFrame_data();
     void composedAsTheFrame();
     void followsTheWindow();
+    void namesThePhoto_data();
     void namesThePhoto();
     void opensLarge_data();
     void opensLarge();
@@ -213,13 +215,33 @@ void TestPreview::followsTheWindow()
     QTRY_VERIFY_WITH_TIMEOUT(preview->shownFrame().isNull(), 5000);
 }
 
+void TestPreview::namesThePhoto_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("cameraDate");
+    QTest::addColumn<QString>("said");
+    const QDateTime camera(QDate(2019, 5, 1), QTime(10, 0), Qt::UTC);
+    const QDateTime written(QDate(2021, 7, 14), QTime(9, 41));
+    QTest::newRow("camera's date") << "camera.jpg" << QByteArray("2019:05:01 10:00:00")
+                                   << "Taken " + QLocale().toString(camera, QLocale::ShortFormat);
+    QTest::newRow("file's date only")
+        << "named.png" << QByteArray()
+        << "Modified " + QLocale().toString(written, QLocale::ShortFormat);
+}
+
+// Its name, its size and its date; "Taken" only for the date a camera wrote, not for the file's.
 void TestPreview::namesThePhoto()
 {
-    const QString path = photo(QStringLiteral("named.png"), QSize(321, 123));
+    QFETCH(QString, name);
+    QFETCH(QByteArray, cameraDate);
+    QFETCH(QString, said);
+    const QString path = photo(name, QSize(321, 123));
+    if (!cameraDate.isEmpty())
+        QVERIFY(addExif(path, cameraDate));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
-    const QDateTime taken(QDate(2021, 7, 14), QTime(9, 41));
-    QVERIFY(file.setFileTime(taken, QFileDevice::FileModificationTime));
+    QVERIFY(file.setFileTime(
+        QDateTime(QDate(2021, 7, 14), QTime(9, 41)), QFileDevice::FileModificationTime));
     file.close();
 
     PreviewPanel panel;
@@ -229,9 +251,9 @@ void TestPreview::namesThePhoto()
     panel.showImage(path);
     QVERIFY(shown.wait(5000));
     const QString info = panel.findChild<QLabel *>(QStringLiteral("previewInfo"))->text();
-    QVERIFY2(info.contains(QStringLiteral("named.png")), qPrintable(info));
+    QVERIFY2(info.contains(name), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("321 × 123 pixels")), qPrintable(info));
-    QVERIFY2(info.contains(QLocale().toString(taken, QLocale::ShortFormat)), qPrintable(info));
+    QVERIFY2(info.endsWith(said), qPrintable(info));
 }
 
 void TestPreview::opensLarge_data()

@@ -720,6 +720,10 @@
         <source>Taken %1</source>
         <translation>Scattata il %1</translation>
     </message>
+    <message>
+        <source>Modified %1</source>
+        <translation>Modificata il %1</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPanel</name>

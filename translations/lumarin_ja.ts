@@ -706,6 +706,10 @@
         <source>Taken %1</source>
         <translation>撮影日時 %1</translation>
     </message>
+    <message>
+        <source>Modified %1</source>
+        <translation>更新日時 %1</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPanel</name>

@@ -720,6 +720,10 @@
         <source>Taken %1</source>
         <translation>Tirada em %1</translation>
     </message>
+    <message>
+        <source>Modified %1</source>
+        <translation>Modificada em %1</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPanel</name>

@@ -706,6 +706,10 @@
         <source>Taken %1</source>
         <translation>拍摄于 %1</translation>
     </message>
+    <message>
+        <source>Modified %1</source>
+        <translation>修改于 %1</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPanel</name>

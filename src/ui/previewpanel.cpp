@@ -143,12 +143,18 @@ void PreviewPanel::compose()
                                .scaled(shownSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             result.frame.setDevicePixelRatio(ratio);
             const QSize pixels = photoSize(imagePath, source);
-            const QDateTime taken = photoDateTaken(imagePath);
             result.info += QLatin1Char('\n')
                 + tr("%1 × %2 pixels").arg(pixels.width()).arg(pixels.height());
-            if (taken.isValid())
+            // "Taken" only where the camera says so; a file's date is only when it was written.
+            const QLocale locale;
+            if (const QDateTime taken = cameraDateTaken(imagePath); taken.isValid()) {
                 result.info += QLatin1Char('\n')
-                    + tr("Taken %1").arg(QLocale().toString(taken, QLocale::ShortFormat));
+                    + tr("Taken %1").arg(locale.toString(taken, QLocale::ShortFormat));
+            } else if (const QDateTime modified = QFileInfo(imagePath).lastModified();
+                       modified.isValid()) {
+                result.info += QLatin1Char('\n')
+                    + tr("Modified %1").arg(locale.toString(modified, QLocale::ShortFormat));
+            }
         }
         if (stale())
             return;

@@ -144,21 +144,27 @@ QDateTime exifDateTaken(const QByteArray &tiff)
     return parseExifDate(reader.bytes(*offset, 19));
 }
 
+QDateTime cameraDateTaken(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(headerBytes);
+    if (head.startsWith("\xff\xd8"))
+        return exifDateTaken(jpegExif(head));
+    if (isTiff(head))
+        return exifDateTaken(head);
+    if (head.mid(4, 4) == "ftyp")
+        return exifDateTaken(heifExif(path));
+    return {};
+}
+
 QDateTime photoDateTaken(const QString &path)
 {
     const QFileInfo info(path);
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+    if (!info.isFile() || !QFile(path).open(QIODevice::ReadOnly))
         return {};
-    const QByteArray head = file.read(headerBytes);
-    QDateTime taken;
-    if (head.startsWith("\xff\xd8"))
-        taken = exifDateTaken(jpegExif(head));
-    else if (isTiff(head))
-        taken = exifDateTaken(head);
-    else if (head.mid(4, 4) == "ftyp")
-        taken = exifDateTaken(heifExif(path));
-    if (taken.isValid())
+    if (const QDateTime taken = cameraDateTaken(path); taken.isValid())
         return taken;
     // As the camera's clock would have read it, here.
     const QDateTime modified = info.lastModified().toLocalTime();
