@@ -148,7 +148,8 @@ void TestSegments::plan_data()
     // Threads: three a core among the segments, as measured; x264's own choice for one encode.
     QTest::newRow("8 cores, 100 photos at 24 fps")
         << 100 << 24 << hd << 8 << 16 * gib << 0 << 3 << 8;
-    QTest::newRow("2 cores") << 100 << 24 << hd << 2 << 16 * gib << 0 << 2 << 3;
+    QTest::newRow("2 cores") << 100 << 24 << hd << 2 << 16 * gib << 0 << 1 << 0;
+    QTest::newRow("4 cores") << 100 << 24 << hd << 4 << 16 * gib << 0 << 2 << 6;
     QTest::newRow("1 core") << 100 << 24 << hd << 1 << 16 * gib << 0 << 1 << 0;
     // Four segments would need fewer threads than x264's own: three, with what fits.
     QTest::newRow("16 cores") << 100 << 24 << hd << 16 << 64 * gib << 0 << 3 << 10;

@@ -16,6 +16,9 @@ constexpr int minSegmentFrames = 120;
 // reference rows much of the time, so 3 a core kept 8 cores busy where x264's own 1.5 did not.
 constexpr int threadsPerCore = 3;
 constexpr int minThreads = 2;
+// On fewer cores one encode: on 2, two segments were no faster (0.98 x ffmpeg alone against
+// 1.02 x) and kept the window's thread waiting up to 177 ms, against 31 ms for one encode.
+constexpr int minSegmentCores = 4;
 // The encoders' ffmpegs together, beside Lumarin's own decodes (decodeMemoryBudget) and its
 // code: 2.5 GiB in all.
 constexpr qint64 encodersMemoryLimit = qint64(2048) * 1024 * 1024;
@@ -48,7 +51,7 @@ SegmentPlan planSegments(int imageCount, int fps, QSize size, int cores, qint64 
     int threads = requestedThreads;
     if (requestedSegments > 0) {
         count = requestedSegments;
-    } else if (cores > 1) {
+    } else if (cores >= minSegmentCores) {
         count = int(
             std::min<qint64>({ qint64(maxSegments), 2 + cores / 8, frames / minSegmentFrames }));
         // Fewer segments, then fewer threads, where the memory free now cannot hold them; what
