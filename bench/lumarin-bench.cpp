@@ -17,6 +17,7 @@
 #include "framecomposer.h"
 #include "imagelistwidget.h"
 #include "imageloader.h"
+#include "keptlist.h"
 #include "mainwindow.h"
 #include "photocheck.h"
 #include "storedpng.h"
@@ -360,6 +361,8 @@ int runBuild(const QStringList &photos, int fps, const QString &ffmpeg, const QS
 // single stretch of it.
 int runAdd(TimedApplication &app, const QStringList &photos)
 {
+    // An empty list to add to: the list an earlier run kept is not brought back.
+    KeptList::setFile(QString());
     MainWindow window;
     window.show();
     auto *list = window.findChild<ImageListWidget *>();
