@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QThread>
 #include <QThreadPool>
+#include <QtEndian>
 
 #include <cstring>
 #include <vector>
@@ -122,6 +123,34 @@ bool reachesJpegEnd(QIODevice &file)
     }
 }
 
+// Whether a PNG's chunks, followed by their lengths from the start, lead to its IEND chunk
+// within the file: a file cut short ends inside one. Its pictures are not decoded, so a damaged
+// file never reaches the decoder's error path here.
+// A stop ends the walk as if the end were found: the check's answer is not used then.
+bool reachesPngEnd(QFile &file, const std::function<bool()> &stopRequested)
+{
+    constexpr qint64 signatureBytes = 8;
+    if (!file.seek(signatureBytes))
+        return false;
+    const qint64 size = file.size();
+    qint64 at = signatureBytes;
+    while (at + 12 <= size) {
+        if (stopRequested && stopRequested())
+            return true;
+        const QByteArray head = file.read(8);
+        if (head.size() != 8)
+            return false;
+        const qint64 length = qFromBigEndian<quint32>(head.constData());
+        if (head.mid(4, 4) == "IEND")
+            return true;
+        // The data and its CRC.
+        at += 8 + length + 4;
+        if (at > size || !file.seek(at))
+            return false;
+    }
+    return false;
+}
+
 // The last bytes of an open file, or nothing when they cannot be read.
 QByteArray tail(QFile &file, int length)
 {
@@ -170,8 +199,7 @@ QString photoProblem(
             return PhotoCheck::tr("damaged (cut short)");
     } else if (format == "png" && tail(file, int(pngEnd.size())) != pngEnd) {
         // Qt's PNG reader gives no image at all for a file cut short.
-        file.close();
-        if (loadImage(path, stopRequested, limit).isNull() && !(stopRequested && stopRequested()))
+        if (!reachesPngEnd(file, stopRequested))
             return PhotoCheck::tr("damaged");
     }
     return {};
