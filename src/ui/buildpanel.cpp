@@ -224,7 +224,7 @@ void BuildPanel::onPhotosChecked(const QList<ProblemImage> &problems)
 }
 
 // The window is idle again, and nothing was built.
-void BuildPanel::endCheck(const QString &status)
+void BuildPanel::endCheck(QString status)
 {
     checking.reset();
     createVideo->setEnabled(true);

@@ -63,7 +63,8 @@ private slots:
 private:
     void launchBuild(const QString &outputPath);
     void startBuild(const BuildSettings &job, const QString &outputPath);
-    void endCheck(const QString &status);
+    // By value: the status may be the check's own, which ends here.
+    void endCheck(QString status);
     void showProgress();
     QString showFailedImage(const QStringList &paths, int index);
 
