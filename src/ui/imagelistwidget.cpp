@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QPixmap>
 #include <QSet>
 #include <QSize>
@@ -36,6 +37,13 @@
 #include <vector>
 
 namespace {
+
+// A row's path is absolute and clean, with '/' between its parts: its name is what follows the
+// last, without the cost of a QFileInfo for each of thousands of rows.
+QString fileNameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
 
 // The side of the square a row's thumbnail fits into, in the list's own units.
 constexpr int thumbnailSize = 64;
@@ -71,6 +79,9 @@ public:
     }
 
     int place = 0;
+    // The row's path, kept beside its data (sharing its text) for what reads every row after
+    // each change, such as the kept list: through data() thousands of rows cost milliseconds.
+    QString path;
 };
 
 // For each row now, its place in `order`.
@@ -207,8 +218,9 @@ QIcon ImageListWidget::warningIcon() const
 // sees which photo is gone instead of a list silently shorter.
 QListWidgetItem *ImageListWidget::makeItem(const ListRow &row) const
 {
-    const QString name = QFileInfo(row.path).fileName();
+    const QString name = fileNameOf(row.path);
     auto *item = new ImageListItem;
+    item->path = row.path;
     item->setData(Qt::UserRole, row.path);
     if (row.problem.isEmpty()) {
         item->setText(name);
@@ -223,10 +235,16 @@ QListWidgetItem *ImageListWidget::makeItem(const ListRow &row) const
     return item;
 }
 
+QString ImageListWidget::pathOf(const QListWidgetItem *item)
+{
+    return item->type() == itemType ? static_cast<const ImageListItem *>(item)->path
+                                    : item->data(Qt::UserRole).toString();
+}
+
 ListRow ImageListWidget::rowOf(const QListWidgetItem *item) const
 {
     ListRow row;
-    row.path = item->data(Qt::UserRole).toString();
+    row.path = pathOf(item);
     row.problem = item->data(problemRole).toString();
     if (row.problem.isEmpty())
         row.icon = item->data(Qt::DecorationRole).value<QIcon>();
@@ -281,9 +299,14 @@ void ImageListWidget::replaceRows(const ListRows &rows)
     reordered();
     setUpdatesEnabled(false);
     clear();
-    QList<int> places(rows.rows.size());
-    std::iota(places.begin(), places.end(), 0);
-    putRows(places, rows.rows);
+    // Inserted one by one, each row is announced to the view and the selection; into an empty
+    // list they go in unannounced, and the view starts over once, as after a reset of the model.
+    {
+        const QSignalBlocker quiet(model());
+        for (const ListRow &row : rows.rows)
+            addItem(makeItem(row));
+    }
+    reset();
     select(rows.selection);
     setUpdatesEnabled(true);
     emit rowsChanged();
@@ -622,7 +645,7 @@ void ImageListWidget::sortByName()
     QStringList names;
     names.reserve(count());
     for (int i = 0; i < count(); ++i)
-        names.append(QFileInfo(item(i)->data(Qt::UserRole).toString()).fileName());
+        names.append(fileNameOf(pathOf(item(i))));
     sortRows(false, [&names](int a, int b) { return naturalLess(names.at(a), names.at(b)); });
 }
 
@@ -684,7 +707,7 @@ void ImageListWidget::applyDates(const std::shared_ptr<DateReading> &done)
     dates.reserve(size_t(count()));
     names.reserve(count());
     for (int i = 0; i < count(); ++i) {
-        const QString path = item(i)->data(Qt::UserRole).toString();
+        const QString path = pathOf(item(i));
         const auto found = read.constFind(path);
         Taken taken;
         if (found != read.cend()) {
@@ -692,7 +715,7 @@ void ImageListWidget::applyDates(const std::shared_ptr<DateReading> &done)
             taken = { true, date.isValid(), date.isValid() ? date.toMSecsSinceEpoch() : 0 };
         }
         dates.push_back(taken);
-        names.append(QFileInfo(path).fileName());
+        names.append(fileNameOf(path));
     }
     sortRows(true, [&dates, &names](int a, int b) {
         const Taken &first = dates.at(size_t(a));
@@ -745,8 +768,9 @@ void ImageListWidget::contextMenuEvent(QContextMenuEvent *event)
 QStringList ImageListWidget::imagePaths() const
 {
     QStringList paths;
+    paths.reserve(count());
     for (int i = 0; i < count(); ++i)
-        paths.append(item(i)->data(Qt::UserRole).toString());
+        paths.append(pathOf(item(i)));
     return paths;
 }
 
@@ -754,7 +778,7 @@ void ImageListWidget::selectImage(const QString &path)
 {
     for (int row = 0; row < count(); ++row) {
         QListWidgetItem *found = item(row);
-        if (found->data(Qt::UserRole).toString() != path)
+        if (pathOf(found) != path)
             continue;
         clearSelection();
         setCurrentItem(found);
@@ -771,7 +795,7 @@ void ImageListWidget::selectImages(const QStringList &paths)
     QListWidgetItem *first = nullptr;
     for (int row = 0; row < count(); ++row) {
         QListWidgetItem *found = item(row);
-        if (!wanted.contains(found->data(Qt::UserRole).toString()))
+        if (!wanted.contains(pathOf(found)))
             continue;
         if (!first) {
             first = found;

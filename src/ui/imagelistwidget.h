@@ -155,6 +155,7 @@ protected:
 private:
     QListWidgetItem *makeItem(const ListRow &row) const;
     ListRow rowOf(const QListWidgetItem *item) const;
+    static QString pathOf(const QListWidgetItem *item);
     ListRow thumbnailRow(const QString &path, const QImage &thumbnail) const;
     // The image centred in a transparent square of the thumbnail box, so that every row has the
     // same height and every name starts at the same place, whatever the photo's shape.
