@@ -137,7 +137,7 @@ void select(ImageListWidget *list, const std::vector<int> &rows)
         return;
     list->setCurrentRow(rows.front(), QItemSelectionModel::NoUpdate);
     for (int row : rows)
-        list->item(row)->setSelected(true);
+        list->setRowSelected(row, true);
 }
 
 // Every 50th row from the 25th: 100 rows of 5 000, spread over the list.

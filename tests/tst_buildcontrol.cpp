@@ -84,8 +84,8 @@ QStringList selectedPaths(const ImageListWidget *list)
 {
     QStringList paths;
     for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->isSelected())
-            paths.append(list->item(row)->data(Qt::UserRole).toString());
+        if (list->isRowSelected(row))
+            paths.append(list->rowAt(row).path);
     }
     return paths;
 }
@@ -791,8 +791,8 @@ void TestBuildControl::failingImageShown()
     QCOMPARE(
         failed.text, "Failed to load image: " + QDir::toNativeSeparators(broken) + u'\n' + reason);
     QCOMPARE(list->currentRow(), 1);
-    QCOMPARE(list->selectedItems().size(), 1);
-    QCOMPARE(list->selectedItems().constFirst()->data(Qt::UserRole).toString(), broken);
+    QCOMPARE(list->selectedRows().size(), 1);
+    QCOMPARE(list->rowAt(list->selectedRows().constFirst()).path, broken);
 }
 
 void TestBuildControl::openVideoAndFolder_data()

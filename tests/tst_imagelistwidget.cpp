@@ -18,31 +18,13 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
-
-// Records whether a drop reached QListWidget's own handling: the base class hands a drop it
-// can decode to dropMimeData, so offering the drag's formats makes that path visible.
-class ProbeList : public ImageListWidget
-{
-public:
-    int baseDrops = 0;
-
-protected:
-    QStringList mimeTypes() const override
-    {
-        return { QStringLiteral("text/uri-list"), QStringLiteral("text/plain") };
-    }
-    bool dropMimeData(int, const QMimeData *, Qt::DropAction) override
-    {
-        ++baseDrops;
-        return false;
-    }
-};
 
 QMimeData *urlData(const QStringList &urls)
 {
@@ -79,7 +61,7 @@ QStringList rowNames(const ImageListWidget &list)
 {
     QStringList names;
     for (int i = 0; i < list.count(); ++i)
-        names.append(list.item(i)->text());
+        names.append(list.rowText(i));
     return names;
 }
 
@@ -94,6 +76,9 @@ private slots:
     void selectsSeveralRows();
     void dragOver_data();
     void dragOver();
+    void dropsRowsWithin_data();
+    void dropsRowsWithin();
+    void dropsRowsOfAnotherList();
     void drop_data();
     void drop();
     void showsFocus();
@@ -112,7 +97,7 @@ void TestImageListWidget::dragsRowsAsMoves()
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
 
-    const QPoint start = list.visualItemRect(list.item(1)).center();
+    const QPoint start = list.rowRect(1).center();
     QTest::mousePress(list.viewport(), Qt::LeftButton, Qt::NoModifier, start);
     QTest::mouseMove(list.viewport(), start + QPoint(0, 2 * QApplication::startDragDistance()));
     QTest::mouseMove(list.viewport(), start + QPoint(0, 4 * QApplication::startDragDistance()));
@@ -135,15 +120,10 @@ void TestImageListWidget::selectsSeveralRows()
     list.resize(200, 300);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    const auto centre = [&list](int row) { return list.visualItemRect(list.item(row)).center(); };
+    const auto centre = [&list](int row) { return list.rowRect(row).center(); };
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, centre(0));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, centre(2));
-    QList<int> rows;
-    const QList<QListWidgetItem *> selected = list.selectedItems();
-    for (const QListWidgetItem *item : selected)
-        rows.append(list.row(item));
-    std::sort(rows.begin(), rows.end());
-    QCOMPARE(rows, QList<int>({ 0, 2 }));
+    QCOMPARE(list.selectedRows(), QList<int>({ 0, 2 }));
 }
 
 void TestImageListWidget::dragOver_data()
@@ -202,26 +182,23 @@ void TestImageListWidget::drop_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<Qt::DropAction>("proposed");
     QTest::addColumn<QStringList>("emitted");
-    QTest::addColumn<bool>("reachesBase");
 
     QTest::newRow("local files in drag order")
         << QStringList { "file:///p/c.png", "file:///p/a.jpg", "file:///p/b.bmp" } << QString()
-        << Qt::CopyAction << QStringList { "/p/c.png", "/p/a.jpg", "/p/b.bmp" } << false;
-    QTest::newRow("mixed local and web")
-        << QStringList { "https://example.org/x.png", "file:///p/a.png", "ftp://h/y.png",
-               "file:///p/b.png" }
-        << QString() << Qt::CopyAction << QStringList { "/p/a.png", "/p/b.png" } << false;
+        << Qt::CopyAction << QStringList { "/p/c.png", "/p/a.jpg", "/p/b.bmp" };
+    QTest::newRow("mixed local and web") << QStringList {
+        "https://example.org/x.png", "file:///p/a.png", "ftp://h/y.png", "file:///p/b.png"
+    } << QString() << Qt::CopyAction << QStringList { "/p/a.png", "/p/b.png" };
     QTest::newRow("a folder and a repeat")
         << QStringList { "file:///p/dir", "file:///p/a.png", "file:///p/a.png" } << QString()
-        << Qt::CopyAction << QStringList { "/p/dir", "/p/a.png", "/p/a.png" } << false;
+        << Qt::CopyAction << QStringList { "/p/dir", "/p/a.png", "/p/a.png" };
     QTest::newRow("web links only")
         << QStringList { "https://example.org/x.png", "http://example.org/y.jpg" } << QString()
-        << Qt::CopyAction << QStringList() << true;
+        << Qt::CopyAction << QStringList();
     QTest::newRow("no urls") << QStringList() << QStringLiteral("plain text") << Qt::CopyAction
-                             << QStringList() << true;
-    QTest::newRow("proposed move ends as copy")
-        << QStringList { "file:///p/a.png" } << QString() << Qt::MoveAction
-        << QStringList { "/p/a.png" } << false;
+                             << QStringList();
+    QTest::newRow("proposed move ends as copy") << QStringList { "file:///p/a.png" } << QString()
+                                                << Qt::MoveAction << QStringList { "/p/a.png" };
 }
 
 void TestImageListWidget::drop()
@@ -230,9 +207,8 @@ void TestImageListWidget::drop()
     QFETCH(QString, text);
     QFETCH(Qt::DropAction, proposed);
     QFETCH(QStringList, emitted);
-    QFETCH(bool, reachesBase);
 
-    ProbeList list;
+    ImageListWidget list;
     list.resize(200, 200);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
@@ -246,7 +222,9 @@ void TestImageListWidget::drop()
     // Qt sends a drop to the widget that accepted the drag's enter.
     QDragEnterEvent enter(QPoint(50, 50), actions, data.get(), Qt::LeftButton, modifiers);
     QCoreApplication::sendEvent(list.viewport(), &enter);
-    QVERIFY(enter.isAccepted());
+    // Links, even to the web, are taken up to the drop; plain text is not taken at all, and
+    // had it come anyway (Qt would not send it) it would change nothing.
+    QCOMPARE(enter.isAccepted(), !urls.isEmpty());
 
     QDropEvent event(QPointF(50, 50), actions, data.get(), Qt::LeftButton, modifiers);
     QCOMPARE(event.proposedAction(), proposed);
@@ -261,7 +239,80 @@ void TestImageListWidget::drop()
         // Never a move: the source must not delete the files it handed over.
         QCOMPARE(event.dropAction(), Qt::CopyAction);
     }
-    QCOMPARE(list.baseDrops > 0, reachesBase);
+    // What is not a local file is left to Qt's view, which takes none of it.
+    QCOMPARE(event.isAccepted(), !emitted.isEmpty());
+    QCOMPARE(list.count(), 0);
+}
+
+void TestImageListWidget::dropsRowsWithin_data()
+{
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QList<int>>("selectedAfter");
+    QTest::newRow("one row down") << QList<int> { 0 } << 3
+                                  << QStringList { "b.jpg", "c.jpg", "a.jpg", "d.jpg", "e.jpg" }
+                                  << QList<int> { 2 };
+    QTest::newRow("one row to the top")
+        << QList<int> { 3 } << 0 << QStringList { "d.jpg", "a.jpg", "b.jpg", "c.jpg", "e.jpg" }
+        << QList<int> { 0 };
+    QTest::newRow("rows apart, together at the end")
+        << QList<int> { 0, 2 } << 5 << QStringList { "b.jpg", "d.jpg", "e.jpg", "a.jpg", "c.jpg" }
+        << QList<int> { 3, 4 };
+    QTest::newRow("rows apart, around one of them")
+        << QList<int> { 0, 4 } << 2 << QStringList { "b.jpg", "a.jpg", "e.jpg", "c.jpg", "d.jpg" }
+        << QList<int> { 1, 2 };
+}
+
+// Rows dragged within the list go, together and in their order, to where they are let go; the
+// move is one step of undo.
+void TestImageListWidget::dropsRowsWithin()
+{
+    QFETCH(QList<int>, selected);
+    QFETCH(int, before);
+    QFETCH(QStringList, rows);
+    QFETCH(QList<int>, selectedAfter);
+
+    ImageListWidget list;
+    const QStringList names = { "a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg" };
+    appendRows(&list, names);
+    list.setCurrentRow(selected.constFirst());
+    for (int row : std::as_const(selected))
+        list.setRowSelected(row, true);
+    list.moveSelectedTo(before);
+    QCOMPARE(rowNames(list), rows);
+    QCOMPARE(list.selectedRows(), selectedAfter);
+    list.commands()->undo();
+    QCOMPARE(rowNames(list), names);
+    QCOMPARE(list.selectedRows(), selected);
+    list.commands()->redo();
+    QCOMPARE(rowNames(list), rows);
+}
+
+// Rows dragged from another window of Lumarin come in as their files would, in their order.
+void TestImageListWidget::dropsRowsOfAnotherList()
+{
+    ImageListWidget other;
+    appendRows(&other, { "a.jpg", "b.jpg", "c.jpg" });
+    std::unique_ptr<QMimeData> data(
+        other.model()->mimeData({ other.model()->index(2, 0), other.model()->index(0, 0) }));
+    QVERIFY(data);
+
+    ImageListWidget list;
+    list.resize(200, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy spy(&list, &ImageListWidget::imagesDropped);
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction | Qt::MoveAction, data.get(),
+        Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent event(QPointF(50, 50), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &event);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toStringList(), QStringList({ "/p/a.jpg", "/p/c.jpg" }));
+    QCOMPARE(event.dropAction(), Qt::CopyAction);
     QCOMPARE(list.count(), 0);
 }
 
@@ -367,7 +418,7 @@ void TestImageListWidget::sortByDateWhileTheListChanges()
     QVERIFY(list.isReadingDates());
     if (meanwhile == QLatin1String("add and remove")) {
         appendRows(&list, { "e.jpg" });
-        list.item(1)->setSelected(true);
+        list.setRowSelected(1, true);
         list.removeSelected();
     } else if (meanwhile == QLatin1String("name")) {
         list.sortByName();

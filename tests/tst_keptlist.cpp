@@ -282,10 +282,14 @@ void TestKeptList::missingPhotos()
     auto window = start();
     auto *list = control<ImageListWidget>(window.get(), "imageList");
     QCOMPARE(rowPaths(list), QStringList({ gone, kept }));
-    QCOMPARE(list->item(0)->text(), QStringLiteral("gone.png (no longer there)"));
-    QVERIFY(list->item(0)->toolTip().contains(QStringLiteral("no longer there")));
-    QVERIFY(!list->item(0)->icon().isNull());
-    QCOMPARE(list->item(1)->text(), QStringLiteral("here.png"));
+    QCOMPARE(list->rowText(0), QStringLiteral("gone.png (no longer there)"));
+    QVERIFY(list->model()
+                ->index(0, 0)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .contains(QStringLiteral("no longer there")));
+    QVERIFY(!list->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    QCOMPARE(list->rowText(1), QStringLiteral("here.png"));
     QCOMPARE(list->markedCount(), 1);
     const QString status = control<QLabel>(window.get(), "statusLabel")->text();
     QVERIFY2(status.contains(QStringLiteral("1 image is missing: gone.png.")), qPrintable(status));

@@ -1,3 +1,4 @@
+#include "imagelistwidget.h"
 #include "mainwindow.h"
 #include "preferences.h"
 #include "testsupport.h"
@@ -15,7 +16,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -133,9 +134,9 @@ QString TestKeyboard::image(const QString &name, QRgb colour)
 QStringList TestKeyboard::rowNames() const
 {
     QStringList names;
-    const auto *list = control<QListWidget>(window.get(), "imageList");
+    const auto *list = control<ImageListWidget>(window.get(), "imageList");
     for (int row = 0; row < list->count(); ++row)
-        names.append(list->item(row)->text());
+        names.append(list->rowText(row));
     return names;
 }
 
@@ -225,7 +226,7 @@ void TestKeyboard::listAnnouncesRows()
     for (const char *name : { "a.png", "b.png", "c.png", "d.png", "e.png" })
         paths.append(image(QLatin1String(name), qRgb(200, 40, 40)));
     QVERIFY(QMetaObject::invokeMethod(window.get(), "addImages", Q_ARG(QStringList, paths)));
-    auto *list = control<QListWidget>(window.get(), "imageList");
+    auto *list = control<ImageListWidget>(window.get(), "imageList");
     QTRY_COMPARE(list->count(), 5);
 
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);

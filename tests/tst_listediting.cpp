@@ -22,7 +22,7 @@ QStringList rowNames(ImageListWidget *list)
 {
     QStringList names;
     for (int i = 0; i < list->count(); ++i)
-        names.append(list->item(i)->text());
+        names.append(list->rowText(i));
     return names;
 }
 
@@ -30,7 +30,7 @@ QStringList rowPaths(ImageListWidget *list)
 {
     QStringList paths;
     for (int i = 0; i < list->count(); ++i)
-        paths.append(list->item(i)->data(Qt::UserRole).toString());
+        paths.append(list->rowAt(i).path);
     return paths;
 }
 
@@ -181,8 +181,8 @@ void TestListEditing::addImages()
                 qPrintable(status()->text()));
     }
     for (int i = 0; i < list->count(); ++i) {
-        QCOMPARE(list->item(i)->toolTip(), QString());
-        QVERIFY(!list->item(i)->icon().isNull());
+        QCOMPARE(list->model()->index(i, 0).data(Qt::ToolTipRole).toString(), QString());
+        QVERIFY(!list->model()->index(i, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
     }
 }
 
@@ -227,18 +227,18 @@ void TestListEditing::moves()
     list->setCurrentRow(current, QItemSelectionModel::NoUpdate);
     list->clearSelection();
     for (int row : selected)
-        list->item(row)->setSelected(true);
+        list->setRowSelected(row, true);
     const QString statusBefore = status()->text();
     QStringList selectedBefore;
-    for (const QListWidgetItem *item : list->selectedItems())
-        selectedBefore.append(item->text());
+    for (int row : list->selectedRows())
+        selectedBefore.append(list->rowText(row));
     selectedBefore.sort();
     for (int i = 0; i < presses; ++i)
         click(button);
     // The moved rows stay selected.
     QStringList selectedAfter;
-    for (const QListWidgetItem *item : list->selectedItems())
-        selectedAfter.append(item->text());
+    for (int row : list->selectedRows())
+        selectedAfter.append(list->rowText(row));
     selectedAfter.sort();
     QCOMPARE(selectedAfter, selectedBefore);
 
@@ -293,7 +293,7 @@ void TestListEditing::removeAndClear()
     QCOMPARE(this->status()->text(), QStringLiteral("%1 image(s) in the project.").arg(rowCount));
     list->clearSelection();
     for (int row : selected)
-        list->item(row)->setSelected(true);
+        list->setRowSelected(row, true);
     if (button.startsWith(QLatin1String("Delete"))) {
         // The key goes to whatever has the focus, as a user's would.
         QWidget *focus = button == QLatin1String("Delete")
@@ -430,7 +430,7 @@ void TestListEditing::tidyRows()
     const QImage shown = list->viewport()->grab().toImage();
     QList<int> heights, nameStarts;
     for (int row = 0; row < 3; ++row) {
-        const QRect rect = list->visualItemRect(list->item(row));
+        const QRect rect = list->rowRect(row);
         heights.append(rect.height());
         // The first pixel of the name's text: grey to black, unlike the cyan picture and the
         // white ground.
@@ -472,7 +472,11 @@ void TestListEditing::sharpAtPixelRatio()
     if (ratio() == 1)
         QSKIP("At a device pixel ratio of 1; tst_listediting_hidpi runs this at 2");
     add({ image("one.png", QSize(1920, 1080)) });
-    const QPixmap pixmap = list->item(0)->icon().pixmap(list->iconSize(), ratio());
+    const QPixmap pixmap = list->model()
+                               ->index(0, 0)
+                               .data(Qt::DecorationRole)
+                               .value<QIcon>()
+                               .pixmap(list->iconSize(), ratio());
     QCOMPARE(pixmap.devicePixelRatio(), qreal(ratio()));
     QCOMPARE(pixmap.size(), QSize(64, 64) * ratio());
     QRect content;
@@ -488,7 +492,12 @@ int TestListEditing::ratio() const
 // The thumbnail of a row at the list's device pixel ratio, and where its picture lies in it.
 QImage TestListEditing::thumbnail(int row, QRect *content) const
 {
-    const QImage square = list->item(row)->icon().pixmap(list->iconSize(), ratio()).toImage();
+    const QImage square = list->model()
+                              ->index(row, 0)
+                              .data(Qt::DecorationRole)
+                              .value<QIcon>()
+                              .pixmap(list->iconSize(), ratio())
+                              .toImage();
     *content = QRect();
     for (int y = 0; y < square.height(); ++y)
         for (int x = 0; x < square.width(); ++x)

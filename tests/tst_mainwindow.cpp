@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
-#include <QListWidget>
+#include <QListView>
 #include <QMap>
 #include <QPushButton>
 #include <QSettings>
@@ -45,11 +45,11 @@ QString labelBefore(const QWidget *window, const QWidget *field)
     return nearest ? nearest->text() : QString();
 }
 
-QStringList rowTexts(const QListWidget *list)
+QStringList rowTexts(const ImageListWidget *list)
 {
     QStringList texts;
     for (int i = 0; i < list->count(); ++i)
-        texts.append(list->item(i)->text());
+        texts.append(list->rowText(i));
     return texts;
 }
 
@@ -246,7 +246,7 @@ void TestMainWindow::buttonsAct()
         paths.append(path);
     }
     QVERIFY(QMetaObject::invokeMethod(&window, "addImages", Q_ARG(QStringList, paths)));
-    auto *list = control<QListWidget>(&window, "imageList");
+    auto *list = control<ImageListWidget>(&window, "imageList");
     QTRY_COMPARE(list->count(), 3);
     list->setCurrentRow(1);
 

@@ -101,7 +101,7 @@ private:
     {
         QStringList names;
         for (int i = 0; i < list()->count(); ++i)
-            names.append(list()->item(i)->text());
+            names.append(list()->rowText(i));
         return names;
     }
     bool exiftool(const QStringList &arguments);

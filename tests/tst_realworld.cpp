@@ -384,7 +384,7 @@ void TestRealWorld::cases()
     auto *list = control<ImageListWidget>(&window, "imageList");
     QStringList names;
     for (int i = 0; i < list->count(); ++i)
-        names.append(list->item(i)->text());
+        names.append(list->rowText(i));
     QCOMPARE(names, rows);
 
     control<QLineEdit>(&window, "outputEdit")->setText(output);

@@ -195,8 +195,8 @@ void TestUndo::undoRedo()
     const int commandsBefore = window->undoStack()->count();
     list->clearSelection();
     list->setCurrentRow(3, QItemSelectionModel::NoUpdate);
-    list->item(1)->setSelected(true);
-    list->item(3)->setSelected(true);
+    list->setRowSelected(1, true);
+    list->setRowSelected(3, true);
 
     if (edit == QLatin1String("add")) {
         add({ image("F.png") });
@@ -242,22 +242,22 @@ void TestUndo::sortKeepsSelection()
 {
     add({ image("C.png"), image("A.png"), image("B.png"), image("D.png") });
     list->clearSelection();
-    list->item(0)->setSelected(true); // C
+    list->setRowSelected(0, true); // C
     list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     list->sortByName();
     QCOMPARE(letters(list), QStringLiteral("ABCD"));
-    QCOMPARE(list->selectedItems().size(), 1);
-    QCOMPARE(list->selectedItems().constFirst()->text(), QStringLiteral("C.png"));
+    QCOMPARE(list->selectedRows().size(), 1);
+    QCOMPARE(list->rowText(list->selectedRows().constFirst()), QStringLiteral("C.png"));
     QCOMPARE(list->currentRow(), 2);
 
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(letters(list), QStringLiteral("ABD"));
-    QCOMPARE(list->selectedItems().size(), 1);
-    QCOMPARE(list->selectedItems().constFirst()->text(), QStringLiteral("D.png"));
+    QCOMPARE(list->selectedRows().size(), 1);
+    QCOMPARE(list->rowText(list->selectedRows().constFirst()), QStringLiteral("D.png"));
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(letters(list), QStringLiteral("AB"));
-    QCOMPARE(list->selectedItems().constFirst()->text(), QStringLiteral("B.png"));
+    QCOMPARE(list->rowText(list->selectedRows().constFirst()), QStringLiteral("B.png"));
 }
 
 // Saved, moved with its photos, opened again: the rows and the settings; the title names the
@@ -301,7 +301,7 @@ void TestUndo::saveAndOpen()
     QCOMPARE(list->imagePaths(),
         QStringList({ moved + QStringLiteral("/b.png"), moved + QStringLiteral("/day 2/a.png"),
             moved + QStringLiteral("/c.png") }));
-    QCOMPARE(list->item(2)->text(), QStringLiteral("c.png (no longer there)"));
+    QCOMPARE(list->rowText(2), QStringLiteral("c.png (no longer there)"));
     QCOMPARE(control<QSpinBox>(window.get(), "fpsSpin")->value(), 24);
     QCOMPARE(window->windowTitle(), QStringLiteral("trip[*] - Lumarin"));
     QVERIFY(!window->isWindowModified());

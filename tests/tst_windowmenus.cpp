@@ -41,9 +41,9 @@ QString state(const ImageListWidget *list)
     QString rows;
     QString selected;
     for (int i = 0; i < list->count(); ++i) {
-        const QString letter = QFileInfo(list->item(i)->data(Qt::UserRole).toString()).baseName();
+        const QString letter = QFileInfo(list->rowAt(i).path).baseName();
         rows += letter;
-        if (list->item(i)->isSelected())
+        if (list->isRowSelected(i))
             selected += letter;
     }
     return rows + QLatin1Char('|') + selected;

@@ -469,10 +469,6 @@
             <numerusform>%n Bilder hinzufügen</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Drop</source>
-        <translation>Ablegen</translation>
-    </message>
 </context>
 <context>
     <name>ListDocument</name>

@@ -469,10 +469,6 @@
             <numerusform>Añadir %n imágenes</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Drop</source>
-        <translation>Soltar</translation>
-    </message>
 </context>
 <context>
     <name>ListDocument</name>

@@ -469,10 +469,6 @@
             <numerusform>Ajouter %n images</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Drop</source>
-        <translation>Déposer</translation>
-    </message>
 </context>
 <context>
     <name>ListDocument</name>

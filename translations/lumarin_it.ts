@@ -469,10 +469,6 @@
             <numerusform>Aggiungi %n immagini</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Drop</source>
-        <translation>Trascina</translation>
-    </message>
 </context>
 <context>
     <name>ListDocument</name>

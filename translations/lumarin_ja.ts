@@ -457,10 +457,6 @@
             <numerusform>%n 枚の画像を追加</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Drop</source>
-        <translation>ドロップ</translation>
-    </message>
 </context>
 <context>
     <name>ListDocument</name>

@@ -457,10 +457,6 @@
             <numerusform>添加 %n 张图像</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Drop</source>
-        <translation>拖放</translation>
-    </message>
 </context>
 <context>
     <name>ListDocument</name>

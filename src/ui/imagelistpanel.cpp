@@ -23,9 +23,8 @@ ImageListPanel::ImageListPanel(QWidget *parent)
     connect(imageList, &ImageListWidget::imagesDropped, this, &ImageListPanel::addImages);
     connect(
         imageList, &ImageListWidget::filesHandledChanged, this, &ImageListPanel::showAddingState);
-    connect(
-        imageList, &QListWidget::itemSelectionChanged, this, &ImageListPanel::checkSelectedImage);
-    connect(imageList, &QListWidget::currentItemChanged, this, &ImageListPanel::checkSelectedImage);
+    connect(imageList, &ImageListWidget::selectedRowsChanged, this,
+        &ImageListPanel::checkSelectedImage);
     // Clearing the list resets its model without a word about the selection.
     connect(imageList->model(), &QAbstractItemModel::modelReset, this,
         &ImageListPanel::checkSelectedImage);
@@ -121,11 +120,11 @@ QStringList ImageListPanel::imagePaths() const
 
 QString ImageListPanel::selectedImagePath() const
 {
-    const QListWidgetItem *current = imageList->currentItem();
-    if (current && current->isSelected())
-        return current->data(Qt::UserRole).toString();
-    const QList<QListWidgetItem *> selected = imageList->selectedItems();
-    return selected.isEmpty() ? QString() : selected.constFirst()->data(Qt::UserRole).toString();
+    const int current = imageList->currentRow();
+    if (current >= 0 && imageList->isRowSelected(current))
+        return imageList->rowAt(current).path;
+    const QList<int> selected = imageList->selectedRows();
+    return selected.isEmpty() ? QString() : imageList->rowAt(selected.constFirst()).path;
 }
 
 void ImageListPanel::checkSelectedImage()
@@ -178,9 +177,11 @@ void ImageListPanel::restoreImages(const QStringList &paths, const std::function
 QString ImageListPanel::markedSummary() const
 {
     QStringList names;
+    if (imageList->markedCount() == 0)
+        return {};
     for (int row = 0; row < imageList->count(); ++row) {
-        if (!imageList->item(row)->data(ImageListWidget::problemRole).toString().isEmpty())
-            names.append(QFileInfo(imageList->item(row)->data(Qt::UserRole).toString()).fileName());
+        if (!imageList->rowAt(row).problem.isEmpty())
+            names.append(QFileInfo(imageList->rowAt(row).path).fileName());
     }
     if (names.isEmpty())
         return {};

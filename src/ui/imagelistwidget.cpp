@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QHash>
@@ -19,13 +20,12 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
-#include <QListWidgetItem>
-#include <QLocale>
+#include <QMap>
 #include <QMimeData>
 #include <QPainter>
-#include <QSignalBlocker>
 #include <QPixmap>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QSize>
 #include <QStyle>
 #include <QUndoStack>
@@ -38,51 +38,8 @@
 
 namespace {
 
-// A row's path is absolute and clean, with '/' between its parts: its name is what follows the
-// last, without the cost of a QFileInfo for each of thousands of rows.
-QString fileNameOf(const QString &path)
-{
-    return path.mid(path.lastIndexOf(u'/') + 1);
-}
-
 // The side of the square a row's thumbnail fits into, in the list's own units.
 constexpr int thumbnailSize = 64;
-
-constexpr int itemType = QListWidgetItem::UserType + 1;
-
-// A row that can be given its place in a new order, so that a reorder of the whole list is one
-// sort of the list's items (one change of the model's layout) instead of a removal and an
-// insertion per row. The items themselves, with their thumbnails, stay as they are.
-class ImageListItem : public QListWidgetItem
-{
-public:
-    ImageListItem()
-        : QListWidgetItem(nullptr, itemType)
-    { }
-    // A screen reader says where a row stands, "IMG_0042.jpg, 3 of 40": worked out when asked,
-    // so that moving rows costs nothing more.
-    QVariant data(int role) const override
-    {
-        const QListWidget *list = listWidget();
-        if (role != Qt::AccessibleTextRole || !list)
-            return QListWidgetItem::data(role);
-        const QLocale locale;
-        return ImageListWidget::tr("%1, %2 of %3")
-            .arg(text(), locale.toString(list->row(this) + 1), locale.toString(list->count()));
-    }
-    QListWidgetItem *clone() const override { return new ImageListItem(*this); }
-    bool operator<(const QListWidgetItem &other) const override
-    {
-        if (other.type() != itemType)
-            return QListWidgetItem::operator<(other);
-        return place < static_cast<const ImageListItem &>(other).place;
-    }
-
-    int place = 0;
-    // The row's path, kept beside its data (sharing its text) for what reads every row after
-    // each change, such as the kept list: through data() thousands of rows cost milliseconds.
-    QString path;
-};
 
 // For each row now, its place in `order`.
 QList<int> placesIn(const QList<int> &order)
@@ -117,10 +74,16 @@ ListSelection followOrder(const ListSelection &selection, const QList<int> &orde
 } // namespace
 
 ImageListWidget::ImageListWidget(QWidget *parent)
-    : QListWidget(parent)
+    : QListView(parent)
+    , rowModel(new ImageListModel(this))
     , dateReader(photoDateTaken)
     , undoStack(new QUndoStack(this))
 {
+    QListView::setModel(rowModel);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &ImageListWidget::selectedRowsChanged);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+        &ImageListWidget::selectedRowsChanged);
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
@@ -203,52 +166,58 @@ QIcon ImageListWidget::squareIcon(const QImage &image) const
 }
 
 // In a square of a thumbnail's size, as every row's picture is.
-QIcon ImageListWidget::warningIcon() const
+QIcon ImageListWidget::warningIcon()
 {
-    if (missingIcon.isNull()) {
-        const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-        missingIcon = squareIcon(
-            warning.pixmap(QSize(thumbnailSize / 2, thumbnailSize / 2), devicePixelRatioF())
-                .toImage());
-    }
-    return missingIcon;
+    const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    return squareIcon(
+        warning.pixmap(QSize(thumbnailSize / 2, thumbnailSize / 2), devicePixelRatioF()).toImage());
 }
 
-// A marked row is named with its problem, greyed, with a warning for its thumbnail: the user
-// sees which photo is gone instead of a list silently shorter.
-QListWidgetItem *ImageListWidget::makeItem(const ListRow &row) const
+// Made once, when the first marked row comes in: greyed, with a warning for its thumbnail.
+void ImageListWidget::prepareMarked(const QList<ListRow> &rows)
 {
-    const QString name = fileNameOf(row.path);
-    auto *item = new ImageListItem;
-    item->path = row.path;
-    item->setData(Qt::UserRole, row.path);
-    if (row.problem.isEmpty()) {
-        item->setText(name);
-        item->setData(Qt::DecorationRole, row.icon);
-    } else {
-        item->setText(tr("%1 (%2)").arg(name, row.problem));
-        item->setData(problemRole, row.problem);
-        item->setData(Qt::DecorationRole, row.icon.isNull() ? warningIcon() : row.icon);
-        item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
-        item->setToolTip(tr("%1: %2").arg(QDir::toNativeSeparators(row.path), row.problem));
-    }
-    return item;
+    if (rowModel->hasMarkedLook())
+        return;
+    const bool anyMarked = std::any_of(
+        rows.cbegin(), rows.cend(), [](const ListRow &row) { return !row.problem.isEmpty(); });
+    if (anyMarked)
+        rowModel->setMarkedLook(warningIcon(), palette().brush(QPalette::Disabled, QPalette::Text));
 }
 
-QString ImageListWidget::pathOf(const QListWidgetItem *item)
+QString ImageListWidget::rowText(int row) const
 {
-    return item->type() == itemType ? static_cast<const ImageListItem *>(item)->path
-                                    : item->data(Qt::UserRole).toString();
+    return rowModel->data(rowModel->index(row), Qt::DisplayRole).toString();
 }
 
-ListRow ImageListWidget::rowOf(const QListWidgetItem *item) const
+QRect ImageListWidget::rowRect(int row) const
 {
-    ListRow row;
-    row.path = pathOf(item);
-    row.problem = item->data(problemRole).toString();
-    if (row.problem.isEmpty())
-        row.icon = item->data(Qt::DecorationRole).value<QIcon>();
-    return row;
+    return visualRect(rowModel->index(row));
+}
+
+QList<int> ImageListWidget::selectedRows() const
+{
+    return selection().rows;
+}
+
+bool ImageListWidget::isRowSelected(int row) const
+{
+    return selectionModel()->isRowSelected(row, {});
+}
+
+void ImageListWidget::setRowSelected(int row, bool selected)
+{
+    selectionModel()->select(rowModel->index(row),
+        selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+}
+
+int ImageListWidget::currentRow() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+void ImageListWidget::setCurrentRow(int row, QItemSelectionModel::SelectionFlags command)
+{
+    selectionModel()->setCurrentIndex(rowModel->index(row), command);
 }
 
 ListSelection ImageListWidget::selection() const
@@ -273,42 +242,28 @@ void ImageListWidget::select(const ListSelection &selection)
         while (last + 1 < rows.size() && rows.at(last + 1) == rows.at(last) + 1)
             ++last;
         if (rows.at(first) >= 0 && rows.at(last) < count())
-            ranges.select(model()->index(rows.at(first), 0), model()->index(rows.at(last), 0));
+            ranges.select(rowModel->index(rows.at(first)), rowModel->index(rows.at(last)));
         first = last + 1;
     }
     if (selection.current >= 0 && selection.current < count())
         selectionModel()->setCurrentIndex(
-            model()->index(selection.current, 0), QItemSelectionModel::NoUpdate);
+            rowModel->index(selection.current), QItemSelectionModel::NoUpdate);
     selectionModel()->select(ranges, QItemSelectionModel::ClearAndSelect);
-    if (currentItem())
-        scrollToItem(currentItem());
+    if (currentIndex().isValid())
+        scrollTo(currentIndex());
 }
 
 ListRows ImageListWidget::allRows() const
 {
-    ListRows rows;
-    rows.rows.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        rows.rows.append(rowOf(item(i)));
-    rows.selection = selection();
-    return rows;
+    return { rowModel->rows(), selection() };
 }
 
 void ImageListWidget::replaceRows(const ListRows &rows)
 {
     reordered();
-    setUpdatesEnabled(false);
-    clear();
-    // Inserted one by one, each row is announced to the view and the selection; into an empty
-    // list they go in unannounced, and the view starts over once, as after a reset of the model.
-    {
-        const QSignalBlocker quiet(model());
-        for (const ListRow &row : rows.rows)
-            addItem(makeItem(row));
-    }
-    reset();
+    prepareMarked(rows.rows);
+    rowModel->replace(rows.rows);
     select(rows.selection);
-    setUpdatesEnabled(true);
     emit rowsChanged();
 }
 
@@ -317,7 +272,7 @@ QList<ListRow> ImageListWidget::rowsAt(const QList<int> &places) const
     QList<ListRow> rows;
     rows.reserve(places.size());
     for (int place : places)
-        rows.append(rowOf(item(place)));
+        rows.append(rowModel->row(place));
     return rows;
 }
 
@@ -363,60 +318,27 @@ void ImageListWidget::removeRows(int at, int rowCount)
     emit rowsChanged();
 }
 
-// In ascending order, each row goes where it ends up: the rows before it are in by then.
 void ImageListWidget::putRows(const QList<int> &places, const QList<ListRow> &rows)
 {
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        insertItem(places.at(i), makeItem(rows.at(i)));
+    prepareMarked(rows);
+    rowModel->insertAt(places, rows);
 }
 
-// From the last run of rows to the first, each run at once.
 void ImageListWidget::takeRows(const QList<int> &places)
 {
-    if (places.size() == count()) {
-        clear();
-        return;
-    }
-    for (qsizetype last = places.size() - 1; last >= 0;) {
-        qsizetype first = last;
-        while (first > 0 && places.at(first - 1) == places.at(first) - 1)
-            --first;
-        model()->removeRows(places.at(first), int(last - first + 1));
-        last = first - 1;
-    }
+    rowModel->removeAt(places);
 }
 
 void ImageListWidget::applyOrder(const QList<int> &order)
 {
-    bool ownItems = order.size() == count();
-    for (int i = 0; ownItems && i < int(order.size()); ++i) {
-        QListWidgetItem *moving = item(order.at(i));
-        ownItems = moving->type() == itemType;
-        if (ownItems)
-            static_cast<ImageListItem *>(moving)->place = i;
-    }
-    if (ownItems) {
-        sortItems(Qt::AscendingOrder);
-        return;
-    }
-    // Rows that some other code made: made again, as rows of this list.
-    QList<ListRow> rows;
-    for (int from : order)
-        rows.append(rowOf(item(from)));
-    clear();
-    QList<int> places(rows.size());
-    std::iota(places.begin(), places.end(), 0);
-    putRows(places, rows);
+    rowModel->reorder(order);
 }
 
 int ImageListWidget::markedCount() const
 {
-    int marked = 0;
-    for (int i = 0; i < count(); ++i) {
-        if (!item(i)->data(problemRole).toString().isEmpty())
-            ++marked;
-    }
-    return marked;
+    const QList<ListRow> &rows = rowModel->rows();
+    return int(std::count_if(
+        rows.cbegin(), rows.cend(), [](const ListRow &row) { return !row.problem.isEmpty(); }));
 }
 
 void ImageListWidget::ensureLoader()
@@ -509,7 +431,7 @@ void ImageListWidget::openKept(const QStringList &paths, const OpenDone &done)
             run.done();
     }
     reordered();
-    clear();
+    rowModel->replace({});
     emit rowsChanged();
     loadKept(paths, [this, before, done] {
         if (done)
@@ -545,7 +467,7 @@ void ImageListWidget::clearImages()
     }
     if (count() == 0)
         return;
-    clear();
+    rowModel->replace({});
     undoStack->push(new ClearImagesCommand(this, before));
     emit rowsChanged();
 }
@@ -644,8 +566,8 @@ void ImageListWidget::sortByName()
     reordered();
     QStringList names;
     names.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        names.append(fileNameOf(pathOf(item(i))));
+    for (const ListRow &row : rowModel->rows())
+        names.append(ImageListModel::fileNameOf(row.path));
     sortRows(false, [&names](int a, int b) { return naturalLess(names.at(a), names.at(b)); });
 }
 
@@ -706,8 +628,8 @@ void ImageListWidget::applyDates(const std::shared_ptr<DateReading> &done)
     QStringList names;
     dates.reserve(size_t(count()));
     names.reserve(count());
-    for (int i = 0; i < count(); ++i) {
-        const QString path = pathOf(item(i));
+    for (const ListRow &row : rowModel->rows()) {
+        const QString &path = row.path;
         const auto found = read.constFind(path);
         Taken taken;
         if (found != read.cend()) {
@@ -715,7 +637,7 @@ void ImageListWidget::applyDates(const std::shared_ptr<DateReading> &done)
             taken = { true, date.isValid(), date.isValid() ? date.toMSecsSinceEpoch() : 0 };
         }
         dates.push_back(taken);
-        names.append(fileNameOf(path));
+        names.append(ImageListModel::fileNameOf(path));
     }
     sortRows(true, [&dates, &names](int a, int b) {
         const Taken &first = dates.at(size_t(a));
@@ -769,21 +691,18 @@ QStringList ImageListWidget::imagePaths() const
 {
     QStringList paths;
     paths.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        paths.append(pathOf(item(i)));
+    for (const ListRow &row : rowModel->rows())
+        paths.append(row.path);
     return paths;
 }
 
 void ImageListWidget::selectImage(const QString &path)
 {
+    const QList<ListRow> &rows = rowModel->rows();
     for (int row = 0; row < count(); ++row) {
-        QListWidgetItem *found = item(row);
-        if (pathOf(found) != path)
+        if (rows.at(row).path != path)
             continue;
-        clearSelection();
-        setCurrentItem(found);
-        found->setSelected(true);
-        scrollToItem(found);
+        select({ { row }, row });
         return;
     }
 }
@@ -791,20 +710,17 @@ void ImageListWidget::selectImage(const QString &path)
 void ImageListWidget::selectImages(const QStringList &paths)
 {
     const QSet<QString> wanted(paths.cbegin(), paths.cend());
-    clearSelection();
-    QListWidgetItem *first = nullptr;
+    const QList<ListRow> &rows = rowModel->rows();
+    ListSelection found;
     for (int row = 0; row < count(); ++row) {
-        QListWidgetItem *found = item(row);
-        if (!wanted.contains(pathOf(found)))
-            continue;
-        if (!first) {
-            first = found;
-            setCurrentItem(found, QItemSelectionModel::NoUpdate);
-        }
-        found->setSelected(true);
+        if (wanted.contains(rows.at(row).path))
+            found.rows.append(row);
     }
-    if (first)
-        scrollToItem(first);
+    found.current = found.rows.isEmpty() ? -1 : found.rows.constFirst();
+    if (found.rows.isEmpty())
+        clearSelection();
+    else
+        select(found);
 }
 
 void ImageListWidget::dragEnterEvent(QDragEnterEvent *event)
@@ -844,35 +760,80 @@ void ImageListWidget::dropEvent(QDropEvent *event)
             return;
         }
     }
-    // Rows dragged within the list: Qt moves the items themselves, so the new order is found
-    // by them. Rows dragged from another window of Lumarin come as new rows.
-    reordered();
-    const ListSelection before = selection();
-    const bool within = event->source() == this;
-    const ListRows rowsBefore = within ? ListRows() : allRows();
-    QHash<const QListWidgetItem *, int> placeBefore;
-    if (within) {
-        placeBefore.reserve(count());
-        for (int i = 0; i < count(); ++i)
-            placeBefore.insert(item(i), i);
-    }
-    QListWidget::dropEvent(event);
-    if (!within) {
-        const ListRows rowsAfter = allRows();
-        if (rowsAfter.rows.size() == rowsBefore.rows.size())
-            return;
-        // Made again as rows of this list.
-        replaceRows(rowsAfter);
-        undoStack->push(new DropImagesCommand(this, rowsBefore, rowsAfter));
+    // Rows dragged within the list move to where they are dropped; rows dragged from another
+    // window of Lumarin come in as their files would.
+    if (event->source() == this) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        moveSelectedTo(dropRow(event->position().toPoint()));
         return;
     }
+    const QStringList paths = droppedPaths(mimeData);
+    if (paths.isEmpty()) {
+        QListView::dropEvent(event);
+        return;
+    }
+    emit imagesDropped(paths);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+// Before the row under the point, or after it from its middle on; after the last row below it.
+int ImageListWidget::dropRow(const QPoint &position) const
+{
+    const QModelIndex under = indexAt(position);
+    if (!under.isValid())
+        return count();
+    const QRect rect = visualRect(under);
+    return position.y() < rect.center().y() ? under.row() : under.row() + 1;
+}
+
+// The files of rows of another list of Lumarin, as Qt's views hand rows over: each with its
+// roles, the path among them.
+QStringList ImageListWidget::droppedPaths(const QMimeData *data)
+{
+    const QString format = QStringLiteral("application/x-qabstractitemmodeldatalist");
+    if (!data->hasFormat(format))
+        return {};
+    QByteArray encoded = data->data(format);
+    QDataStream stream(&encoded, QIODevice::ReadOnly);
+    QMap<int, QString> paths;
+    while (!stream.atEnd()) {
+        int row = 0;
+        int column = 0;
+        QMap<int, QVariant> roles;
+        stream >> row >> column >> roles;
+        if (stream.status() != QDataStream::Ok)
+            return {};
+        const QString path = roles.value(Qt::UserRole).toString();
+        if (!path.isEmpty())
+            paths.insert(row, path);
+    }
+    return paths.values();
+}
+
+void ImageListWidget::moveSelectedTo(int row)
+{
+    const ListSelection before = selection();
+    if (before.rows.isEmpty())
+        return;
+    reordered();
+    QList<int> moving = before.rows;
     QList<int> order;
     order.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        order.append(placeBefore.value(item(i), -1));
-    if (order.size() != placeBefore.size() || order.contains(-1) || isIdentity(order))
+    QList<bool> isMoving(count(), false);
+    for (int moved : std::as_const(moving))
+        isMoving[moved] = true;
+    for (int i = 0; i < std::min(row, count()); ++i) {
+        if (!isMoving.at(i))
+            order.append(i);
+    }
+    order += moving;
+    for (int i = std::max(row, 0); i < count(); ++i) {
+        if (!isMoving.at(i))
+            order.append(i);
+    }
+    if (isIdentity(order))
         return;
-    const ListSelection after = selection();
-    emit rowsChanged();
-    undoStack->push(new MoveImagesCommand(this, order, before, after));
+    moveRows(order, followOrder(before, order));
 }

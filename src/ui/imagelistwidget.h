@@ -1,9 +1,12 @@
 #pragma once
 
+#include "imagelistmodel.h"
+
 #include <QDateTime>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QList>
-#include <QListWidget>
+#include <QListView>
 #include <QStringList>
 #include <QThreadPool>
 
@@ -19,17 +22,11 @@ class QImage;
 class QSize;
 class QDragMoveEvent;
 class QDropEvent;
+class QMimeData;
+class QPoint;
 class QUndoCommand;
 class QUndoStack;
 
-// One row of the list as a value: what undo keeps and brings back.
-struct ListRow
-{
-    QString path;
-    QIcon icon;
-    // Why the file is not shown as an image ("no longer there"); empty for a row that is fine.
-    QString problem;
-};
 // The selected rows, in order, and the current row (-1 for none).
 struct ListSelection
 {
@@ -45,15 +42,34 @@ struct ListRows
 
 // The project's image list. Files dropped on it are handed on as paths; dragging rows within
 // it reorders them.
-class ImageListWidget : public QListWidget
+class ImageListWidget : public QListView
 {
     Q_OBJECT
 
 public:
     explicit ImageListWidget(QWidget *parent = nullptr);
-    // A marked row's problem, in its item.
-    static constexpr int problemRole = Qt::UserRole + 1;
+    // A marked row's problem.
+    static constexpr int problemRole = ImageListModel::problemRole;
     ~ImageListWidget() override;
+
+    // The rows as the user sees them.
+    int count() const { return rowModel->rowCount(); }
+    const ListRow &rowAt(int row) const { return rowModel->row(row); }
+    // The row's text: its file's name, and for a marked row why.
+    QString rowText(int row) const;
+    QRect rowRect(int row) const;
+    // The selected rows, in order.
+    QList<int> selectedRows() const;
+    bool isRowSelected(int row) const;
+    void setRowSelected(int row, bool selected);
+    // -1 for none.
+    int currentRow() const;
+    // Makes the row current, selected as `command` says (by default the only one selected).
+    void setCurrentRow(
+        int row, QItemSelectionModel::SelectionFlags command = QItemSelectionModel::ClearAndSelect);
+    // Moves the selected rows together, in their order, to just before `row` (the end for
+    // count()): what a drag of rows within the list does.
+    void moveSelectedTo(int row);
 
     // The box a thumbnail for this list is made to fit, in the screen's pixels, so that it is
     // sharp on a high-density screen too.
@@ -136,8 +152,13 @@ public:
     // Rows that are marked, as "name (no longer there)".
     int markedCount() const;
 
+    // Not a list the caller may set: the rows are the list's own model.
+    void setModel(QAbstractItemModel *) override { }
+
 signals:
     void imagesDropped(const QStringList &paths);
+    // The current row, or the selected rows, changed.
+    void selectedRowsChanged();
     // Files given to addFiles were handled: rows added, or files passed over.
     void filesHandledChanged();
     // The dates of a sort by date taken are in: `applied`, or dropped because the rows were
@@ -153,15 +174,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    QListWidgetItem *makeItem(const ListRow &row) const;
-    ListRow rowOf(const QListWidgetItem *item) const;
-    static QString pathOf(const QListWidgetItem *item);
+    // Rows of this list as they are kept: a marked row with the list's look for it.
+    void prepareMarked(const QList<ListRow> &rows);
     ListRow thumbnailRow(const QString &path, const QImage &thumbnail) const;
     // The image centred in a transparent square of the thumbnail box, so that every row has the
     // same height and every name starts at the same place, whatever the photo's shape.
     QIcon squareIcon(const QImage &image) const;
-    QIcon warningIcon() const;
+    QIcon warningIcon();
     void ensureLoader();
+    int dropRow(const QPoint &position) const;
+    static QStringList droppedPaths(const QMimeData *data);
     void skip(const QString &path, const QString &reason);
     // The changes themselves, which keep a sort by date that is reading.
     void putRows(const QList<int> &places, const QList<ListRow> &rows);
@@ -175,8 +197,7 @@ private:
     // The user's newer order wins over a sort by date still reading.
     void reordered();
 
-    // The picture of a marked row, made once.
-    mutable QIcon missingIcon;
+    ImageListModel *rowModel = nullptr;
     QAction *nameSort = nullptr;
     QAction *dateSort = nullptr;
     int added = 0;

@@ -100,11 +100,6 @@ ClearImagesCommand::ClearImagesCommand(ImageListWidget *list, const ListRows &be
     : ReplaceImagesCommand(list, ListCommands::tr("Clear"), before, ListRows())
 { }
 
-DropImagesCommand::DropImagesCommand(
-    ImageListWidget *list, const ListRows &before, const ListRows &after)
-    : ReplaceImagesCommand(list, ListCommands::tr("Drop"), before, after)
-{ }
-
 ListOutput ListOutput::of(const SettingsPanel *settings)
 {
     return { settings->outputSize(), settings->fps(), settings->fitMode(), settings->outputText() };

@@ -92,12 +92,6 @@ public:
     ClearImagesCommand(ImageListWidget *list, const ListRows &before);
 };
 
-class DropImagesCommand : public ReplaceImagesCommand
-{
-public:
-    DropImagesCommand(ImageListWidget *list, const ListRows &before, const ListRows &after);
-};
-
 // The video's settings that a saved list holds.
 struct ListOutput
 {
