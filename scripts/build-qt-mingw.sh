@@ -65,7 +65,10 @@ export PKG_CONFIG_LIBDIR=/nonexistent PKG_CONFIG_PATH=
 
 # The dfsg tarball has no wintab headers, hence no tablet events. Desktop OpenGL is off, and with
 # it the dynamic OpenGL loader; Direct2D stays at its default, as the platform plug-in's
-# DirectWrite fonts depend on it. The image and compression libraries are Qt's own copies.
+# DirectWrite fonts depend on it, but its own platform plug-in (a second build of the Windows
+# one) is left out. The image and compression libraries are Qt's own copies. Only the modules
+# Lumarin and its tests link are built (Core, Gui, Widgets, Test), with precompiled headers: on
+# 4 cores that takes about half the time of the whole module set without them.
 echo "Configuring Qt $qt_version for mingw-w64 (log: $work/configure.log)" >&2
 cmake -G Ninja -S "$source_dir" -B build \
     -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
@@ -74,7 +77,9 @@ cmake -G Ninja -S "$source_dir" -B build \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DBUILD_WITH_PCH=OFF \
+    -DBUILD_WITH_PCH=ON \
+    -DFEATURE_network=OFF -DFEATURE_xml=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
+    -DFEATURE_direct2d1_1=OFF \
     -DFEATURE_pkg_config=OFF \
     -DFEATURE_tabletevent=OFF \
     -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF \
