@@ -63,6 +63,7 @@ BuildPanel::BuildPanel(ImageListPanel *imagePanel, SettingsPanel *settingsPanel,
 
     runner = new BuildRunner(this);
     runner->setObjectName(QStringLiteral("buildRunner"));
+    connect(runner, &BuildRunner::encodingPlanned, this, &BuildPanel::onEncodingPlanned);
     connect(runner, &BuildRunner::framesPrepared, this, &BuildPanel::onFramesPrepared);
     connect(runner, &BuildRunner::ffmpegFound, this, &BuildPanel::onFfmpegFound);
     connect(runner, &BuildRunner::videoWritten, this, &BuildPanel::onVideoWritten);
@@ -265,6 +266,12 @@ void BuildPanel::stopEncode()
     build->stopped = true;
     statusLabel->setText(tr("Stopping..."));
     runner->stop();
+}
+
+void BuildPanel::onEncodingPlanned(int segments)
+{
+    if (build && !build->stopped)
+        build->status.encodingPlanned(segments);
 }
 
 void BuildPanel::onFramesPrepared(int prepared, int total)

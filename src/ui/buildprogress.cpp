@@ -4,8 +4,9 @@
 
 namespace {
 
-// An estimate is shown only once the pace has been seen for this long.
-constexpr qint64 paceKnownAfterMs = 3000;
+// An estimate is shown only once the pace has been seen for this long: long enough for the
+// first photos, short enough that a build of 12 s states one at its first quarter.
+constexpr qint64 paceKnownAfterMs = 2000;
 // The bar stays below 100 % until the video is in place: the written video is still counted
 // and moved into place.
 constexpr double lastDoneBeforeSaved = 0.99;
@@ -16,11 +17,23 @@ constexpr qint64 riseMs = 2000;
 // After the last frame, the encoder's own pace is trusted once seen for this long.
 constexpr qint64 encoderPaceAfterMs = 1000;
 
+// Each further segment encoded at once adds this much to preparing's share, up to the most
+// (see preparingShare).
+constexpr double segmentShare = 0.12;
+constexpr double segmentedShareMax = 0.6;
+
 } // namespace
 
 BuildProgress::BuildProgress(int fps, bool overlapping)
-    : prepareShare(preparingShare(fps, overlapping))
+    : framesPerSecond(fps)
+    , overlapped(overlapping)
+    , prepareShare(preparingShare(fps, overlapping))
 { }
+
+void BuildProgress::setSegments(int segments)
+{
+    prepareShare = preparingShare(framesPerSecond, overlapped, segments);
+}
 
 // Measured with twelve-megapixel photos at 1080p (bench/progress-trace.cpp). Through files,
 // ffmpeg starts after the last frame and takes about 1.8 times as long as the frames at 1 fps
@@ -29,12 +42,15 @@ BuildProgress::BuildProgress(int fps, bool overlapping)
 // 70 frames x264 holds for its lookahead and its threads, most of a video of 100 photos, which
 // it encodes after the last frame, at 24 fps by the frames made ahead within the memory budget.
 // Preparing then comes to 42 % of the work at 1 fps, and less the more frames each photo
-// becomes (30 % at 24 fps).
-double BuildProgress::preparingShare(int framesPerSecond, bool overlapping)
+// becomes (30 % at 24 fps). Encoded in K segments at once, each encoder fills its lookahead
+// with a K-th of the frames, so the video written trails them for longer at the start: at
+// 24 fps, 42 % fits two segments (4 cores) and 54 % three (8 cores), over 11 measured builds.
+double BuildProgress::preparingShare(int framesPerSecond, bool overlapping, int segments)
 {
     const int fps = qMax(1, framesPerSecond);
     if (overlapping)
-        return 0.42 / (1 + 0.017 * (fps - 1));
+        return qMin(segmentedShareMax,
+            0.42 / (1 + 0.017 * (fps - 1)) + segmentShare * (qMax(1, segments) - 1));
     const double encodeRatio = 1.5 + 0.15 * fps;
     return 1.0 / (1.0 + encodeRatio);
 }

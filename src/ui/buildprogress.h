@@ -18,6 +18,9 @@ class BuildProgress
 public:
     // `overlapping` when ffmpeg encodes the frames as they are prepared.
     explicit BuildProgress(int fps, bool overlapping = false);
+    // The video is encoded by this many ffmpegs at once (1 unless told); said before the first
+    // frame.
+    void setSegments(int segments);
 
     void framesPrepared(int prepared, int total, qint64 elapsedMs);
     // The video written so far of all, in milliseconds of it; from several encoders, their sum.
@@ -32,14 +35,16 @@ public:
     QString timeLeft(qint64 elapsedMs) const;
 
     // The share of the work that preparing the frames is.
-    static double preparingShare(int fps, bool overlapping = false);
+    static double preparingShare(int fps, bool overlapping = false, int segments = 1);
     // "about 1 min 20 s left" for a number of seconds.
     static QString timeLeftText(qint64 seconds);
 
 private:
     void update(qint64 elapsedMs);
 
-    const double prepareShare;
+    const int framesPerSecond;
+    const bool overlapped;
+    double prepareShare;
     double prepared = 0;
     double written = 0;
     double shownDone = 0;

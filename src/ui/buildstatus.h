@@ -17,6 +17,7 @@ public:
 
     // The ffmpeg to encode with answered: the frames come next.
     void ffmpegFound();
+    void encodingPlanned(int segments) { progress.setSegments(segments); }
     void framesPrepared(int prepared, int total);
     void videoWritten(qint64 writtenMs, qint64 totalMs);
 

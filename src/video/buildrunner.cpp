@@ -28,6 +28,7 @@ bool BuildRunner::start(const BuildSettings &settings)
     // Queued to this object's thread, and passed on from there.
     VideoBuilder *built = builder.get();
     connect(built, &VideoBuilder::ffmpegFound, this, &BuildRunner::ffmpegFound);
+    connect(built, &VideoBuilder::encodingPlanned, this, &BuildRunner::encodingPlanned);
     connect(built, &VideoBuilder::framesPrepared, this, &BuildRunner::framesPrepared);
     connect(built, &VideoBuilder::encodingStarted, this, &BuildRunner::encodingStarted);
     connect(built, &VideoBuilder::videoWritten, this, &BuildRunner::videoWritten);

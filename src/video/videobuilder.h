@@ -38,6 +38,9 @@ public:
 signals:
     // Before the first frame: the ffmpeg that will encode, by its version.
     void ffmpegFound(const QString &version);
+    // Before the first frame: the video is encoded by this many ffmpegs at once, in segments
+    // joined at the end (1 for one encode).
+    void encodingPlanned(int segments);
     // The first `prepared` photos of `total` are frames: written, or handed to ffmpeg.
     void framesPrepared(int prepared, int total);
     // Every frame is ready, and ffmpeg encodes what it has not yet.
