@@ -9,7 +9,6 @@
 #include <QContextMenuEvent>
 #include <QDataStream>
 #include <QDateTime>
-#include <QDir>
 #include <QHash>
 #include <QKeySequence>
 #include <QMenu>
@@ -25,7 +24,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSet>
-#include <QSignalBlocker>
 #include <QSize>
 #include <QStyle>
 #include <QUndoStack>
