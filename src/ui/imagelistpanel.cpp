@@ -177,8 +177,6 @@ void ImageListPanel::restoreImages(const QStringList &paths, const std::function
 QString ImageListPanel::markedSummary() const
 {
     QStringList names;
-    if (imageList->markedCount() == 0)
-        return {};
     for (int row = 0; row < imageList->count(); ++row) {
         if (!imageList->rowAt(row).problem.isEmpty())
             names.append(QFileInfo(imageList->rowAt(row).path).fileName());

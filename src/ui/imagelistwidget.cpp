@@ -57,6 +57,27 @@ bool isIdentity(const QList<int> &order)
     return true;
 }
 
+// The order that puts the `moving` rows (ascending), together and in their order, just before
+// row `before` of `count` (at the end for `count`), the others keeping theirs.
+QList<int> movedBefore(const QList<int> &moving, int before, int count)
+{
+    QList<bool> isMoving(count, false);
+    for (int row : moving)
+        isMoving[row] = true;
+    QList<int> order;
+    order.reserve(count);
+    for (int i = 0; i < std::min(before, count); ++i) {
+        if (!isMoving.at(i))
+            order.append(i);
+    }
+    order += moving;
+    for (int i = std::max(before, 0); i < count; ++i) {
+        if (!isMoving.at(i))
+            order.append(i);
+    }
+    return order;
+}
+
 // The selection that follows its rows into `order`.
 ListSelection followOrder(const ListSelection &selection, const QList<int> &order)
 {
@@ -542,16 +563,7 @@ void ImageListWidget::moveSelectedToEnd(bool top)
         moving.append(before.current);
     if (moving.isEmpty())
         return;
-    QList<bool> isMoving(count(), false);
-    for (int row : std::as_const(moving))
-        isMoving[row] = true;
-    QList<int> rest;
-    rest.reserve(count() - moving.size());
-    for (int i = 0; i < count(); ++i) {
-        if (!isMoving.at(i))
-            rest.append(i);
-    }
-    const QList<int> order = top ? moving + rest : rest + moving;
+    const QList<int> order = movedBefore(moving, top ? 0 : count(), count());
     if (isIdentity(order))
         return;
     reordered();
@@ -816,21 +828,7 @@ void ImageListWidget::moveSelectedTo(int row)
     if (before.rows.isEmpty())
         return;
     reordered();
-    QList<int> moving = before.rows;
-    QList<int> order;
-    order.reserve(count());
-    QList<bool> isMoving(count(), false);
-    for (int moved : std::as_const(moving))
-        isMoving[moved] = true;
-    for (int i = 0; i < std::min(row, count()); ++i) {
-        if (!isMoving.at(i))
-            order.append(i);
-    }
-    order += moving;
-    for (int i = std::max(row, 0); i < count(); ++i) {
-        if (!isMoving.at(i))
-            order.append(i);
-    }
+    const QList<int> order = movedBefore(before.rows, row, count());
     if (isIdentity(order))
         return;
     moveRows(order, followOrder(before, order));

@@ -174,7 +174,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // Rows of this list as they are kept: a marked row with the list's look for it.
+    // Gives the model the look of a marked row once the first of `rows` is marked.
     void prepareMarked(const QList<ListRow> &rows);
     ListRow thumbnailRow(const QString &path, const QImage &thumbnail) const;
     // The image centred in a transparent square of the thumbnail box, so that every row has the
