@@ -238,11 +238,33 @@ long childrenPeakMemoryKiB()
 
 // What this process and the programs it started hold now, together, in KiB: their resident
 // memory read from /proc, for the peak of Lumarin with all its ffmpegs at the same moment. 0
-// where it is not known.
-long treeMemoryKiB()
+// where it is not known. The children are looked for among all processes only twice a second:
+// opening every process's stat 20 times a second cost the build, pinned beside it, some 2 s of
+// a core on 2 cores, and an ffmpeg holds little in its first half second.
+class TreeMemory
 {
+public:
+    long kibNow()
+    {
 #ifdef Q_OS_LINUX
-    const auto resident = [](const QString &pid) -> long {
+        if (!scanned.isValid() || scanned.elapsed() >= scanMs) {
+            children = findChildren();
+            scanned.start();
+        }
+        long sum = resident(self);
+        for (const QString &pid : std::as_const(children))
+            sum += resident(pid);
+        return sum;
+#else
+        return 0;
+#endif
+    }
+
+private:
+    static constexpr int scanMs = 500;
+
+    static long resident(const QString &pid)
+    {
         QFile status(QStringLiteral("/proc/%1/status").arg(pid));
         if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
             return 0;
@@ -251,27 +273,31 @@ long treeMemoryKiB()
                 return line.mid(6).trimmed().split(' ').constFirst().toLong();
         }
         return 0;
-    };
-    const QString self = QString::number(QCoreApplication::applicationPid());
-    long sum = resident(self);
-    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &pid : processes) {
-        if (!pid.front().isDigit())
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        // The parent's id follows the command's name in parentheses and the state.
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields.at(1) == self.toLatin1())
-            sum += resident(pid);
     }
-    return sum;
-#else
-    return 0;
-#endif
-}
+
+    QStringList findChildren() const
+    {
+        QStringList found;
+        const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+        for (const QString &pid : processes) {
+            if (!pid.front().isDigit())
+                continue;
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            // The parent's id follows the command's name in parentheses and the state.
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1 && fields.at(1) == self.toLatin1())
+                found.append(pid);
+        }
+        return found;
+    }
+
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    QStringList children;
+    QElapsedTimer scanned;
+};
 
 // The bytes of the files under a folder.
 qint64 folderBytes(const QString &path)
@@ -329,9 +355,10 @@ int runBuild(const QStringList &photos, int fps, const QString &ffmpeg, const QS
         [&] { temporaryPeak = qMax(temporaryPeak, folderBytes(temporary)); });
     disk.start(100);
     long togetherPeak = 0;
+    TreeMemory tree;
     QTimer memory;
     QObject::connect(
-        &memory, &QTimer::timeout, [&] { togetherPeak = qMax(togetherPeak, treeMemoryKiB()); });
+        &memory, &QTimer::timeout, [&] { togetherPeak = qMax(togetherPeak, tree.kibNow()); });
     memory.start(50);
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
