@@ -148,7 +148,14 @@ void TestSegments::plan_data()
     // Threads: three a core among the segments, as measured; x264's own choice for one encode.
     QTest::newRow("8 cores, 100 photos at 24 fps")
         << 100 << 24 << hd << 8 << 16 * gib << 0 << 3 << 8;
-    QTest::newRow("2 cores") << 100 << 24 << hd << 2 << 16 * gib << 0 << 1 << 0;
+    // On 2 and 3 cores a segment a core, each on one thread; not where they do not fit, nor
+    // for a video too short to fill them.
+    QTest::newRow("2 cores") << 100 << 24 << hd << 2 << 16 * gib << 0 << 2 << 1;
+    QTest::newRow("3 cores") << 100 << 24 << hd << 3 << 16 * gib << 0 << 3 << 1;
+    QTest::newRow("3 cores, 1.5 GiB free")
+        << 100 << 24 << hd << 3 << 3 * gib / 2 << 0 << 2 << 1;
+    QTest::newRow("2 cores, 1 GiB free") << 100 << 24 << hd << 2 << 1 * gib << 0 << 1 << 0;
+    QTest::newRow("2 cores, 100 photos at 1 fps") << 100 << 1 << hd << 2 << 16 * gib << 0 << 1 << 0;
     QTest::newRow("4 cores") << 100 << 24 << hd << 4 << 16 * gib << 0 << 2 << 6;
     QTest::newRow("1 core") << 100 << 24 << hd << 1 << 16 * gib << 0 << 1 << 0;
     // Four segments would need fewer threads than x264's own: three, with what fits.

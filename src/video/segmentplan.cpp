@@ -16,9 +16,13 @@ constexpr int minSegmentFrames = 120;
 // reference rows much of the time, so 3 a core kept 8 cores busy where x264's own 1.5 did not.
 constexpr int threadsPerCore = 3;
 constexpr int minThreads = 2;
-// On fewer cores one encode: on 2, two segments were no faster (0.98 x ffmpeg alone against
-// 1.02 x) and kept the window's thread waiting up to 177 ms, against 31 ms for one encode.
+// From 4 cores on, segments share three x264 threads a core. On 2 and 3 a segment a core, each
+// x264 on one thread: x264 does the least work so, where there is no core to spare. On 2 cores at
+// 24 fps x264 alone took 74 s in one encode (its own 3 threads) and 60 s as two segments of one
+// thread (two of three threads each: 62 s); the build 77 s against 71 s, the window's timer late
+// by at most 16 ms. With three threads each, two segments kept it waiting up to 177 ms.
 constexpr int minSegmentCores = 4;
+constexpr int smallMachineThreads = 1;
 // The encoders' ffmpegs together, beside Lumarin's own decodes (decodeMemoryBudget) and its
 // code: 2.5 GiB in all.
 constexpr qint64 encodersMemoryLimit = qint64(2048) * 1024 * 1024;
@@ -28,6 +32,14 @@ constexpr qint64 encodersMemoryLimit = qint64(2048) * 1024 * 1024;
 constexpr qint64 measuredPixels = 1920 * 1080;
 constexpr qint64 encoderBaseBytes = qint64(460) * 1024 * 1024;
 constexpr qint64 encoderThreadBytes = qint64(22) * 1024 * 1024;
+
+// What the encoders may hold together: what Lumarin decodes stays beside them.
+qint64 encodersLimit(qint64 availableBytes)
+{
+    if (availableBytes < 0)
+        return encodersMemoryLimit;
+    return std::min(encodersMemoryLimit, availableBytes - decodeMemoryBudget);
+}
 
 int threadsFor(int cores, int segments)
 {
@@ -51,14 +63,17 @@ SegmentPlan planSegments(int imageCount, int fps, QSize size, int cores, qint64 
     int threads = requestedThreads;
     if (requestedSegments > 0) {
         count = requestedSegments;
+    } else if (cores > 1 && cores < minSegmentCores) {
+        count = int(std::min<qint64>(cores, frames / minSegmentFrames));
+        threads = requestedThreads > 0 ? requestedThreads : smallMachineThreads;
+        const qint64 limit = encodersLimit(availableBytes);
+        while (count > 1 && count * segmentEncoderBytes(size, threads) > limit)
+            --count;
     } else if (cores >= minSegmentCores) {
         count = int(
             std::min<qint64>({ qint64(maxSegments), 2 + cores / 8, frames / minSegmentFrames }));
-        // Fewer segments, then fewer threads, where the memory free now cannot hold them; what
-        // Lumarin decodes stays beside them.
-        qint64 limit = encodersMemoryLimit;
-        if (availableBytes >= 0)
-            limit = std::min(limit, availableBytes - decodeMemoryBudget);
+        // Fewer segments, then fewer threads, where the memory free now cannot hold them.
+        const qint64 limit = encodersLimit(availableBytes);
         for (; count > 1; --count) {
             threads = requestedThreads > 0 ? requestedThreads : threadsFor(cores, count);
             // Below x264's own 1.5 threads a core in all, one segment fewer does better.
