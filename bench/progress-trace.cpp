@@ -81,8 +81,14 @@ int main(int argc, char **argv)
     window.show();
     window.openFiles(photos);
     auto *list = window.findChild<ImageListWidget *>(QStringLiteral("imageList"));
+    // Waiting for events, not polling for them: processEvents with a time limit returns at once
+    // where there are none, and the loop then spun a core that the build, pinned beside it,
+    // needed (on 2 cores a build through the window took 82 s where the same one alone took
+    // 49 s). A timer wakes the waits.
+    QTimer wake;
+    wake.start(50);
     while (list->isAdding())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     window.findChild<QSpinBox *>(QStringLiteral("widthSpin"))->setValue(1920);
     window.findChild<QSpinBox *>(QStringLiteral("heightSpin"))->setValue(1080);
     window.findChild<QSpinBox *>(QStringLiteral("fpsSpin"))->setValue(fps);
@@ -136,7 +142,7 @@ int main(int argc, char **argv)
     poll.start(20);
     window.findChild<QPushButton *>(QStringLiteral("createButton"))->click();
     while (outcome.isEmpty())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const qint64 total = clock.elapsed();
     samples.append({ total, 100, -1 });
 
