@@ -104,6 +104,7 @@ void TestBuildProgress::wholeBuild_data()
     QTest::addColumn<int>("fps");
     QTest::addColumn<bool>("overlapping");
     QTest::addColumn<int>("segments");
+    QTest::addColumn<int>("x264Threads");
     QTest::addColumn<int>("photos");
     QTest::addColumn<qint64>("buildMs");
     QTest::addColumn<Course>("prepared");
@@ -111,25 +112,25 @@ void TestBuildProgress::wholeBuild_data()
     // Through pipes at 1 fps x264 holds back 60 to 70 frames: nearly every photo is in before
     // the first second is written, and most of the video is written after the last photo.
     QTest::newRow("1 fps through pipes, quick")
-        << 1 << true << 1 << 100 << qint64(14300)
+        << 1 << true << 1 << 0 << 100 << qint64(14300)
         << Course { { 0, 0 }, { 0.05, 0.1 }, { 0.12, 0.3 }, { 0.21, 0.6 }, { 0.28, 0.7 },
                { 0.39, 0.9 }, { 0.44, 1 } }
         << Course { { 0, 0 }, { 0.4, 0 }, { 0.42, 0.1 }, { 0.48, 0.26 }, { 0.63, 0.43 },
                { 0.84, 0.7 }, { 0.95, 0.89 }, { 1, 1 } };
     QTest::newRow("1 fps through pipes, on a busy machine")
-        << 1 << true << 1 << 100 << qint64(26300)
+        << 1 << true << 1 << 0 << 100 << qint64(26300)
         << Course { { 0, 0 }, { 0.03, 0.01 }, { 0.07, 0.16 }, { 0.11, 0.21 }, { 0.24, 0.54 },
                { 0.38, 0.75 }, { 0.45, 0.86 }, { 0.5, 1 } }
         << Course { { 0, 0 }, { 0.44, 0 }, { 0.48, 0.13 }, { 0.61, 0.31 }, { 0.99, 0.97 },
                { 1, 1 } };
     // At 24 fps the frames made ahead within the memory budget lead the video by a third.
-    QTest::newRow("24 fps through pipes")
-        << 24 << true << 1 << 60 << qint64(24700) << Course { { 0, 0 }, { 0.1, 0.25 }, { 0.73, 1 } }
-        << Course { { 0, 0 }, { 0.12, 0 }, { 1, 1 } };
+    QTest::newRow("24 fps through pipes") << 24 << true << 1 << 0 << 60 << qint64(24700)
+                                          << Course { { 0, 0 }, { 0.1, 0.25 }, { 0.73, 1 } }
+                                          << Course { { 0, 0 }, { 0.12, 0 }, { 1, 1 } };
     // Encoded in segments at once, each segment's encoder fills its lookahead with a share of
     // the frames: the video written trails the frames by more, the more segments there are.
     QTest::newRow("24 fps in three segments at once")
-        << 24 << true << 3 << 60 << qint64(15400)
+        << 24 << true << 3 << 8 << 60 << qint64(15400)
         << Course { { 0, 0 }, { 0.03, 0.02 }, { 0.11, 0.17 }, { 0.2, 0.27 }, { 0.3, 0.37 },
                { 0.41, 0.47 }, { 0.5, 0.6 }, { 0.61, 0.7 }, { 0.7, 0.83 }, { 0.81, 0.97 },
                { 0.84, 1 } }
@@ -137,19 +138,28 @@ void TestBuildProgress::wholeBuild_data()
                { 0.5, 0.36 }, { 0.61, 0.47 }, { 0.7, 0.6 }, { 0.81, 0.71 }, { 0.92, 0.87 },
                { 1, 1 } };
     QTest::newRow("24 fps in two segments at once")
-        << 24 << true << 2 << 60 << qint64(34100)
+        << 24 << true << 2 << 6 << 60 << qint64(34100)
         << Course { { 0, 0 }, { 0.02, 0.02 }, { 0.1, 0.15 }, { 0.21, 0.25 }, { 0.31, 0.37 },
                { 0.4, 0.47 }, { 0.5, 0.6 }, { 0.6, 0.72 }, { 0.7, 0.82 }, { 0.8, 0.92 },
                { 0.9, 1 } }
         << Course { { 0, 0 }, { 0.02, 0 }, { 0.1, 0.02 }, { 0.21, 0.13 }, { 0.31, 0.24 },
                { 0.4, 0.33 }, { 0.5, 0.45 }, { 0.6, 0.56 }, { 0.7, 0.66 }, { 0.8, 0.77 },
                { 0.9, 0.86 }, { 1, 1 } };
+    // On 3 cores, three segments of one x264 thread each: the frames run ahead of the video by
+    // some 10 % of it until the last.
+    QTest::newRow("24 fps in three segments of one thread")
+        << 24 << true << 3 << 1 << 60 << qint64(30500)
+        << Course { { 0, 0 }, { 0.1, 0.2 }, { 0.2, 0.32 }, { 0.3, 0.43 }, { 0.4, 0.55 },
+               { 0.5, 0.68 }, { 0.6, 0.78 }, { 0.7, 0.88 }, { 0.8, 0.97 }, { 0.85, 1 } }
+        << Course { { 0, 0 }, { 0.08, 0 }, { 0.1, 0.03 }, { 0.2, 0.14 }, { 0.3, 0.25 },
+               { 0.4, 0.37 }, { 0.5, 0.5 }, { 0.6, 0.59 }, { 0.7, 0.7 }, { 0.8, 0.81 },
+               { 0.9, 0.93 }, { 1, 1 } };
     // Through files, ffmpeg starts after the last frame.
     QTest::newRow("1 fps through files")
-        << 1 << false << 1 << 100 << qint64(30000) << Course { { 0, 0 }, { 0.38, 1 } }
+        << 1 << false << 1 << 0 << 100 << qint64(30000) << Course { { 0, 0 }, { 0.38, 1 } }
         << Course { { 0, 0 }, { 0.38, 0 }, { 1, 1 } };
     QTest::newRow("24 fps through files")
-        << 24 << false << 1 << 60 << qint64(60000) << Course { { 0, 0 }, { 0.16, 1 } }
+        << 24 << false << 1 << 0 << 60 << qint64(60000) << Course { { 0, 0 }, { 0.16, 1 } }
         << Course { { 0, 0 }, { 0.16, 0 }, { 1, 1 } };
 }
 
@@ -158,12 +168,13 @@ void TestBuildProgress::wholeBuild()
     QFETCH(int, fps);
     QFETCH(bool, overlapping);
     QFETCH(int, segments);
+    QFETCH(int, x264Threads);
     QFETCH(int, photos);
     QFETCH(qint64, buildMs);
     QFETCH(Course, prepared);
     QFETCH(Course, written);
     BuildProgress progress(fps, overlapping);
-    progress.setSegments(segments);
+    progress.setSegments(segments, x264Threads);
     const qint64 videoMs = photos * 1000;
     int lastPrepared = 0;
     qint64 lastWritten = 0;

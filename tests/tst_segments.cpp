@@ -152,8 +152,7 @@ void TestSegments::plan_data()
     // for a video too short to fill them.
     QTest::newRow("2 cores") << 100 << 24 << hd << 2 << 16 * gib << 0 << 2 << 1;
     QTest::newRow("3 cores") << 100 << 24 << hd << 3 << 16 * gib << 0 << 3 << 1;
-    QTest::newRow("3 cores, 1.5 GiB free")
-        << 100 << 24 << hd << 3 << 3 * gib / 2 << 0 << 2 << 1;
+    QTest::newRow("3 cores, 1.5 GiB free") << 100 << 24 << hd << 3 << 3 * gib / 2 << 0 << 2 << 1;
     QTest::newRow("2 cores, 1 GiB free") << 100 << 24 << hd << 2 << 1 * gib << 0 << 1 << 0;
     QTest::newRow("2 cores, 100 photos at 1 fps") << 100 << 1 << hd << 2 << 16 * gib << 0 << 1 << 0;
     QTest::newRow("4 cores") << 100 << 24 << hd << 4 << 16 * gib << 0 << 2 << 6;

@@ -268,10 +268,10 @@ void BuildPanel::stopEncode()
     runner->stop();
 }
 
-void BuildPanel::onEncodingPlanned(int segments)
+void BuildPanel::onEncodingPlanned(int segments, int x264Threads)
 {
     if (build && !build->stopped)
-        build->status.encodingPlanned(segments);
+        build->status.encodingPlanned(segments, x264Threads);
 }
 
 void BuildPanel::onFramesPrepared(int prepared, int total)

@@ -54,7 +54,7 @@ public slots:
 private slots:
     void startEncode();
     void onPhotosChecked(const QList<ProblemImage> &problems);
-    void onEncodingPlanned(int segments);
+    void onEncodingPlanned(int segments, int x264Threads);
     void onFramesPrepared(int prepared, int total);
     void onFfmpegFound();
     void onVideoWritten(qint64 writtenMs, qint64 totalMs);

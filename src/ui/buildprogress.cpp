@@ -30,9 +30,9 @@ BuildProgress::BuildProgress(int fps, bool overlapping)
     , prepareShare(preparingShare(fps, overlapping))
 { }
 
-void BuildProgress::setSegments(int segments)
+void BuildProgress::setSegments(int segments, int x264Threads)
 {
-    prepareShare = preparingShare(framesPerSecond, overlapped, segments);
+    prepareShare = preparingShare(framesPerSecond, overlapped, segments, x264Threads);
 }
 
 // Measured with twelve-megapixel photos at 1080p (bench/progress-trace.cpp). Through files,
@@ -45,12 +45,18 @@ void BuildProgress::setSegments(int segments)
 // becomes (30 % at 24 fps). Encoded in K segments at once, each encoder fills its lookahead
 // with a K-th of the frames, so the video written trails them for longer at the start: at
 // 24 fps, 42 % fits two segments (4 cores) and 54 % three (8 cores), over 11 measured builds.
-double BuildProgress::preparingShare(int framesPerSecond, bool overlapping, int segments)
+// Segments whose x264 runs on one thread (2 and 3 cores) are what the build waits for, and the
+// frames run ahead of them: half of one encode's share fitted 4 builds on 2 and 3 cores, where
+// 54 % left the time left at three quarters of a build 54 % short.
+double BuildProgress::preparingShare(
+    int framesPerSecond, bool overlapping, int segments, int x264Threads)
 {
     const int fps = qMax(1, framesPerSecond);
+    const double oneEncode = 0.42 / (1 + 0.017 * (fps - 1));
+    if (overlapping && segments > 1 && x264Threads == 1)
+        return oneEncode / 2;
     if (overlapping)
-        return qMin(segmentedShareMax,
-            0.42 / (1 + 0.017 * (fps - 1)) + segmentShare * (qMax(1, segments) - 1));
+        return qMin(segmentedShareMax, oneEncode + segmentShare * (qMax(1, segments) - 1));
     const double encodeRatio = 1.5 + 0.15 * fps;
     return 1.0 / (1.0 + encodeRatio);
 }

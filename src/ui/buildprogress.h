@@ -18,9 +18,9 @@ class BuildProgress
 public:
     // `overlapping` when ffmpeg encodes the frames as they are prepared.
     explicit BuildProgress(int fps, bool overlapping = false);
-    // The video is encoded by this many ffmpegs at once (1 unless told); said before the first
-    // frame.
-    void setSegments(int segments);
+    // The video is encoded by this many ffmpegs at once (1 unless told), x264 on `x264Threads`
+    // threads in each (0: its own choice); said before the first frame.
+    void setSegments(int segments, int x264Threads = 0);
 
     void framesPrepared(int prepared, int total, qint64 elapsedMs);
     // The video written so far of all, in milliseconds of it; from several encoders, their sum.
@@ -35,7 +35,8 @@ public:
     QString timeLeft(qint64 elapsedMs) const;
 
     // The share of the work that preparing the frames is.
-    static double preparingShare(int fps, bool overlapping = false, int segments = 1);
+    static double preparingShare(
+        int fps, bool overlapping = false, int segments = 1, int x264Threads = 0);
     // "about 1 min 20 s left" for a number of seconds.
     static QString timeLeftText(qint64 seconds);
 

@@ -17,7 +17,10 @@ public:
 
     // The ffmpeg to encode with answered: the frames come next.
     void ffmpegFound();
-    void encodingPlanned(int segments) { progress.setSegments(segments); }
+    void encodingPlanned(int segments, int x264Threads)
+    {
+        progress.setSegments(segments, x264Threads);
+    }
     void framesPrepared(int prepared, int total);
     void videoWritten(qint64 writtenMs, qint64 totalMs);
 

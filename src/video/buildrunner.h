@@ -34,7 +34,7 @@ public:
 
 signals:
     void ffmpegFound(const QString &version);
-    void encodingPlanned(int segments);
+    void encodingPlanned(int segments, int x264Threads);
     void framesPrepared(int prepared, int total);
     void encodingStarted();
     void videoWritten(qint64 writtenMs, qint64 totalMs);

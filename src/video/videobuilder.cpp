@@ -63,7 +63,7 @@ BuildOutcome VideoBuilder::makeVideo()
     if (!folder.isValid())
         return BuildOutcome::failed(folder.errorString());
     const SegmentPlan plan = segmentPlan();
-    emit encodingPlanned(int(plan.segments.size()));
+    emit encodingPlanned(int(plan.segments.size()), plan.x264Threads);
     return plan.joined() ? encodeSegments(program, folder, plan)
                          : encodeOnce(program, folder, plan);
 }

@@ -39,8 +39,9 @@ signals:
     // Before the first frame: the ffmpeg that will encode, by its version.
     void ffmpegFound(const QString &version);
     // Before the first frame: the video is encoded by this many ffmpegs at once, in segments
-    // joined at the end (1 for one encode).
-    void encodingPlanned(int segments);
+    // joined at the end (1 for one encode), with x264 on this many threads in each (0: x264's
+    // own choice).
+    void encodingPlanned(int segments, int x264Threads);
     // The first `prepared` photos of `total` are frames: written, or handed to ffmpeg.
     void framesPrepared(int prepared, int total);
     // Every frame is ready, and ffmpeg encodes what it has not yet.
