@@ -7,7 +7,7 @@
 // that no build can go below. A last child adds the photos to a window and times how long its
 // GUI thread is kept busy.
 //
-//   lumarin-bench [--quick] [--rounds N] [--ffmpeg PATH]
+//   lumarin-bench [--quick] [--rounds N] [--cores N,...] [--ffmpeg PATH]
 //   lumarin-bench --photo-check [COUNT]
 //
 // The second form times only the check of every photo before a build's first frame, on COUNT
@@ -713,7 +713,16 @@ int main(int argc, char **argv)
     const QList<Run> runs = { { fewer, 1 }, { photoCount, 1 }, { fewer, 24 }, { photoCount, 24 } };
     // Without taskset (Windows) the one pass runs on every core.
     const bool canPin = !QStandardPaths::findExecutable(QStringLiteral("taskset")).isEmpty();
-    const QList<int> coreCounts = canPin ? QList<int> { 8, 2 } : QList<int> { 0 };
+    QList<int> coreCounts = canPin ? QList<int> { 8, 2 } : QList<int> { 0 };
+    // Only some of them, to measure one again: the pinned cores are 0 to N - 1.
+    const int coresAt = int(arguments.indexOf(QStringLiteral("--cores")));
+    if (canPin && coresAt >= 0) {
+        coreCounts.clear();
+        for (const QString &count : arguments.value(coresAt + 1).split(u',', Qt::SkipEmptyParts))
+            coreCounts.append(qMax(1, count.toInt()));
+        if (coreCounts.isEmpty())
+            coreCounts = { 8 };
+    }
     const auto median = [](QList<double> values) {
         std::sort(values.begin(), values.end());
         const qsizetype middle = values.size() / 2;
