@@ -295,9 +295,12 @@ void TestKeyboard::keyboardOnlyBuild()
 
     // To the list, to its last row, and that row up one.
     // (Where the keyboard is when the dialog has gone depends on the window manager.)
+    // The window has the keyboard back only a moment after the dialog has gone.
     for (int i = 0; i < 20 && QApplication::focusWidget() != control(window.get(), "imageList");
-         ++i)
+         ++i) {
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    }
     QCOMPARE(QApplication::focusWidget(), control(window.get(), "imageList"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     pressMnemonic(control<QPushButton>(window.get(), "upButton")->text());
